@@ -1,0 +1,49 @@
+// One protocol variable of a switcher: the console's copy of its cells and of the values it last asked for.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+
+using TIndexList = std::vector<int32_t>;
+
+// One row of a family's variable table; the row number is the variable's number.
+struct TDeviceVariableDescriptor {
+  const char *Name;
+  uint16_t Min;
+  uint16_t Max;
+  uint16_t Default;
+  const char *ArrayDimensionSize; // "4,16": dimension sizes, first dimension first; "" for a scalar
+  const char *Request;            // mnemonic that ends a read or write
+  const char *Answer;             // mnemonic that begins the switcher's reply
+};
+
+class TDeviceVariable {
+public:
+  explicit TDeviceVariable(const TDeviceVariableDescriptor &Descriptor);
+
+  const QString &Name() const { return fName; }
+  uint16_t Min() const { return fMin; }
+  uint16_t Max() const { return fMax; }
+  uint16_t DefaultValue() const { return fDefaultValue; }
+  const QString &Request() const { return fRequest; }
+  const QString &Answer() const { return fAnswer; }
+  const std::vector<int32_t> &ArrayDimensionSize() const { return fArrayDimensionSize; }
+  int32_t CellCount() const { return int32_t(fValues.size()); }
+
+  bool CheckListIndexValid(const TIndexList &Indexes) const;
+  int32_t GetLinearIndex(const TIndexList &Indexes) const;
+  uint16_t GetValue(const TIndexList &Indexes) const;
+  void SetValue(const TIndexList &Indexes, uint16_t Value);
+  uint16_t GetLastRequest(const TIndexList &Indexes) const;
+  void SetLastRequest(const TIndexList &Indexes, uint16_t Value);
+
+private:
+  QString fName;
+  uint16_t fMin, fMax;
+  uint16_t fDefaultValue;
+  std::vector<int32_t> fArrayDimensionSize;
+  std::vector<uint16_t> fValues;
+  std::vector<uint16_t> fLastRequests;
+  QString fRequest, fAnswer;
+};
