@@ -82,6 +82,17 @@ QByteArray PseudoTerminal::ReadBytes(int count, int ms) {
   return ReadUntil([count](const QByteArray &b) { return b.size() >= count; }, ms);
 }
 
+bool PseudoTerminal::WaitConsumed(int ms) {
+  // Polling the slave end pushes bytes still on their way from the master into its input queue, so an
+  // empty answer means the program's read has taken them.
+  return ProcessEventsUntil(
+      [this] {
+        pollfd p{fSlave, POLLIN, 0};
+        return poll(&p, 1, 0) == 0;
+      },
+      ms);
+}
+
 bool ProcessEventsUntil(const std::function<bool()> &done, int ms) {
   QElapsedTimer timer;
   timer.start();
