@@ -6,6 +6,8 @@
 
 #include <QSerialPort>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 struct TComPort2::Impl {
@@ -26,7 +28,8 @@ struct TComPort2::Impl {
   QByteArray rxBuf;
 
   std::unique_ptr<QSerialPort> port;
-  // A callback may close, reopen or destroy the component; these let the delivery loop notice.
+  // A callback may close, reopen or destroy the component; these let the port's handlers notice.
+  int inPortSignal = 0;
   bool delivering = false;
   uint64_t session = 0;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -34,6 +37,7 @@ struct TComPort2::Impl {
   void ApplyLineSettings();
   void DropLines();
   void Receive();
+  void PortError(QSerialPort::SerialPortError error);
 };
 
 namespace {
@@ -97,6 +101,7 @@ void TComPort2::Impl::Receive() {
   const uint64_t mine = session;
   auto usable = [&] { return *living && open && session == mine; };
   delivering = true;
+  ++inPortSignal;
   while (usable() && port->bytesAvailable() > 0) {
     const QByteArray data = port->readAll();
     if (!q->ReceiveCallBack)
@@ -119,8 +124,22 @@ void TComPort2::Impl::Receive() {
         break;
     }
   }
-  if (*living)
+  if (*living) {
     delivering = false;
+    --inPortSignal;
+  }
+}
+
+// A device that hangs up (a pulled adapter, the far end of a pseudo-terminal gone) fails every read;
+// Qt reports that on each loop turn without end, so the port closes as if its owner had closed it.
+void TComPort2::Impl::PortError(QSerialPort::SerialPortError error) {
+  if (!open || (error != QSerialPort::ReadError && error != QSerialPort::ResourceError))
+    return;
+  const std::shared_ptr<bool> living = alive;
+  ++inPortSignal;
+  q->Close();
+  if (*living)
+    --inPortSignal;
 }
 
 TComPort2::TComPort2() : d(std::make_unique<Impl>(this)) {}
@@ -135,8 +154,8 @@ TComPort2::~TComPort2() {
     d->port->flush();
     d->port->close();
   }
-  // Destroyed from inside its own readyRead: the port must outlive the signal.
-  if (d->delivering)
+  // Destroyed from inside one of the port's own signals: the port must outlive it.
+  if (d->inPortSignal > 0)
     d->port.release()->deleteLater();
 }
 
@@ -147,12 +166,19 @@ void TComPort2::Open() {
     d->port = std::make_unique<QSerialPort>();
     Impl *impl = d.get();
     QObject::connect(d->port.get(), &QSerialPort::readyRead, d->port.get(), [impl] { impl->Receive(); });
+    QObject::connect(d->port.get(), &QSerialPort::errorOccurred, d->port.get(),
+                     [impl](QSerialPort::SerialPortError error) { impl->PortError(error); });
   }
-  d->port->setPortName(platform::SerialPortPath(d->portId));
+  const QString head = QStringLiteral("TCOMPORT : cannot open ") + d->portId + QStringLiteral("\r\n");
+  const QString path = platform::SerialPortPath(d->portId);
+  // A name that maps to no device ("", "COM0") would otherwise reach Qt, which opens "/dev/" itself.
+  if (path.isEmpty())
+    throw EComError(head + QString::fromLocal8Bit(std::strerror(ENOENT)));
+  d->port->setPortName(path);
   if (!d->port->open(QIODevice::ReadWrite)) {
     const QString reason = d->port->errorString();
     d->port->clearError();
-    throw EComError(QStringLiteral("TCOMPORT : cannot open ") + d->portId + QStringLiteral("\r\n") + reason);
+    throw EComError(head + reason);
   }
   d->port->clear(QSerialPort::AllDirections);
   d->DropLines();

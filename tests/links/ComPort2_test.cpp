@@ -169,6 +169,35 @@ TEST_F(ComPortOnPty, ComponentDestroyedInItsCallbackStopsDelivering) {
   EXPECT_EQ(owned, nullptr);
 }
 
+// A handler that runs the event loop (a wait for a reply) gets no nested delivery; what arrived meanwhile
+// follows once it returns, in order.
+TEST_F(ComPortOnPty, ACallbackThatRunsTheLoopGetsTheRestAfterItReturns) {
+  size_t seenDuringWait = 0;
+  port.ReceiveCallBack = [&](const QByteArray &data) {
+    got.push_back(data);
+    if (data == "A\r\n") {
+      pty.Write("C\r\n");
+      peers::ProcessEventsUntil([] { return false; }, 50);
+      seenDuringWait = got.size();
+    }
+  };
+  port.Open();
+  Device("A\r\nB\r\n");
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return got.size() >= 3; }));
+  EXPECT_EQ(seenDuringWait, 1u);
+  EXPECT_THAT(got, ElementsAre("A\r\n", "B\r\n", "C\r\n"));
+}
+
+TEST_F(ComPortOnPty, ADeviceThatHangsUpClosesThePort) {
+  port.Open();
+  pty.HangUp();
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return !port.Opened(); }));
+  EXPECT_EQ(closes, 1);
+  port.Send("nobody");
+  port.Close();
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(ComPortOnPty, OpenAndCloseEventsFollowTheState) {
   port.Close();
   EXPECT_EQ(closes, 0);
@@ -226,7 +255,8 @@ TEST_F(ComPortOnPty, AClosedPortDoesNothing) {
 }
 
 TEST_F(ComPortOnPty, AMissingPortRaisesTheOpenErrorAndStaysClosed) {
-  for (const QString &name : {QStringLiteral("COM250"), QStringLiteral("/dev/vek36-no-such-port"), QString()}) {
+  for (const QString &name : {QStringLiteral("COM250"), QStringLiteral("/dev/vek36-no-such-port"), QString(),
+                             QStringLiteral("COM0")}) {
     SCOPED_TRACE(name.toStdString());
     port.SetPort(name);
     try {
@@ -235,7 +265,7 @@ TEST_F(ComPortOnPty, AMissingPortRaisesTheOpenErrorAndStaysClosed) {
     } catch (const EComError &e) {
       const QString head = QStringLiteral("TCOMPORT : cannot open ") + name + QStringLiteral("\r\n");
       EXPECT_THAT(e.Message().toStdString(), StartsWith(head.toStdString()));
-      EXPECT_GT(e.Message().size(), head.size());
+      EXPECT_EQ(e.Message().mid(head.size()), "No such file or directory");
     }
     EXPECT_FALSE(port.Opened());
   }
