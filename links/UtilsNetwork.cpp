@@ -22,8 +22,10 @@ bool IsIPAddress(const QString &Text) {
 } // namespace
 
 QString ChooseLocalIP(const QStringList &Addresses) {
+  // A machine without a network answers its loopback address, as a host lookup would; callers take
+  // "127.0.0.1" to mean that no network link is there.
   if (Addresses.isEmpty())
-    return {};
+    return QStringLiteral("127.0.0.1");
   return Addresses[std::min(Addresses.size(), kAddressesRead) - 1];
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The console's own IPv4 address: the choice of ChooseLocalIP among the addresses of the up,
-// non-loopback interfaces in interface order. Empty when there is none.
+// non-loopback interfaces in interface order; "127.0.0.1" when there is none.
 QString GetLocalIP();
 
 // The last of the first eleven addresses of the list (the last one when there are fewer); empty for an

@@ -14,7 +14,7 @@ TEST(ChooseLocalIP, TakesTheLastOfTheFirstEleven) {
   for (int i = 1; i <= 12; ++i)
     twelve << QString("10.0.0.%1").arg(i);
   const std::pair<QStringList, const char *> cases[] = {
-      {{}, ""},
+      {{}, "127.0.0.1"},
       {{"10.0.0.2"}, "10.0.0.2"},
       {{"10.0.0.2", "192.168.1.20"}, "192.168.1.20"},
       {twelve.mid(0, 11), "10.0.0.11"},
@@ -26,7 +26,7 @@ TEST(ChooseLocalIP, TakesTheLastOfTheFirstEleven) {
 
 TEST(GetLocalIP, IsAnUpNonLoopbackIPv4AddressOfThisMachine) {
   const QString ip = GetLocalIP();
-  if (ip.isEmpty())
+  if (ip == "127.0.0.1")
     GTEST_SKIP() << "no network interface is up";
   EXPECT_FALSE(QHostAddress(ip).isLoopback());
   EXPECT_TRUE(QNetworkInterface::allAddresses().contains(QHostAddress(ip))) << ip.toStdString();
