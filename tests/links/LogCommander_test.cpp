@@ -437,7 +437,7 @@ TEST_F(LogTest, ADumpCutShortByTheDiskLeavesNoFile) {
 
 QStringList TarList(const QString &archive) {
   QProcess tar;
-  tar.start("tar", {"-tf", archive});
+  tar.start("tar", {"--quoting-style=literal", "-tf", archive});
   EXPECT_TRUE(tar.waitForFinished(10000));
   EXPECT_EQ(tar.exitCode(), 0) << tar.readAllStandardError().toStdString();
   QStringList names = QString::fromUtf8(tar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -449,7 +449,8 @@ TEST_F(LogTest, PackHoldsTheBareNamesOfTheFolderLogsOnly) {
   QTemporaryDir outside;
   const QString src = Base() + "/Logs";
   const QString longName = "Log_" + QString(180, 'L') + ".txt";
-  for (const QString &name : {QString("Log_a.txt"), QString("Log_b.txt"), longName})
+  const QString accented = QString::fromUtf8("Log_\xC3\xA9" "cran_1.txt");
+  for (const QString &name : {QString("Log_a.txt"), QString("Log_b.txt"), longName, accented})
     MakeFile(src + "/" + name, 50, 10);
   MakeFile(src + "/notes.txt", 10, 10);
   MakeFile(src + "/Logbook.txt", 10, 10);
@@ -460,12 +461,12 @@ TEST_F(LogTest, PackHoldsTheBareNamesOfTheFolderLogsOnly) {
   const QString dest = Base() + "/usb/show/Logs";
   MakeFile(dest + "/LogPack.tar", 5, 10); // an older pack is replaced
   log->PackNCopyLogFilesTo(src, dest, false);
-  EXPECT_EQ(TarList(dest + "/LogPack.tar"), QStringList({longName, "Log_a.txt", "Log_b.txt"}));
+  EXPECT_EQ(TarList(dest + "/LogPack.tar"), QStringList({longName, "Log_a.txt", "Log_b.txt", accented}));
   EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList({"LogPack.tar"}));
-  EXPECT_EQ(LogNames(src).size(), 4);
+  EXPECT_EQ(LogNames(src).size(), 5);
 
   log->PackNCopyLogFilesTo(src + "/", dest + "/", true);
-  EXPECT_EQ(TarList(dest + "/LogPack.tar").size(), 3);
+  EXPECT_EQ(TarList(dest + "/LogPack.tar").size(), 4);
   EXPECT_EQ(LogNames(src), QStringList({"Log_link.txt"}));
   EXPECT_TRUE(QFile::exists(outside.path() + "/Log_target.txt"));
   EXPECT_TRUE(QFile::exists(src + "/sub/Log_deep.txt"));
