@@ -272,8 +272,8 @@ void TLogCommander::RegisterFile(const QString &Path) {
   const QFileInfo info(Path);
   if (info.isSymLink() || !info.isFile())
     return;
-  logFiles.push_back(
-      {info.absoluteFilePath(), RoundToCluster(info.size()), info.lastModified().toMSecsSinceEpoch()});
+  logFiles.push_back({QDir::cleanPath(info.absoluteFilePath()), RoundToCluster(info.size()),
+                      info.lastModified().toMSecsSinceEpoch()});
 }
 
 void TLogCommander::SearchLogFiles(const QString &Folder) {
@@ -287,7 +287,7 @@ void TLogCommander::SearchLogFiles(const QString &Folder) {
 }
 
 bool TLogCommander::DeleteLogFile(const QString &Path) {
-  const QString path = QFileInfo(Path).absoluteFilePath();
+  const QString path = QDir::cleanPath(QFileInfo(Path).absoluteFilePath());
   logFiles.erase(std::remove_if(logFiles.begin(), logFiles.end(),
                                 [&](const TLogFile &file) { return file.path == path; }),
                  logFiles.end());
@@ -375,8 +375,8 @@ void TLogUnit::DumpLog(const QString &Reason) {
   NewRecord(now, dump, Reason);
   NewRecord(now, dump, QStringLiteral("Number of records = ") + QString::number(qsizetype(logRecords.size()) - 2));
   NewRecord(now, dump, QStringLiteral("Memory used ~= ") + QString::number(sizeRecords) + QStringLiteral(" bytes"));
-  NewRecord(now, dump,
-            QStringLiteral("TimeLaps = ") + QString::number(lastTickRecords - firstTickRecords) + QStringLiteral(" ms"));
+  const uint64_t span = lastTickRecords - firstTickRecords;
+  NewRecord(now, dump, QStringLiteral("TimeLaps = ") + QString::number(span) + QStringLiteral(" ms"));
   NewRecord(now, dump, dashes);
 
   qsizetype length = 0;
