@@ -172,21 +172,21 @@ void TLogCommander::DumpAllUnit(const QString &Reason) {
     unit->DumpLog(QStringLiteral("Commander : ") + Reason);
 }
 
-void TLogCommander::PackNCopyLogFilesTo(const QString &Source, const QString &Dest, bool DeleteAfter) {
+bool TLogCommander::PackNCopyLogFilesTo(const QString &Source, const QString &Dest, bool DeleteAfter) {
   const QFileInfoList files =
       QDir(Source).entryInfoList({kLogPattern}, QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive, QDir::Name);
   if (files.isEmpty())
-    return;
+    return true;
   const QString destFolder = WithSeparator(QDir(Dest).absolutePath());
   const QString target = destFolder + QStringLiteral("LogPack.tar");
   if (!QDir().mkpath(destFolder)) {
     ReportFailure(target + QStringLiteral(": cannot create the folder"));
-    return;
+    return false;
   }
   QTemporaryFile tmp(destFolder + QStringLiteral(".LogPack_XXXXXX.tar"));
   if (!tmp.open()) {
     ReportFailure(target + QStringLiteral(": ") + tmp.errorString());
-    return;
+    return false;
   }
   platform::TarWriter tar;
   bool ok = tar.Open(tmp.fileName());
@@ -201,13 +201,14 @@ void TLogCommander::PackNCopyLogFilesTo(const QString &Source, const QString &De
   ok = ok && RenameOver(tmp.fileName(), target, &error);
   if (!ok) {
     ReportFailure(target + QStringLiteral(": ") + error);
-    return;
+    return false;
   }
   tmp.setAutoRemove(false);
   // Only once the archive is in place, so a failed export loses no log.
   if (DeleteAfter)
     for (const QFileInfo &file : files)
       DeleteLogFile(file.absoluteFilePath());
+  return true;
 }
 
 bool TLogCommander::CreateLogFile(const QString &Name, const QString &Text) {

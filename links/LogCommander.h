@@ -37,7 +37,8 @@ public:
   void DeleteLogUnit(TLogUnit *Unit);
   void SetDumpInfoAllUnit(const QString &Text);
   void DumpAllUnit(const QString &Reason);
-  void PackNCopyLogFilesTo(const QString &Source, const QString &Dest, bool DeleteAfter);
+  // False when the archive could not be written (a folder without logs writes nothing and answers true).
+  bool PackNCopyLogFilesTo(const QString &Source, const QString &Dest, bool DeleteAfter);
   // Used by the units; answers false when the file could not be written.
   bool CreateLogFile(const QString &Name, const QString &Text);
 

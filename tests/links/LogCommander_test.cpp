@@ -461,7 +461,7 @@ TEST_F(LogTest, PackHoldsTheBareNamesOfTheFolderLogsOnly) {
   auto log = Commander();
   const QString dest = Base() + "/usb/show/Logs";
   MakeFile(dest + "/LogPack.tar", 5, 10); // an older pack is replaced
-  log->PackNCopyLogFilesTo(src, dest, false);
+  EXPECT_TRUE(log->PackNCopyLogFilesTo(src, dest, false));
   EXPECT_EQ(TarList(dest + "/LogPack.tar"), QStringList({longName, "Log_a.txt", "Log_b.txt", accented}));
   EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList({"LogPack.tar"}));
   EXPECT_EQ(LogNames(src).size(), 5);
@@ -487,7 +487,7 @@ TEST_F(LogTest, FailedPackKeepsTheLogs) {
   MakeFile(Base() + "/dest", 1, 0); // a file where the destination folder should be
   auto log = Commander();
   ::testing::internal::CaptureStderr();
-  log->PackNCopyLogFilesTo(Base() + "/src", Base() + "/dest", true);
+  EXPECT_FALSE(log->PackNCopyLogFilesTo(Base() + "/src", Base() + "/dest", true));
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("LogPack.tar"), std::string::npos) << err;
   EXPECT_TRUE(QFile::exists(Base() + "/src/Log_a.txt"));
