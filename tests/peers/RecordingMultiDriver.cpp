@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr const char *DeviceWaitingNames[] = {"dwNothing",       "dwSwitchMode", "dwSwitchPreview", "dwTakeAvailable",
-                                              "dwTakeStarted",   "dwPIPOut",     "dwPIPIn"};
+constexpr const char *DeviceWaitingNames[] = {"dwNothing",     "dwSwitchMode", "dwSwitchPreview", "dwTakeAvailable",
+                                              "dwTakeStarted", "dwPIPOut",     "dwPIPIn"};
 constexpr const char *ConnectionTypeNames[] = {"ctNONE", "ctRS232", "ctUDP", "ctTCP"};
 
 constexpr int32_t NotScriptable = -1;
