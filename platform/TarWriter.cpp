@@ -22,7 +22,9 @@ bool TarWriter::Open(const QString &archivePath) {
   fArchive = archive_write_new();
   if (!fArchive)
     return Fail(QStringLiteral("cannot create archive"));
-  archive_write_set_format_ustar(fArchive);
+  // Plain ustar headers, with a pax header only for a name that ustar cannot hold (over 100 bytes, or
+  // not ASCII), so long log names are kept whole.
+  archive_write_set_format_pax_restricted(fArchive);
   if (archive_write_open_filename(fArchive, QFile::encodeName(archivePath).constData()) != ARCHIVE_OK) {
     Fail(QStringLiteral("cannot open ") + archivePath);
     archive_write_free(fArchive);
@@ -41,7 +43,7 @@ bool TarWriter::AddFile(const QString &filePath, const QString &nameInArchive) {
     return Fail(QStringLiteral("cannot read ") + filePath);
   const QByteArray data = file.readAll();
   archive_entry *entry = archive_entry_new();
-  archive_entry_set_pathname(entry, nameInArchive.toUtf8().constData());
+  archive_entry_set_pathname_utf8(entry, nameInArchive.toUtf8().constData());
   archive_entry_set_size(entry, data.size());
   archive_entry_set_filetype(entry, AE_IFREG);
   archive_entry_set_perm(entry, 0644);

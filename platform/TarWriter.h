@@ -1,4 +1,4 @@
-// Writes a plain tar archive (ustar), one file at a time.
+// Writes a plain tar archive (ustar, pax headers only for long or non-ASCII names), one file at a time.
 #pragma once
 #include <QString>
 
