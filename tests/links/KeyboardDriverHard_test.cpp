@@ -279,7 +279,7 @@ TEST_F(KeyboardLink, RecordsFromTheKeyboardRaiseEvents) {
 
 // ---- Reception, fed to the port's receive handler in chunks
 
-TEST_F(KeyboardLink, TheSpecimenRecordsDecodeToTheirEvents) {
+TEST_F(KeyboardLink, KeyAndCoderSamplesDecodeToTheirEvents) {
   kb.OnReceive(":0100062901CF\r\n");
   kb.OnReceive(":0200022EFFFED1\r");
   EXPECT_EQ(seen, (Events{{evKey, 6, ksPressedShort}, {evCoder, 2, -2}}));
