@@ -1,3 +1,4 @@
+#include "links/IntegerList.h"
 #include "links/MultiDriver.h"
 #include "links/MultiDriverFactory.h"
 #include "links/UiServices.h"
@@ -19,6 +20,10 @@ template <class T> T &Storage() {
   static T Value{};
   return Value;
 }
+template <> TIntegerList &Storage<TIntegerList>() {
+  static TIntegerList Value(true, true);
+  return Value;
+}
 
 template <class A> decltype(auto) NeutralArgument() { return Storage<std::remove_cvref_t<A>>(); }
 
@@ -30,22 +35,19 @@ template <class F, class R, class... A> R CallNeutral(const F &Call, R (F::*)(A.
 const std::set<int32_t> TrueAnswers = {55, 94, 112};     // the three predicates that answer True
 const std::set<int32_t> ElementQueries = {289, 290, 317, 318}; // answer -1
 
-// Checks the answer of one operation against the rule of a family without the feature. The device
-// assignment (slot 322) takes integer lists, which this test cannot build; it answers nothing anyway.
+// Checks the answer of one operation against the rule of a family without the feature.
 template <int32_t Slot, class F> void ExpectDefaultAnswer(const char *Name, const F &Call) {
   using R = decltype(CallNeutral(Call, &F::operator()));
-  if constexpr (Slot != 322) {
-    if constexpr (std::is_same_v<R, bool>)
-      EXPECT_EQ(CallNeutral(Call, &F::operator()), TrueAnswers.count(Slot) == 1) << Name;
-    else if constexpr (std::is_same_v<R, int32_t>)
-      EXPECT_EQ(CallNeutral(Call, &F::operator()), ElementQueries.count(Slot) ? -1 : 0) << Name;
-    else if constexpr (std::is_same_v<R, QString>)
-      EXPECT_TRUE(CallNeutral(Call, &F::operator()).isEmpty()) << Name;
-    else if constexpr (std::is_same_v<R, TPoint>)
-      EXPECT_EQ(CallNeutral(Call, &F::operator()), TPoint(0, 0)) << Name;
-    else
-      CallNeutral(Call, &F::operator());
-  }
+  if constexpr (std::is_same_v<R, bool>)
+    EXPECT_EQ(CallNeutral(Call, &F::operator()), TrueAnswers.count(Slot) == 1) << Name;
+  else if constexpr (std::is_same_v<R, int32_t>)
+    EXPECT_EQ(CallNeutral(Call, &F::operator()), ElementQueries.count(Slot) ? -1 : 0) << Name;
+  else if constexpr (std::is_same_v<R, QString>)
+    EXPECT_TRUE(CallNeutral(Call, &F::operator()).isEmpty()) << Name;
+  else if constexpr (std::is_same_v<R, TPoint>)
+    EXPECT_EQ(CallNeutral(Call, &F::operator()), TPoint(0, 0)) << Name;
+  else
+    CallNeutral(Call, &F::operator());
 }
 
 // Every operation but the one with output parameters, which the tests call by hand.
@@ -182,10 +184,10 @@ TEST(RecordingMultiDriver, RecordsEveryOperationByNameAndAnswersAsDefaultsUnscri
   TRecordingMultiDriver Recorder;
   ExpectDefaultAnswers(Recorder);
 
-  // One record per operation, in slot order (the assignment of slot 322 and the one with outputs aside).
+  // One record per operation, in slot order (the one with outputs aside).
   QStringList Expected;
   for (const TMultiDriverOperation &Op : MultiDriverOperations)
-    if (Op.Slot != 12 && Op.Slot != 322)
+    if (Op.Slot != 12)
       Expected << Op.Name;
   QStringList Recorded;
   for (const TRecordedCall &Call : Recorder.Calls())
@@ -203,6 +205,10 @@ TEST(RecordingMultiDriver, WritesArgumentsAsText) {
   Recorder.SetDeviceConnectionSettings(1, TConnectionType(3), 2, 10500, "127.0.0.1", 10501);
   Recorder.SetDevicesTake(false);
   Recorder.GetNbDevices();
+  TIntegerList Ids(false, false), None(false, false);
+  Ids.Add(4);
+  Ids.Add(7);
+  Recorder.SetDeviceAssignPresetElementsToLayers(0, 1, 2, 1, None, Ids, {"a", "b"}, None, None, None);
 
   EXPECT_EQ(Recorder.Log(), QStringList({
                                 "FilterDeviceByIndex(1)",
@@ -213,6 +219,7 @@ TEST(RecordingMultiDriver, WritesArgumentsAsText) {
                                 "SetDeviceConnectionSettings(1, ctTCP, 2, 10500, \"127.0.0.1\", 10501)",
                                 "SetDevicesTake(False)",
                                 "GetNbDevices()",
+                                "SetDeviceAssignPresetElementsToLayers(0, 1, 2, 1, [], [4, 7], [\"a\", \"b\"], [], [], [])",
                             }));
   EXPECT_EQ(Recorder.Log("SetDevicesTake"), QStringList({"SetDevicesTake(False)"}));
   EXPECT_EQ(Recorder.CallCount("FilterDeviceByIndex"), 1);

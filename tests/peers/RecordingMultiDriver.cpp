@@ -1,5 +1,7 @@
 #include "tests/peers/RecordingMultiDriver.h"
 
+#include "links/IntegerList.h"
+
 #include <stdexcept>
 #include <type_traits>
 
@@ -123,7 +125,10 @@ QString TRecordingMultiDriver::Format(TDeviceWaiting Value) const {
   return Ordinal < std::size(DeviceWaitingNames) ? DeviceWaitingNames[Ordinal] : QString::number(Ordinal);
 }
 QString TRecordingMultiDriver::Format(const TIntegerList &Value) const {
-  return FormatIntegerList ? FormatIntegerList(Value) : QString("TIntegerList");
+  QStringList Items;
+  for (int32_t I = 0; I < Value.GetCount(); ++I)
+    Items << QString::number(Value.GetItem(I));
+  return QStringLiteral("[") + Items.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 
 bool TRecordingMultiDriver::LoadFromFile(const QString &FileName) {

@@ -61,10 +61,6 @@ public:
   const QString &Name() const { return fName; }
   TLogCommander *LogCommander() const { return fLogCommander; }
 
-  // The integer list is declared with the utility routines; a test that has it can set how its
-  // arguments are written. Until then they are written as "TIntegerList".
-  std::function<QString(const TIntegerList &)> FormatIntegerList;
-
   bool LoadFromFile(const QString &FileName) override;
   bool SaveToFile(const QString &FileName) override;
 
