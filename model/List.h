@@ -93,8 +93,8 @@ protected:
   void SetSectionName(const QString &Value) { fSectionName = Value; }
   // A new item with the defaults of the list's item class, for the lists rebuilt from their files.
   virtual std::unique_ptr<TobListItem> NewItem() const { return nullptr; }
-  // The user list and the show lists are rebuilt from their files.
-  bool IsRebuiltFromFile() const;
+  // The user list and the show lists ("Users", "Shows") are rebuilt from their files.
+  virtual bool IsRebuiltFromFile() const;
   // Takes item Index out of the list without freeing it.
   std::unique_ptr<TobListItem> Extract(int Index);
 
