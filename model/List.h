@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "model/VEKTypes.h"
 #include "platform/XmlDocument.h"
 
 // An item of a persistent list. Derived items add their fields and their own WriteObject and ReadObject.
@@ -124,5 +125,13 @@ QString ReadString(const platform::XmlNode &Node, const char *Key, const QString
 bool ReadBool(const platform::XmlNode &Node, const char *Key, bool Default);
 int32_t ReadInt(const platform::XmlNode &Node, const char *Key, int32_t Default);
 uint32_t ReadUInt(const platform::XmlNode &Node, const char *Key, uint32_t Default);
+// An enumeration stored by value name; names match in any letter case, like the Boolean words.
+template <VEKEnumeration E> E ReadEnum(const platform::XmlNode &Node, const char *Key, E Default) {
+  QString text;
+  if (!Node.ChildText(Key, text))
+    return Default;
+  const std::optional<E> value = VEKValueOf<E>(text.trimmed(), Qt::CaseInsensitive);
+  return value ? *value : Default;
+}
 
 } // namespace listfile
