@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "links/Utils.h"
 #include "model/VEKTables.h"
 
 using platform::XmlNode;
@@ -188,24 +187,42 @@ QString TobElement::ExportToStr() const {
 }
 
 void TobElement::CopyFromStr(const QString &Text) {
-  const QStringList pieces = SplitString(Text, QStringLiteral("/"), true);
-  // Piece p holds the number at position p; piece 0 is the text before the leading "/".
-  auto number = [&](int p, int32_t &value) { return p < pieces.size() && listfile::ParseInt(pieces[p], value); };
-  auto setInt = [&](int p, int32_t &field) {
+  // Piece p holds the number at position p; piece 0 is the text before the leading "/". Pieces are
+  // split at every "/", empty ones included; those after the 29th are ignored.
+  constexpr int kPieces = 30;
+  int32_t values[kPieces] = {};
+  bool parsed[kPieces] = {};
+  int p = 0;
+  for (const QStringView piece : QStringView(Text).tokenize(u'/')) {
+    if (p >= kPieces)
+      break;
+    bool ok = false;
+    const int v = piece.trimmed().toInt(&ok, 10);
+    values[p] = v;
+    parsed[p] = ok;
+    ++p;
+  }
+  auto number = [&](int at, int32_t &value) {
+    if (!parsed[at])
+      return false;
+    value = values[at];
+    return true;
+  };
+  auto setInt = [&](int at, int32_t &field) {
     int32_t v;
-    if (number(p, v))
+    if (number(at, v))
       field = v;
   };
-  auto setBool = [&](int p, bool &field) {
+  auto setBool = [&](int at, bool &field) {
     int32_t v;
-    if (number(p, v))
+    if (number(at, v))
       field = v == 1;
   };
   // An ordinal outside its type is skipped like a piece that does not parse.
-  auto setEnum = [&](int p, auto &field) {
+  auto setEnum = [&](int at, auto &field) {
     using E = std::remove_reference_t<decltype(field)>;
     int32_t v;
-    if (number(p, v))
+    if (number(at, v))
       if (const std::optional<E> e = VEKFromOrdinal<E>(v))
         field = *e;
   };

@@ -1,6 +1,7 @@
 #include "model/Preset.h"
 
 #include <algorithm>
+#include <bitset>
 
 using platform::XmlNode;
 
@@ -103,13 +104,7 @@ void TobPreset::ReadObject(const XmlNode &Node) {
   }
   // PIPs and logos are rebuilt with fresh ids; a count that needs more ids than are free is not one this
   // console wrote, and falls back to none.
-  auto freeIds = [&] {
-    int free = 0;
-    for (int32_t id = 0; id < kElementIdCount; ++id)
-      if (!GetElementById(id))
-        ++free;
-    return free;
-  };
+  auto freeIds = [&] { return int(kElementIdCount - UsedElementIds().count()); };
   for (TVEKElementType type : {aetPip, aetLogo}) {
     TobElementList *list = GetElementList(type);
     list->Clear();
@@ -125,9 +120,23 @@ void TobPreset::ReadObject(const XmlNode &Node) {
   }
 }
 
+std::bitset<TobPreset::kElementIdCount> TobPreset::UsedElementIds() const {
+  std::bitset<kElementIdCount> used;
+  for (TVEKElementType type : kElementTypes) {
+    const TobElementList *list = GetElementList(type);
+    for (int i = 0; i < list->Count(); ++i) {
+      const int32_t id = list->GetItem(i)->Id();
+      if (id >= 0 && id < kElementIdCount)
+        used.set(size_t(id));
+    }
+  }
+  return used;
+}
+
 int32_t TobPreset::GetFreeElementId() const {
+  const std::bitset<kElementIdCount> used = UsedElementIds();
   for (int32_t id = 0; id < kElementIdCount; ++id)
-    if (!GetElementById(id))
+    if (!used.test(size_t(id)))
       return id;
   return kElementIdCount;
 }

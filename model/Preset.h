@@ -1,6 +1,7 @@
 // A preset: one complete picture of a screen (its elements in four lists, the sources of its two audio
 // outputs, a duration and two flags), and the preset lists of the stages and memories (Presets.xml).
 #pragma once
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +95,7 @@ public:
   int32_t GetTransitionOutMaxDuration(const TobPreset *Other) const;
 
 private:
+  std::bitset<kElementIdCount> UsedElementIds() const;
   int32_t MaxDuration(const TobPreset *Other, bool In) const;
   // Removes an element at Index of a PIP or logo list and moves its current item as the preset expects.
   void RemoveElement(TobElementList *List, int Index, int OldItemIndex);
