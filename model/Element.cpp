@@ -46,16 +46,16 @@ void TobElement::SetLockSizeRatio(bool Lock) {
   if (Lock == fLockSizeRatio)
     return;
   fLockSizeRatio = Lock;
-  if (Lock && size.X > 0)
-    fSizeRatio = double(size.Y) / double(size.X);
+  if (Lock && size.x() > 0)
+    fSizeRatio = double(size.y()) / double(size.x());
 }
 
 void TobElement::SetLockCropSizeRatio(bool Lock) {
   if (Lock == fLockCropSizeRatio)
     return;
   fLockCropSizeRatio = Lock;
-  if (Lock && cropSize.X > 0)
-    fCropSizeRatio = double(cropSize.Y) / double(cropSize.X);
+  if (Lock && cropSize.x() > 0)
+    fCropSizeRatio = double(cropSize.y()) / double(cropSize.x());
 }
 
 QString TobElement::Tag() const {
@@ -64,9 +64,9 @@ QString TobElement::Tag() const {
   case aetBackgroundLive:
     return QString::number(int(eType));
   case aetPip:
-    return QStringLiteral("%1/%2/%3/%4/%5").arg(int(eType)).arg(position.X).arg(position.Y).arg(size.X).arg(size.Y);
+    return QStringLiteral("%1/%2/%3/%4/%5").arg(int(eType)).arg(position.x()).arg(position.y()).arg(size.x()).arg(size.y());
   case aetLogo:
-    return QStringLiteral("%1/%2/%3").arg(int(eType)).arg(position.X).arg(position.Y);
+    return QStringLiteral("%1/%2/%3").arg(int(eType)).arg(position.x()).arg(position.y());
   }
   return QString();
 }
@@ -84,17 +84,17 @@ void TobElement::WriteObject(const QString &Name, XmlNode Node) const {
   n.SetChildText("DirectionOut", VEKName(transitionOut.direction));
   n.SetChildText("DurationOut", IntText(transitionOut.duration));
   n.SetChildText("ExtendFlying", BoolText(extendFlying));
-  n.SetChildText("PosH", IntText(position.X));
-  n.SetChildText("PosV", IntText(position.Y));
-  n.SetChildText("SizeH", IntText(size.X));
-  n.SetChildText("SizeV", IntText(size.Y));
-  n.SetChildText("CropPosH", IntText(cropPosition.X));
-  n.SetChildText("CropPosV", IntText(cropPosition.Y));
-  n.SetChildText("CropSizeH", IntText(cropSize.X));
-  n.SetChildText("CropSizeV", IntText(cropSize.Y));
+  n.SetChildText("PosH", IntText(position.x()));
+  n.SetChildText("PosV", IntText(position.y()));
+  n.SetChildText("SizeH", IntText(size.x()));
+  n.SetChildText("SizeV", IntText(size.y()));
+  n.SetChildText("CropPosH", IntText(cropPosition.x()));
+  n.SetChildText("CropPosV", IntText(cropPosition.y()));
+  n.SetChildText("CropSizeH", IntText(cropSize.x()));
+  n.SetChildText("CropSizeV", IntText(cropSize.y()));
   n.SetChildText("BorderType", VEKName(border.bType));
-  n.SetChildText("BorderSizeH", IntText(border.size.X));
-  n.SetChildText("BorderSizeV", IntText(border.size.Y));
+  n.SetChildText("BorderSizeH", IntText(border.size.x()));
+  n.SetChildText("BorderSizeV", IntText(border.size.y()));
   n.SetChildText("BorderAlpha", IntText(border.alpha));
   n.SetChildText("BorderColor", IntText(border.color));
   n.SetChildText("BorderPosition", VEKName(border.position));
@@ -120,17 +120,17 @@ void TobElement::ReadObject(const XmlNode &Node) {
   transitionOut.direction = ReadEnum(Node, "DirectionOut", d.transitionOut.direction);
   transitionOut.duration = ReadInt(Node, "DurationOut", d.transitionOut.duration);
   extendFlying = ReadBool(Node, "ExtendFlying", d.extendFlying);
-  position.X = ReadInt(Node, "PosH", d.position.X);
-  position.Y = ReadInt(Node, "PosV", d.position.Y);
-  size.X = ReadInt(Node, "SizeH", d.size.X);
-  size.Y = ReadInt(Node, "SizeV", d.size.Y);
-  cropPosition.X = ReadInt(Node, "CropPosH", d.cropPosition.X);
-  cropPosition.Y = ReadInt(Node, "CropPosV", d.cropPosition.Y);
-  cropSize.X = ReadInt(Node, "CropSizeH", d.cropSize.X);
-  cropSize.Y = ReadInt(Node, "CropSizeV", d.cropSize.Y);
+  position.rx() = ReadInt(Node, "PosH", d.position.x());
+  position.ry() = ReadInt(Node, "PosV", d.position.y());
+  size.rx() = ReadInt(Node, "SizeH", d.size.x());
+  size.ry() = ReadInt(Node, "SizeV", d.size.y());
+  cropPosition.rx() = ReadInt(Node, "CropPosH", d.cropPosition.x());
+  cropPosition.ry() = ReadInt(Node, "CropPosV", d.cropPosition.y());
+  cropSize.rx() = ReadInt(Node, "CropSizeH", d.cropSize.x());
+  cropSize.ry() = ReadInt(Node, "CropSizeV", d.cropSize.y());
   border.bType = ReadEnum(Node, "BorderType", d.border.bType);
-  border.size.X = ReadInt(Node, "BorderSizeH", d.border.size.X);
-  border.size.Y = ReadInt(Node, "BorderSizeV", d.border.size.Y);
+  border.size.rx() = ReadInt(Node, "BorderSizeH", d.border.size.x());
+  border.size.ry() = ReadInt(Node, "BorderSizeV", d.border.size.y());
   border.alpha = ReadInt(Node, "BorderAlpha", d.border.alpha);
   border.color = ReadInt(Node, "BorderColor", d.border.color);
   border.position = ReadEnum(Node, "BorderPosition", d.border.position);
@@ -155,17 +155,17 @@ QString TobElement::ExportToStr() const {
       int32_t(transitionOut.direction),
       transitionOut.duration,
       extendFlying ? 1 : 0,
-      position.X,
-      position.Y,
-      size.X,
-      size.Y,
-      cropPosition.X,
-      cropPosition.Y,
-      cropSize.X,
-      cropSize.Y,
+      position.x(),
+      position.y(),
+      size.x(),
+      size.y(),
+      cropPosition.x(),
+      cropPosition.y(),
+      cropSize.x(),
+      cropSize.y(),
       int32_t(border.bType),
-      border.size.X,
-      border.size.Y,
+      border.size.x(),
+      border.size.y(),
       border.alpha,
       border.color,
       int32_t(border.position),
@@ -235,17 +235,17 @@ void TobElement::CopyFromStr(const QString &Text) {
   setEnum(7, transitionOut.direction);
   setInt(8, transitionOut.duration);
   setBool(9, extendFlying);
-  setInt(10, position.X);
-  setInt(11, position.Y);
-  setInt(12, size.X);
-  setInt(13, size.Y);
-  setInt(14, cropPosition.X);
-  setInt(15, cropPosition.Y);
-  setInt(16, cropSize.X);
-  setInt(17, cropSize.Y);
+  setInt(10, position.rx());
+  setInt(11, position.ry());
+  setInt(12, size.rx());
+  setInt(13, size.ry());
+  setInt(14, cropPosition.rx());
+  setInt(15, cropPosition.ry());
+  setInt(16, cropSize.rx());
+  setInt(17, cropSize.ry());
   setEnum(18, border.bType);
-  setInt(19, border.size.X);
-  setInt(20, border.size.Y);
+  setInt(19, border.size.rx());
+  setInt(20, border.size.ry());
   setInt(21, border.alpha);
   setInt(22, border.color);
   setEnum(23, border.position);
@@ -265,9 +265,9 @@ QString TobElement::GetTransitionInStr() const { return TransitionText("In: ", t
 QString TobElement::GetTransitionOutStr() const { return TransitionText("Out: ", transitionOut); }
 
 TVEKElementAspectRatio TobElement::GetAspectRatio() const {
-  if (size.Y <= 0)
+  if (size.y() <= 0)
     return aearCustom;
-  const float ratio = float(double(size.X) / double(size.Y));
+  const float ratio = float(double(size.x()) / double(size.y()));
   for (int r = 0; r < VEKCount<TVEKElementAspectRatio>(); ++r) {
     const double value = VEKAspectRatio(TVEKElementAspectRatio(r));
     if (value - 0.01 <= ratio && ratio <= value + 0.01)

@@ -2,11 +2,10 @@
 #pragma once
 #include <cstdint>
 
-struct TPoint {
-  int32_t X = 0;
-  int32_t Y = 0;
-  friend bool operator==(const TPoint &, const TPoint &) = default;
-};
+#include <QPoint>
+
+// The same declaration as the switcher interface's point, so that both headers can meet.
+using TPoint = QPoint;
 
 // Right and Bottom lie just outside the rectangle: its width is Right - Left.
 struct TRect {

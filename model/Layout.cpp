@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TobLayoutBlock::TobLayoutBlock(const TPoint &Position, const TPoint &Size)
-    : position(Position), size{std::max<int32_t>(Size.X, 0), std::max<int32_t>(Size.Y, 0)} {}
+    : position(Position), size{std::max<int32_t>(Size.x(), 0), std::max<int32_t>(Size.y(), 0)} {}
 
 TobLayoutBlock *TobLayout::GetItem(int Index) const {
   return Index >= 0 && Index < Count() ? fItems[size_t(Index)].get() : nullptr;
@@ -67,9 +67,9 @@ void TobLayout::AddBlock(const TPoint &Position, const TPoint &Size) {
   TChecked c;
   TPoint p = Position;
   if (fMirrorH)
-    p.X = c.Sub(c.Sub(fBBox.Right, p.X), Size.X);
+    p.rx() = c.Sub(c.Sub(fBBox.Right, p.x()), Size.x());
   if (fMirrorV)
-    p.Y = c.Sub(c.Sub(fBBox.Bottom, p.Y), Size.Y);
+    p.ry() = c.Sub(c.Sub(fBBox.Bottom, p.y()), Size.y());
   if (c.Overflow)
     return;
   fItems.push_back(std::make_unique<TobLayoutBlock>(p, Size));
@@ -92,7 +92,7 @@ bool TobLayout::BuildBlocks() {
   // W - n * gh and H - n * gv.
   auto innerW = [&](int32_t n) { return c.Sub(W, c.Mul(n, gh)); };
   auto innerH = [&](int32_t n) { return c.Sub(H, c.Mul(n, gv)); };
-  auto at = [&](int32_t dx, int32_t dy) { return TPoint{c.Add(O.X, dx), c.Add(O.Y, dy)}; };
+  auto at = [&](int32_t dx, int32_t dy) { return TPoint{c.Add(O.x(), dx), c.Add(O.y(), dy)}; };
   // Blocks wait until every value is known to be in range, so an overflow adds none.
   std::vector<std::pair<TPoint, TPoint>> blocks;
   auto add = [&](const TPoint &p, const TPoint &s) { blocks.emplace_back(p, s); };
@@ -116,27 +116,27 @@ bool TobLayout::BuildBlocks() {
   case altBiSplitH: {
     const TPoint s{innerW(3) / 2, innerH(2)};
     add(O, s);
-    add(at(c.Add(s.X, gh), 0), s);
+    add(at(c.Add(s.x(), gh), 0), s);
     break;
   }
   case altBiSplitV: {
     const TPoint s{innerW(2), innerH(3) / 2};
     add(O, s);
-    add(at(0, c.Add(s.Y, gv)), s);
+    add(at(0, c.Add(s.y(), gv)), s);
     break;
   }
   case altTriSplitHRightSplitV: {
     const TPoint S{innerW(3), innerH(2)};
-    const int32_t w = S.X / 2, h2 = c.Sub(S.Y, gv) / 2;
-    add(O, {w, S.Y});
+    const int32_t w = S.x() / 2, h2 = c.Sub(S.y(), gv) / 2;
+    add(O, {w, S.y()});
     add(at(c.Add(w, gh), 0), {w, h2});
     add(at(c.Add(w, gh), c.Add(h2, gv)), {w, h2});
     break;
   }
   case altTriSplitVBottomSplitH: {
     const TPoint S{innerW(2), innerH(3)};
-    const int32_t h = S.Y / 2, w2 = c.Sub(S.X, gh) / 2;
-    add(O, {S.X, h});
+    const int32_t h = S.y() / 2, w2 = c.Sub(S.x(), gh) / 2;
+    add(O, {S.x(), h});
     add(at(0, c.Add(h, gv)), {w2, h});
     add(at(c.Add(w2, gh), c.Add(h, gv)), {w2, h});
     break;
@@ -144,47 +144,47 @@ bool TobLayout::BuildBlocks() {
   case altTriSplitH: {
     const TPoint s{innerW(4) / 3, innerH(2)};
     for (int32_t k = 0; k < 3; ++k)
-      add(at(c.Mul(k, c.Add(s.X, gh)), 0), s);
+      add(at(c.Mul(k, c.Add(s.x(), gh)), 0), s);
     break;
   }
   case altTriSplitV: {
     const TPoint s{innerW(2), innerH(4) / 3};
     for (int32_t k = 0; k < 3; ++k)
-      add(at(0, c.Mul(k, c.Add(s.Y, gv))), s);
+      add(at(0, c.Mul(k, c.Add(s.y(), gv))), s);
     break;
   }
   case altTriTopLeft: {
     const TPoint S{c.Sub(c.Mul(W / 4, 3), c.Mul(4, gh)), c.Sub(H / 3, c.Mul(2, gv))};
-    const TPoint s{S.X / 3, S.Y};
+    const TPoint s{S.x() / 3, S.y()};
     for (int32_t k = 0; k < 3; ++k)
-      add(at(c.Mul(k, c.Add(s.X, gh)), 0), s);
+      add(at(c.Mul(k, c.Add(s.x(), gh)), 0), s);
     break;
   }
   case altTriDiagonal: {
     const TPoint s{innerW(4) / 3, innerH(4) / 3};
     for (int32_t k = 0; k < 3; ++k)
-      add(at(c.Mul(k, c.Add(s.X, gh)), c.Mul(k, c.Add(s.Y, gv))), s);
+      add(at(c.Mul(k, c.Add(s.x(), gh)), c.Mul(k, c.Add(s.y(), gv))), s);
     break;
   }
   case altTriDiagonalOver: {
     const TPoint s{innerW(2) / 2, innerH(2) / 2};
     for (int32_t k = 0; k < 3; ++k)
-      add(at(c.Mul(k, s.X / 2), c.Mul(k, s.Y / 2)), s);
+      add(at(c.Mul(k, s.x() / 2), c.Mul(k, s.y() / 2)), s);
     break;
   }
   case altQuadMosaicIn: {
     const TPoint s{innerW(3) / 2, innerH(3) / 2};
     add(O, s);
-    add(at(c.Add(s.X, gh), 0), s);
-    add(at(0, c.Add(s.Y, gv)), s);
-    add(at(c.Add(s.X, gh), c.Add(s.Y, gv)), s);
+    add(at(c.Add(s.x(), gh), 0), s);
+    add(at(0, c.Add(s.y(), gv)), s);
+    add(at(c.Add(s.x(), gh), c.Add(s.y(), gv)), s);
     break;
   }
   case altQuadMosaicOut: {
     const TPoint s{innerW(3) / 2, innerH(3) / 2};
-    add({leftOut(s.X), topOut(s.Y)}, s);
-    add({c.Add(R, gh), topOut(s.Y)}, s);
-    add({leftOut(s.X), c.Add(B, gv)}, s);
+    add({leftOut(s.x()), topOut(s.y())}, s);
+    add({c.Add(R, gh), topOut(s.y())}, s);
+    add({leftOut(s.x()), c.Add(B, gv)}, s);
     add({c.Add(R, gh), c.Add(B, gv)}, s);
     break;
   }
@@ -198,41 +198,41 @@ bool TobLayout::BuildBlocks() {
   }
   case altQuadMosaicFullTopRight: {
     const TPoint s{innerW(2), innerH(2)};
-    add({leftOut(s.X), c.Add(T, gv)}, s);
+    add({leftOut(s.x()), c.Add(T, gv)}, s);
     add(O, s);
-    add({leftOut(s.X), c.Add(B, gv)}, s);
+    add({leftOut(s.x()), c.Add(B, gv)}, s);
     add({c.Add(L, gh), c.Add(B, gv)}, s);
     break;
   }
   case altQuadMosaicFullBottomLeft: {
     const TPoint s{innerW(2), innerH(2)};
-    add({c.Add(L, gh), topOut(s.Y)}, s);
-    add({c.Add(R, gh), topOut(s.Y)}, s);
+    add({c.Add(L, gh), topOut(s.y())}, s);
+    add({c.Add(R, gh), topOut(s.y())}, s);
     add(O, s);
     add({c.Add(R, gh), c.Add(T, gv)}, s);
     break;
   }
   case altQuadMosaicFullBottomRight: {
     const TPoint s{innerW(2), innerH(2)};
-    add({leftOut(s.X), topOut(s.Y)}, s);
-    add({c.Add(L, gh), topOut(s.Y)}, s);
-    add({leftOut(s.X), c.Add(T, gv)}, s);
+    add({leftOut(s.x()), topOut(s.y())}, s);
+    add({c.Add(L, gh), topOut(s.y())}, s);
+    add({leftOut(s.x()), c.Add(T, gv)}, s);
     add(O, s);
     break;
   }
   case altQuadSplitHRightTriSplitV: {
     const TPoint S{innerW(3), innerH(2)};
-    const int32_t w1 = c.Mul(S.X / 4, 3);
-    const TPoint s{S.X / 4, c.Sub(S.Y, c.Mul(2, gv)) / 3};
-    add(O, {w1, S.Y});
+    const int32_t w1 = c.Mul(S.x() / 4, 3);
+    const TPoint s{S.x() / 4, c.Sub(S.y(), c.Mul(2, gv)) / 3};
+    add(O, {w1, S.y()});
     for (int32_t k = 0; k < 3; ++k)
-      add(at(c.Add(w1, gh), c.Mul(k, c.Add(s.Y, gv))), s);
+      add(at(c.Add(w1, gh), c.Mul(k, c.Add(s.y(), gv))), s);
     break;
   }
   case altQuadDiagonalOver: {
     const TPoint s{innerW(2) / 2, innerH(2) / 2};
     for (int32_t k = 0; k < 4; ++k)
-      add(at(c.Mul(k, s.X / 3), c.Mul(k, s.Y / 3)), s);
+      add(at(c.Mul(k, s.x() / 3), c.Mul(k, s.y() / 3)), s);
     break;
   }
   }

@@ -148,7 +148,7 @@ TEST(TobElement, DamagedElementFilesLoadWithTheDefaults) {
   } cases[] = {
       {"missing_keys.xml", true,
        [](TobElement &e) {
-         e.position.X = 12;
+         e.position.rx() = 12;
          e.transitionOut.effect = aeteCut;
        },
        [](TobElement &) {}},
@@ -157,14 +157,14 @@ TEST(TobElement, DamagedElementFilesLoadWithTheDefaults) {
          e.SetName("names");
          e.transitionIn.effect = aeteSlide; // names match in any letter case
          e.border.position = aebpTopRight;
-         e.position.X = 7;
+         e.position.rx() = 7;
        },
        nullptr},
       {"bad_numbers.xml", true,
        [](TobElement &e) {
          e.SetName("numbers");
          e.transitionOut.duration = INT_MIN;
-         e.cropPosition.X = -1;
+         e.cropPosition.rx() = -1;
          e.alpha = 9;
          e.sourceIndex = INT_MAX;
        },
@@ -172,7 +172,7 @@ TEST(TobElement, DamagedElementFilesLoadWithTheDefaults) {
       {"foreign_items.xml", true, nullptr,
        [](TobElement &e) {
          e.SetName("second");
-         e.position.X = 3;
+         e.position.rx() = 3;
        }},
       {"truncated.xml", false, nullptr, nullptr},
       {"absent.xml", false, nullptr, nullptr},

@@ -19,7 +19,7 @@ std::vector<Block> Blocks(const TobLayout &layout) {
   std::vector<Block> out;
   for (int i = 0; i < layout.Count(); ++i) {
     const TobLayoutBlock *b = layout.GetItem(i);
-    out.push_back({b->position.X, b->position.Y, b->size.X, b->size.Y});
+    out.push_back({b->position.x(), b->position.y(), b->size.x(), b->size.y()});
   }
   return out;
 }
@@ -103,7 +103,7 @@ TEST(TobLayout, NegativeSizesAreStoredAsZeroWhilePositionsStillAdvance) {
   EXPECT_EQ(Blocks(layout), (std::vector<Block>{{40, 30, 0, 0}, {60, 30, 0, 0}, {80, 30, 0, 0}}));
   // Mirroring uses the size as computed: x = 100 - 40 - (-20).
   layout.SetMirrorH(true);
-  EXPECT_EQ(layout.GetItem(0)->position.X, 80);
+  EXPECT_EQ(layout.GetItem(0)->position.x(), 80);
 }
 
 TEST(TobLayout, EverySetterRebuildsTheBlocks) {
