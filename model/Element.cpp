@@ -1,0 +1,358 @@
+#include "model/Element.h"
+
+#include <algorithm>
+
+#include "model/VEKTables.h"
+
+using platform::XmlNode;
+
+namespace {
+
+const QString kDefaultName = QStringLiteral("Element");
+
+// Values that index other lists are bounded: out of range they take the field's default.
+int32_t BoundDisplayIndex(int32_t Value, int32_t Default) {
+  return Value >= 0 && Value < ElementMaxScreenDisplays() ? Value : Default;
+}
+
+bool CloneLinkIdInRange(int32_t Value) { return Value >= -1 && Value < TobElement::kCloneLinkIdCount; }
+
+QString TransitionText(const char *Prefix, const TElementTransition &t) {
+  const QString effect = VEKDisplayName(t.effect);
+  if (t.effect == aeteCut || t.effect == aeteCleanCut || t.effect == aeteFade)
+    return QString::fromLatin1(Prefix) + effect;
+  return QString::fromLatin1(Prefix) + effect + QLatin1Char(' ') + VEKDisplayName(t.direction);
+}
+
+} // namespace
+
+int ElementMaxScreenDisplays() {
+  static const int count = [] {
+    int most = 1;
+    for (int m = 0; m < VEKCount<TVEKScreenMode>(); ++m)
+      most = std::max(most, VEKScreenModeDisplayCount(TVEKScreenMode(m)));
+    return most;
+  }();
+  return count;
+}
+
+// --- TobElement
+
+TobElement::TobElement(const QString &Name) : TobListItem(Name) {}
+
+TobElement::TobElement(TVEKElementType Type, int32_t Id) : TobListItem(kDefaultName), eType(Type), fId(Id) {}
+
+void TobElement::SetLockSizeRatio(bool Lock) {
+  if (Lock == fLockSizeRatio)
+    return;
+  fLockSizeRatio = Lock;
+  if (Lock && size.x() > 0)
+    fSizeRatio = double(size.y()) / double(size.x());
+}
+
+void TobElement::SetLockCropSizeRatio(bool Lock) {
+  if (Lock == fLockCropSizeRatio)
+    return;
+  fLockCropSizeRatio = Lock;
+  if (Lock && cropSize.x() > 0)
+    fCropSizeRatio = double(cropSize.y()) / double(cropSize.x());
+}
+
+QString TobElement::Tag() const {
+  switch (eType) {
+  case aetBackgroundFrame:
+  case aetBackgroundLive:
+    return QString::number(int(eType));
+  case aetPip:
+    return QStringLiteral("%1/%2/%3/%4/%5").arg(int(eType)).arg(position.x()).arg(position.y()).arg(size.x()).arg(size.y());
+  case aetLogo:
+    return QStringLiteral("%1/%2/%3").arg(int(eType)).arg(position.x()).arg(position.y());
+  }
+  return QString();
+}
+
+void TobElement::WriteObject(const QString &Name, XmlNode Node) const {
+  using namespace listfile;
+  XmlNode n = ItemNode(Name, Node);
+  n.SetChildText("Name", this->Name());
+  n.SetChildText("ElementType", VEKName(eType));
+  n.SetChildText("Smooth", BoolText(smooth));
+  n.SetChildText("EffectIn", VEKName(transitionIn.effect));
+  n.SetChildText("DirectionIn", VEKName(transitionIn.direction));
+  n.SetChildText("DurationIn", IntText(transitionIn.duration));
+  n.SetChildText("EffectOut", VEKName(transitionOut.effect));
+  n.SetChildText("DirectionOut", VEKName(transitionOut.direction));
+  n.SetChildText("DurationOut", IntText(transitionOut.duration));
+  n.SetChildText("ExtendFlying", BoolText(extendFlying));
+  n.SetChildText("PosH", IntText(position.x()));
+  n.SetChildText("PosV", IntText(position.y()));
+  n.SetChildText("SizeH", IntText(size.x()));
+  n.SetChildText("SizeV", IntText(size.y()));
+  n.SetChildText("CropPosH", IntText(cropPosition.x()));
+  n.SetChildText("CropPosV", IntText(cropPosition.y()));
+  n.SetChildText("CropSizeH", IntText(cropSize.x()));
+  n.SetChildText("CropSizeV", IntText(cropSize.y()));
+  n.SetChildText("BorderType", VEKName(border.bType));
+  n.SetChildText("BorderSizeH", IntText(border.size.x()));
+  n.SetChildText("BorderSizeV", IntText(border.size.y()));
+  n.SetChildText("BorderAlpha", IntText(border.alpha));
+  n.SetChildText("BorderColor", IntText(border.color));
+  n.SetChildText("BorderPosition", VEKName(border.position));
+  n.SetChildText("Alpha", IntText(alpha));
+  n.SetChildText("SourceIndex", IntText(sourceIndex));
+  n.SetChildText("FlipType", VEKName(flipType));
+  n.SetChildText("ScreenDisplayIndex", IntText(screenDisplayIndex));
+  n.SetChildText("CloneMode", VEKName(cloneMode));
+  n.SetChildText("CloneLinkId", IntText(cloneLinkId));
+}
+
+void TobElement::ReadObject(const XmlNode &Node) {
+  using namespace listfile;
+  const TobElement d; // the defaults
+  QString name;
+  SetName(Node.ChildText("Name", name) ? name : kDefaultName);
+  eType = ReadEnum(Node, "ElementType", d.eType);
+  smooth = ReadBool(Node, "Smooth", d.smooth);
+  transitionIn.effect = ReadEnum(Node, "EffectIn", d.transitionIn.effect);
+  transitionIn.direction = ReadEnum(Node, "DirectionIn", d.transitionIn.direction);
+  transitionIn.duration = ReadInt(Node, "DurationIn", d.transitionIn.duration);
+  transitionOut.effect = ReadEnum(Node, "EffectOut", d.transitionOut.effect);
+  transitionOut.direction = ReadEnum(Node, "DirectionOut", d.transitionOut.direction);
+  transitionOut.duration = ReadInt(Node, "DurationOut", d.transitionOut.duration);
+  extendFlying = ReadBool(Node, "ExtendFlying", d.extendFlying);
+  position.rx() = ReadInt(Node, "PosH", d.position.x());
+  position.ry() = ReadInt(Node, "PosV", d.position.y());
+  size.rx() = ReadInt(Node, "SizeH", d.size.x());
+  size.ry() = ReadInt(Node, "SizeV", d.size.y());
+  cropPosition.rx() = ReadInt(Node, "CropPosH", d.cropPosition.x());
+  cropPosition.ry() = ReadInt(Node, "CropPosV", d.cropPosition.y());
+  cropSize.rx() = ReadInt(Node, "CropSizeH", d.cropSize.x());
+  cropSize.ry() = ReadInt(Node, "CropSizeV", d.cropSize.y());
+  border.bType = ReadEnum(Node, "BorderType", d.border.bType);
+  border.size.rx() = ReadInt(Node, "BorderSizeH", d.border.size.x());
+  border.size.ry() = ReadInt(Node, "BorderSizeV", d.border.size.y());
+  border.alpha = ReadInt(Node, "BorderAlpha", d.border.alpha);
+  border.color = ReadInt(Node, "BorderColor", d.border.color);
+  border.position = ReadEnum(Node, "BorderPosition", d.border.position);
+  alpha = ReadInt(Node, "Alpha", d.alpha);
+  sourceIndex = ReadInt(Node, "SourceIndex", d.sourceIndex);
+  flipType = ReadEnum(Node, "FlipType", d.flipType);
+  screenDisplayIndex = BoundDisplayIndex(ReadInt(Node, "ScreenDisplayIndex", d.screenDisplayIndex), d.screenDisplayIndex);
+  cloneMode = ReadEnum(Node, "CloneMode", d.cloneMode);
+  cloneLinkId = ReadInt(Node, "CloneLinkId", d.cloneLinkId);
+  if (!CloneLinkIdInRange(cloneLinkId))
+    cloneLinkId = d.cloneLinkId;
+}
+
+QString TobElement::ExportToStr() const {
+  const int32_t numbers[] = {
+      int32_t(eType),
+      smooth ? 1 : 0,
+      int32_t(transitionIn.effect),
+      int32_t(transitionIn.direction),
+      transitionIn.duration,
+      int32_t(transitionOut.effect),
+      int32_t(transitionOut.direction),
+      transitionOut.duration,
+      extendFlying ? 1 : 0,
+      position.x(),
+      position.y(),
+      size.x(),
+      size.y(),
+      cropPosition.x(),
+      cropPosition.y(),
+      cropSize.x(),
+      cropSize.y(),
+      int32_t(border.bType),
+      border.size.x(),
+      border.size.y(),
+      border.alpha,
+      border.color,
+      int32_t(border.position),
+      alpha,
+      sourceIndex,
+      int32_t(flipType),
+      screenDisplayIndex,
+      int32_t(cloneMode),
+      cloneLinkId,
+  };
+  static_assert(std::size(numbers) == 29);
+  QString text = QStringLiteral("/");
+  text.reserve(160);
+  for (int32_t n : numbers) {
+    text += QString::number(n);
+    text += QLatin1Char('/');
+  }
+  return text;
+}
+
+void TobElement::CopyFromStr(const QString &Text) {
+  // Piece p holds the number at position p; piece 0 is the text before the leading "/". Pieces are
+  // split at every "/", empty ones included; those after the 29th are ignored.
+  constexpr int kPieces = 30;
+  int32_t values[kPieces] = {};
+  bool parsed[kPieces] = {};
+  int p = 0;
+  for (const QStringView piece : QStringView(Text).tokenize(u'/')) {
+    if (p >= kPieces)
+      break;
+    bool ok = false;
+    const int v = piece.trimmed().toInt(&ok, 10);
+    values[p] = v;
+    parsed[p] = ok;
+    ++p;
+  }
+  auto number = [&](int at, int32_t &value) {
+    if (!parsed[at])
+      return false;
+    value = values[at];
+    return true;
+  };
+  auto setInt = [&](int at, int32_t &field) {
+    int32_t v;
+    if (number(at, v))
+      field = v;
+  };
+  auto setBool = [&](int at, bool &field) {
+    int32_t v;
+    if (number(at, v))
+      field = v == 1;
+  };
+  // An ordinal outside its type is skipped like a piece that does not parse.
+  auto setEnum = [&](int at, auto &field) {
+    using E = std::remove_reference_t<decltype(field)>;
+    int32_t v;
+    if (number(at, v))
+      if (const std::optional<E> e = VEKFromOrdinal<E>(v))
+        field = *e;
+  };
+  // Position 1, the type, is never applied.
+  setBool(2, smooth);
+  setEnum(3, transitionIn.effect);
+  setEnum(4, transitionIn.direction);
+  setInt(5, transitionIn.duration);
+  setEnum(6, transitionOut.effect);
+  setEnum(7, transitionOut.direction);
+  setInt(8, transitionOut.duration);
+  setBool(9, extendFlying);
+  setInt(10, position.rx());
+  setInt(11, position.ry());
+  setInt(12, size.rx());
+  setInt(13, size.ry());
+  setInt(14, cropPosition.rx());
+  setInt(15, cropPosition.ry());
+  setInt(16, cropSize.rx());
+  setInt(17, cropSize.ry());
+  setEnum(18, border.bType);
+  setInt(19, border.size.rx());
+  setInt(20, border.size.ry());
+  setInt(21, border.alpha);
+  setInt(22, border.color);
+  setEnum(23, border.position);
+  setInt(24, alpha);
+  setInt(25, sourceIndex);
+  setEnum(26, flipType);
+  int32_t v;
+  if (number(27, v) && v >= 0 && v < ElementMaxScreenDisplays())
+    screenDisplayIndex = v;
+  setEnum(28, cloneMode);
+  if (number(29, v) && CloneLinkIdInRange(v))
+    cloneLinkId = v;
+}
+
+QString TobElement::GetTransitionInStr() const { return TransitionText("In: ", transitionIn); }
+
+QString TobElement::GetTransitionOutStr() const { return TransitionText("Out: ", transitionOut); }
+
+TVEKElementAspectRatio TobElement::GetAspectRatio() const {
+  if (size.y() <= 0)
+    return aearCustom;
+  const float ratio = float(double(size.x()) / double(size.y()));
+  for (int r = 0; r < VEKCount<TVEKElementAspectRatio>(); ++r) {
+    const double value = VEKAspectRatio(TVEKElementAspectRatio(r));
+    if (value - 0.01 <= ratio && ratio <= value + 0.01)
+      return TVEKElementAspectRatio(r);
+  }
+  return aearCustom;
+}
+
+bool TobElement::EqualType(const TobElement *Other) const { return Other && eType == Other->eType; }
+
+bool TobElement::EqualTransitions(const TobElement *Other) const {
+  return Other && smooth == Other->smooth && transitionIn == Other->transitionIn &&
+         transitionOut == Other->transitionOut;
+}
+
+bool TobElement::EqualWindow(const TobElement *Other) const {
+  return Other && extendFlying == Other->extendFlying && position == Other->position && size == Other->size;
+}
+
+bool TobElement::EqualCrop(const TobElement *Other) const {
+  return Other && cropPosition == Other->cropPosition && cropSize == Other->cropSize;
+}
+
+bool TobElement::EqualBorder(const TobElement *Other) const { return Other && border == Other->border; }
+
+bool TobElement::EqualSource(const TobElement *Other) const {
+  return Other && alpha == Other->alpha && sourceIndex == Other->sourceIndex && flipType == Other->flipType;
+}
+
+bool TobElement::EqualScreenDisplay(const TobElement *Other) const {
+  return Other && screenDisplayIndex == Other->screenDisplayIndex;
+}
+
+bool TobElement::Equal(const TobElement *Other) const {
+  return EqualType(Other) && EqualTransitions(Other) && EqualWindow(Other) && EqualCrop(Other) &&
+         EqualBorder(Other) && EqualSource(Other) && EqualScreenDisplay(Other);
+}
+
+void TobElement::CopyFrom(const TobElement *Other) {
+  if (!Other)
+    return;
+  smooth = Other->smooth;
+  transitionIn = Other->transitionIn;
+  transitionOut = Other->transitionOut;
+  extendFlying = Other->extendFlying;
+  position = Other->position;
+  size = Other->size;
+  cropPosition = Other->cropPosition;
+  cropSize = Other->cropSize;
+  border = Other->border;
+  alpha = Other->alpha;
+  sourceIndex = Other->sourceIndex;
+  flipType = Other->flipType;
+  screenDisplayIndex = Other->screenDisplayIndex;
+  cloneMode = Other->cloneMode;
+  cloneLinkId = Other->cloneLinkId;
+}
+
+void TobElement::Clear() {
+  const TobElement d;
+  smooth = d.smooth;
+  transitionIn = d.transitionIn;
+  transitionOut = d.transitionOut;
+  extendFlying = d.extendFlying;
+  position = d.position;
+  size = d.size;
+  cropPosition = d.cropPosition;
+  cropSize = d.cropSize;
+  border = d.border;
+  alpha = d.alpha;
+  sourceIndex = d.sourceIndex;
+  flipType = d.flipType;
+  cloneMode = d.cloneMode;
+  cloneLinkId = d.cloneLinkId;
+}
+
+// --- TobElementList
+
+TobElementList::TobElementList() { SetSectionName(QStringLiteral("Elements")); }
+
+TobElementList::TobElementList(TVEKElementType Type, int N) : TobElementList() {
+  for (int i = 0; i < N; ++i)
+    Add(Type, i);
+}
+
+TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
+  return static_cast<TobElement *>(TobList::Add(std::make_unique<TobElement>(Type, Id)));
+}

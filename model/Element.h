@@ -1,0 +1,125 @@
+// One window or layer of a preset (background frame, background live picture, picture-in-picture window or
+// logo) and the element lists. An element is stored as an XML item of its own or, inside a preset, as a
+// compact string of 29 numbers.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
+#include "model/Geometry.h"
+#include "model/List.h"
+#include "model/VEKTypes.h"
+
+struct TElementTransition {
+  TVEKElementTransitionEffect effect = aeteFade;
+  TVEKElementTransitionDirection direction = aetdNone;
+  int32_t duration = 10; // in the unit the family drivers send
+  friend bool operator==(const TElementTransition &, const TElementTransition &) = default;
+};
+
+// The frame drawn around a window.
+struct TElementBorder {
+  TVEKElementBorderType bType = aebtNone;
+  TPoint size{10, 10};
+  int32_t alpha = 0;
+  int32_t color = 60;
+  TVEKElementBorderPosition position = aebpBottomRight;
+  friend bool operator==(const TElementBorder &, const TElementBorder &) = default;
+};
+
+// The most displays a screen has; an element's display index runs below it.
+int ElementMaxScreenDisplays();
+
+class TobElement : public TobListItem {
+public:
+  explicit TobElement(const QString &Name = QStringLiteral("Element"));
+  TobElement(TVEKElementType Type, int32_t Id);
+
+  // Identifies the element within its preset; not stored.
+  int32_t Id() const { return fId; }
+  void SetId(int32_t Value) { fId = Value; }
+  double SizeRatio() const { return fSizeRatio; }
+  void SetSizeRatio(double Value) { fSizeRatio = Value; }
+  double CropSizeRatio() const { return fCropSizeRatio; }
+  void SetCropSizeRatio(double Value) { fCropSizeRatio = Value; }
+  bool LockSizeRatio() const { return fLockSizeRatio; }
+  bool LockCropSizeRatio() const { return fLockCropSizeRatio; }
+  // Locking takes the current height / width as the ratio, when the width is above 0.
+  void SetLockSizeRatio(bool Lock);
+  void SetLockCropSizeRatio(bool Lock);
+
+  // The element's kind and place, as the preset viewers show it: "1", "2/100/50/640/480", "3/10/20".
+  QString Tag() const;
+
+  void WriteObject(const QString &Name, platform::XmlNode Node) const override;
+  void ReadObject(const platform::XmlNode &Node) override;
+
+  // "/" and 29 decimal numbers, each followed by "/". The id and the name are not part of it.
+  QString ExportToStr() const;
+  // Reads the numbers it holds; a piece that does not parse, or an ordinal outside its type, leaves its
+  // field as it was, and the type is never changed.
+  void CopyFromStr(const QString &Text);
+
+  QString GetTransitionInStr() const;
+  QString GetTransitionOutStr() const;
+  TVEKElementAspectRatio GetAspectRatio() const;
+
+  // Each false when Other is null.
+  bool EqualType(const TobElement *Other) const;
+  bool EqualTransitions(const TobElement *Other) const;
+  bool EqualWindow(const TobElement *Other) const;
+  bool EqualCrop(const TobElement *Other) const;
+  bool EqualBorder(const TobElement *Other) const;
+  bool EqualSource(const TobElement *Other) const;
+  bool EqualScreenDisplay(const TobElement *Other) const;
+  // All of the above; the clone fields, the id, the name and the ratios are not compared.
+  bool Equal(const TobElement *Other) const;
+
+  // Copies everything but the name, id, type, ratios and locks.
+  void CopyFrom(const TobElement *Other);
+  // Back to the defaults, except the name, id, type, display, ratios and locks.
+  void Clear();
+
+  TVEKElementType eType = aetBackgroundLive;
+  bool smooth = true;
+  TElementTransition transitionIn;
+  TElementTransition transitionOut;
+  bool extendFlying = false;
+  TPoint position{0, 0};
+  TPoint size{640, 480};
+  TPoint cropPosition{32768, 32768};
+  TPoint cropSize{0, 0};
+  TElementBorder border;
+  int32_t alpha = 0;
+  int32_t sourceIndex = -1; // in the screen's source list of the element's kind; -1 for none
+  TVEKElementFlipType flipType = aeftNone;
+  int32_t screenDisplayIndex = 0;
+  TVEKElementCloneMode cloneMode = aecmNone;
+  int32_t cloneLinkId = -1; // shared by an element and its clone; -1 for none
+
+  // Clone link ids run from 0 to this bound minus 1.
+  static constexpr int32_t kCloneLinkIdCount = 100;
+
+private:
+  int32_t fId = 0;
+  double fSizeRatio = 1.0;
+  double fCropSizeRatio = 1.0;
+  bool fLockSizeRatio = false;
+  bool fLockCropSizeRatio = false;
+};
+
+class TobElementList : public TobList {
+public:
+  TobElementList();
+  // N elements of the type with the ids 0 to N - 1.
+  TobElementList(TVEKElementType Type, int N);
+
+  TobElement *Add(TVEKElementType Type, int32_t Id);
+  using TobList::Add;
+  TobElement *GetItem(int Index) const { return static_cast<TobElement *>(TobList::GetItem(Index)); }
+  TobElement *GetCurrent() const override { return static_cast<TobElement *>(TobList::GetCurrent()); }
+  // Null for an empty list.
+  TobElement *First() const { return GetItem(0); }
+  TobElement *Last() const { return GetItem(Count() - 1); }
+};
