@@ -192,12 +192,13 @@ void TComPort2::Open() {
 void TComPort2::Close() {
   if (!d->open)
     return;
+  // Cleared first: on a hung-up line the flush fails, and its error would close the port again.
+  d->open = false;
+  ++d->session;
   // Hands what Send queued to the driver before the descriptor goes.
   d->port->flush();
   d->port->close();
   d->port->clearError();
-  d->open = false;
-  ++d->session;
   if (OnPortClose)
     OnPortClose();
 }

@@ -197,6 +197,15 @@ TEST_F(ComPortOnPty, ADeviceThatHangsUpClosesThePort) {
   EXPECT_EQ(closes, 1);
 }
 
+// Bytes still queued when the line goes fail again at the close's flush; that must not close once more.
+TEST_F(ComPortOnPty, AHangUpWithUnsentBytesClosesOnce) {
+  port.Open();
+  pty.HangUp();
+  port.Send(QByteArray(100000, 'x'));
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return !port.Opened(); }));
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(ComPortOnPty, OpenAndCloseEventsFollowTheState) {
   port.Close();
   EXPECT_EQ(closes, 0);
