@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -220,10 +221,15 @@ int32_t TKeyboardDriver::GetJoystickAxisDelta(int n, int Axis) const {
   const TJoystick *J = Joystick(n);
   if (!J)
     return 0;
+  // Centres come from the stored settings; a wild one saturates rather than overflows.
+  const auto Delta = [](int32_t Read, int32_t Central) {
+    return int32_t(std::clamp<int64_t>(int64_t(Read) - Central, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
+  };
   switch (Axis) {
-  case jaX: return J->GetPositionX() - J->CentralX();
-  case jaY: return J->GetPositionY() - J->CentralY();
-  case jaZ: return J->GetPositionZ() - J->CentralZ();
+  case jaX: return Delta(J->GetPositionX(), J->CentralX());
+  case jaY: return Delta(J->GetPositionY(), J->CentralY());
+  case jaZ: return Delta(J->GetPositionZ(), J->CentralZ());
   default: return 0;
   }
 }

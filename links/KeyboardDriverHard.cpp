@@ -238,7 +238,8 @@ void TKeyboardDriverHard::OnTimerUpdate() {
     const qsizetype Colon = ReceivedData.indexOf(':');
     const QByteArray Lost = Colon < 0 ? ReceivedData : ReceivedData.left(Colon);
     if (!Lost.isEmpty())
-      Log("!TIMEOUT!", QString("Discarded data [\"%1\", (length = %2)]").arg(Latin1(Lost)).arg(Lost.size()));
+      Log("!TIMEOUT!",
+          QString("Data [\"%1\", (length = %2)] FUCKED UP ?!").arg(Latin1(Lost), QString::number(Lost.size())));
     ReceivedData.clear();
     SendNextCommand(Head.Timeouts == 1);
   }

@@ -228,8 +228,11 @@ TEST_F(KeyboardLink, ARefusedCommandIsRetriedABoundedNumberOfTimes) {
 TEST_F(KeyboardLink, ARefusedInitWaitsForItsTimeOut) {
   Connect();
   peer.SetAnswerFor(VEK_CMD_INIT, KeyboardPeer::Answer::Nack, 1);
+  const uint64_t start = clock.Now();
   EXPECT_TRUE(kb.Init());
   EXPECT_EQ(peer.Count(Init), 2);
+  // The second INIT goes out only after the 100 ms time-out, not at once on the refusal.
+  EXPECT_GT(clock.Now() - start, 1550u + 100u);
 }
 
 TEST_F(KeyboardLink, AnAckForAnotherCommandLeavesTheHeadWaiting) {
@@ -248,13 +251,14 @@ TEST_F(KeyboardLink, RepeatedTimeOutsAreLoggedOnceWithACount) {
   Handshake();
   peer.SetAnswerFor(VEK_CMD_KEY_LIGHT, KeyboardPeer::Answer::Silent, 4);
   kb.SetKeyLight(kkScreen4, {0, 0xAAAA}, false);
-  peer.SendRaw("junk");
+  peer.SendRaw("junk%1");
   ASSERT_TRUE(Drain());
   EXPECT_EQ(peer.Count(Rec(VEK_CMD_KEY_LIGHT, kkScreen4, "0000AAAA")), 5);
   const QString log = LogText();
   EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Cmd : 3b / @ : 18 / Data : 0000AAAA]"), 1);
   EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Cmd : 3b / @ : 18 / Data : 0000AAAA / Count : 4]"), 1);
-  EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Discarded data [\"junk\", (length = 4)]]"), 1);
+  // The keyboard's text is shown as it came, placeholders and all.
+  EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Data [\"junk%1\", (length = 6)] FUCKED UP ?!]"), 1);
   EXPECT_EQ(Occurrences(log, "!TIMEOUT!"), 3);
 }
 

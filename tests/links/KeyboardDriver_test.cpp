@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -101,6 +102,13 @@ TEST_F(KeyboardModel, CalibrationTakesTheRestingPositionAsCentre) {
   EXPECT_EQ(j->NeutralX(), 7);
   kb.SetJoystickNeutralPosition(1, {1, 1, 1}); // out of range: nothing
   EXPECT_EQ(j->CentralY(), 110);
+
+  // A damaged stored centre gives a saturated delta, not an overflow.
+  kb.SetJoystickNeutralPosition(0, {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0});
+  j->SetPositionX(255);
+  j->SetPositionY(0);
+  EXPECT_EQ(kb.GetJoystickAxisDelta(0, jaX), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(kb.GetJoystickAxisDelta(0, jaY), 7 - std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(KeyboardModel, ButtonRaisesEveryTimeEvenUnchanged) {
