@@ -239,7 +239,7 @@ void TKeyboardDriverHard::OnTimerUpdate() {
     const QByteArray Lost = Colon < 0 ? ReceivedData : ReceivedData.left(Colon);
     if (!Lost.isEmpty())
       Log("!TIMEOUT!",
-          QString("Data [\"%1\", (length = %2)] FUCKED UP ?!").arg(Latin1(Lost), QString::number(Lost.size())));
+          QString("Discarded data [\"%1\", (length = %2)]").arg(Latin1(Lost), QString::number(Lost.size())));
     ReceivedData.clear();
     SendNextCommand(Head.Timeouts == 1);
   }

@@ -258,7 +258,7 @@ TEST_F(KeyboardLink, RepeatedTimeOutsAreLoggedOnceWithACount) {
   EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Cmd : 3b / @ : 18 / Data : 0000AAAA]"), 1);
   EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Cmd : 3b / @ : 18 / Data : 0000AAAA / Count : 4]"), 1);
   // The keyboard's text is shown as it came, placeholders and all.
-  EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Data [\"junk%1\", (length = 6)] FUCKED UP ?!]"), 1);
+  EXPECT_EQ(Occurrences(log, "[!TIMEOUT!][Discarded data [\"junk%1\", (length = 6)]]"), 1);
   EXPECT_EQ(Occurrences(log, "!TIMEOUT!"), 3);
 }
 
