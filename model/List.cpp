@@ -1,0 +1,239 @@
+#include "model/List.h"
+
+#include <QFileInfo>
+
+using platform::XmlDocument;
+using platform::XmlNode;
+
+// --- TobListItem
+
+TobListItem::TobListItem(const QString &Name) : fName(Name) {}
+TobListItem::~TobListItem() = default;
+
+void TobListItem::Assign(const TobListItem *Source) {
+  if (Source)
+    fName = Source->fName;
+}
+
+void TobListItem::SetName(const QString &Value) { fName = Value; }
+
+XmlNode TobListItem::ItemNode(const QString &Name, XmlNode Node) {
+  return Name.isEmpty() ? Node : Node.AppendChild(Name);
+}
+
+// --- TobList
+
+namespace {
+const QString kDocumentElement = QStringLiteral("VEK36");
+}
+
+TobList::TobList() = default;
+TobList::~TobList() = default;
+
+void TobList::Clear() {
+  fItems.clear();
+  SetItemIndex(-1);
+}
+
+void TobList::SetItemIndex(int Value) {
+  if (Value < -1 || Value >= Count())
+    return;
+  if (OnBeforeItemIndexChange)
+    OnBeforeItemIndexChange(this);
+  fItemIndex = Value;
+  if (OnAfterItemIndexChange)
+    OnAfterItemIndexChange(this);
+}
+
+TobListItem *TobList::GetCurrent() const { return fItemIndex < 0 ? nullptr : GetItem(fItemIndex); }
+
+TobListItem *TobList::Add(std::unique_ptr<TobListItem> Item) {
+  if (!Item)
+    return nullptr;
+  fItems.push_back(std::move(Item));
+  return fItems.back().get();
+}
+
+void TobList::Delete(int Index) {
+  if (Index < 0 || Index >= Count())
+    return;
+  if (Index == fItemIndex)
+    SetItemIndex(-1);
+  // The item is freed only after it has left the list, so nothing can reach it while it goes.
+  std::unique_ptr<TobListItem> gone = std::move(fItems[size_t(Index)]);
+  fItems.erase(fItems.begin() + Index);
+}
+
+std::unique_ptr<TobListItem> TobList::Extract(int Index) {
+  if (Index < 0 || Index >= Count())
+    return nullptr;
+  std::unique_ptr<TobListItem> item = std::move(fItems[size_t(Index)]);
+  fItems.erase(fItems.begin() + Index);
+  return item;
+}
+
+TobListItem *TobList::GetItem(int Index) const {
+  return Index >= 0 && Index < Count() ? fItems[size_t(Index)].get() : nullptr;
+}
+
+int TobList::IndexOf(const TobListItem *Item) const {
+  for (int i = 0; i < Count(); ++i)
+    if (fItems[size_t(i)].get() == Item)
+      return i;
+  return -1;
+}
+
+bool TobList::IsRebuiltFromFile() const {
+  return fSectionName == QLatin1String("Users") || fSectionName == QLatin1String("Shows");
+}
+
+XmlNode TobList::ListElement(const XmlDocument &Document) const {
+  const XmlNode root = Document.DocumentElement();
+  if (!root || root.Name() != kDocumentElement || !root.HasChildNodes())
+    return XmlNode();
+  const XmlNode list = root.FirstChild();
+  if (!list || !list.IsElement() || list.Name() != fSectionName || !list.HasChildNodes())
+    return XmlNode();
+  return list;
+}
+
+bool TobList::LoadFromFile(const QString &FileName) {
+  // Kept even when the load fails, so that a later save goes to the same place.
+  fFilePathName = FileName;
+  XmlDocument document;
+  if (!document.LoadFromFile(FileName))
+    return false;
+  return LoadFromDocument(document);
+}
+
+bool TobList::LoadFromDocument(const XmlDocument &Document) {
+  const XmlNode list = ListElement(Document);
+  if (!list)
+    return false;
+  const int n = list.ChildCount();
+  if (IsRebuiltFromFile()) {
+    Clear();
+    for (int r = 0; r < n; ++r) {
+      const XmlNode child = list.Child(ItemKey(r));
+      if (!child)
+        continue;
+      std::unique_ptr<TobListItem> item = NewItem();
+      if (!item)
+        break;
+      item->ReadObject(child);
+      Add(std::move(item));
+    }
+  } else {
+    for (int r = 0; r < n && r < Count(); ++r) {
+      const XmlNode child = list.Child(ItemKey(r));
+      if (child)
+        fItems[size_t(r)]->ReadObject(child);
+    }
+  }
+  return true;
+}
+
+void TobList::WriteDocument(XmlDocument &Document) const {
+  XmlNode root = Document.CreateDocumentElement(kDocumentElement);
+  XmlNode list = root.AppendChild(fSectionName);
+  for (int i = 0; i < Count(); ++i)
+    fItems[size_t(i)]->WriteObject(ItemKey(i), list);
+}
+
+bool TobList::SaveToFile(const QString &FileName) {
+  if (FileName.isEmpty())
+    return false;
+  fFilePathName = FileName;
+  XmlDocument document;
+  WriteDocument(document);
+  return document.SaveToFile(FileName);
+}
+
+bool TobList::SaveItemToFile(int Index) {
+  if (fFilePathName.isEmpty() || Index < 0 || Index >= Count() || !QFileInfo(fFilePathName).isFile())
+    return false;
+  XmlDocument document;
+  if (!document.LoadFromFile(fFilePathName))
+    return false;
+  XmlNode list = ListElement(document);
+  if (!list)
+    return false;
+  // By name, not by position: in a file with gaps the child at position Index may be another item.
+  const QString key = ItemKey(Index);
+  if (XmlNode child = list.Child(key))
+    fItems[size_t(Index)]->WriteObject(QString(), child);
+  else
+    fItems[size_t(Index)]->WriteObject(key, list);
+  return document.SaveToFile(fFilePathName);
+}
+
+// --- value conventions
+
+namespace listfile {
+
+QString BoolText(bool Value) { return Value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString IntText(int64_t Value) { return QString::number(Value); }
+
+bool ParseBool(const QString &Text, bool &Value) {
+  const QString t = Text.trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+    Value = true;
+    return true;
+  }
+  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+    Value = false;
+    return true;
+  }
+  return false;
+}
+
+bool ParseInt(const QString &Text, int32_t &Value) {
+  bool ok = false;
+  const int v = Text.trimmed().toInt(&ok, 10);
+  if (ok)
+    Value = v;
+  return ok;
+}
+
+bool ParseUInt(const QString &Text, uint32_t &Value) {
+  bool ok = false;
+  const QString t = Text.trimmed();
+  if (t.startsWith(QLatin1Char('-')))
+    return false;
+  const uint v = t.toUInt(&ok, 10);
+  if (ok)
+    Value = v;
+  return ok;
+}
+
+QString ReadString(const XmlNode &Node, const char *Key, const QString &Default) {
+  QString text;
+  return Node.ChildText(Key, text) ? text : Default;
+}
+
+bool ReadBool(const XmlNode &Node, const char *Key, bool Default) {
+  QString text;
+  bool value = Default;
+  if (!Node.ChildText(Key, text) || !ParseBool(text, value))
+    return Default;
+  return value;
+}
+
+int32_t ReadInt(const XmlNode &Node, const char *Key, int32_t Default) {
+  QString text;
+  int32_t value = Default;
+  if (!Node.ChildText(Key, text) || !ParseInt(text, value))
+    return Default;
+  return value;
+}
+
+uint32_t ReadUInt(const XmlNode &Node, const char *Key, uint32_t Default) {
+  QString text;
+  uint32_t value = Default;
+  if (!Node.ChildText(Key, text) || !ParseUInt(text, value))
+    return Default;
+  return value;
+}
+
+} // namespace listfile

@@ -1,0 +1,128 @@
+// The persistent lists of the show model and the core, and their list files: document element "VEK36",
+// one list element, and one "Item<n>" child per item holding one child element per field.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "platform/XmlDocument.h"
+
+// An item of a persistent list. Derived items add their fields and their own WriteObject and ReadObject.
+class TobListItem {
+public:
+  explicit TobListItem(const QString &Name = QString());
+  virtual ~TobListItem();
+  TobListItem(const TobListItem &) = delete;
+  TobListItem &operator=(const TobListItem &) = delete;
+
+  const QString &Name() const { return fName; }
+  bool Selected() const { return fSelected; }
+  void SetSelected(bool Value) { fSelected = Value; }
+
+  // Copies the name of Source (nothing when Source is null); derived items copy their fields too.
+  virtual void Assign(const TobListItem *Source);
+  virtual void SetName(const QString &Value);
+  // Writes the fields into a new child element Name of Node, or into Node itself when Name is empty.
+  // Writing a field sets the text of its key's element, creating it when missing; other children stay.
+  virtual void WriteObject(const QString &Name, platform::XmlNode Node) const = 0;
+  // Reads every field on its own: a missing key or an unreadable value leaves that field's default.
+  virtual void ReadObject(const platform::XmlNode &Node) = 0;
+
+protected:
+  // The node the fields of WriteObject go into.
+  static platform::XmlNode ItemNode(const QString &Name, platform::XmlNode Node);
+
+private:
+  QString fName;
+  bool fSelected = false;
+};
+
+// An owning list of items with a current item and its file. The user list and the show lists are rebuilt
+// from their files; every other list has a fixed number of items that loading only fills.
+class TobList {
+public:
+  using TNotifyEvent = std::function<void(TobList *Sender)>;
+
+  TobList();
+  virtual ~TobList();
+  TobList(const TobList &) = delete;
+  TobList &operator=(const TobList &) = delete;
+
+  const QString &SectionName() const { return fSectionName; }
+  int ItemIndex() const { return fItemIndex; }
+  const QString &FilePathName() const { return fFilePathName; }
+  int Count() const { return int(fItems.size()); }
+
+  TNotifyEvent OnBeforeItemIndexChange;
+  TNotifyEvent OnAfterItemIndexChange;
+
+  // Frees every item, then SetItemIndex(-1).
+  virtual void Clear();
+  // Ignored, without events, unless Value is in -1 .. Count - 1; fires both events even when the
+  // value does not change.
+  virtual void SetItemIndex(int Value);
+  // Null when ItemIndex names no item.
+  virtual TobListItem *GetCurrent() const;
+  // Appends the item; the list owns it. Answers the item.
+  virtual TobListItem *Add(std::unique_ptr<TobListItem> Item);
+  virtual bool LoadFromFile(const QString &FileName);
+  // False when FileName is empty or the file could not be written; the old file then stays whole.
+  virtual bool SaveToFile(const QString &FileName);
+  // Rewrites item Index in the file last used: the child named "Item<Index>", appended when missing.
+  // False when nothing was written (no file, index out of range, foreign file, write failure).
+  virtual bool SaveItemToFile(int Index);
+
+  // Frees item Index; when it is the current item, SetItemIndex(-1) first. Out of range: nothing.
+  void Delete(int Index);
+  bool ItemIndexInBoundaries() const { return fItemIndex >= 0 && fItemIndex < Count(); }
+  TobListItem *GetItem(int Index) const;
+  int IndexOf(const TobListItem *Item) const;
+
+  // Reads an already parsed list file into the list, as LoadFromFile does after parsing.
+  bool LoadFromDocument(const platform::XmlDocument &Document);
+  // The list file of the current items.
+  void WriteDocument(platform::XmlDocument &Document) const;
+
+  // The item element name of index i.
+  static QString ItemKey(int Index) { return QStringLiteral("Item%1").arg(Index); }
+
+protected:
+  void SetSectionName(const QString &Value) { fSectionName = Value; }
+  // A new item with the defaults of the list's item class, for the lists rebuilt from their files.
+  virtual std::unique_ptr<TobListItem> NewItem() const { return nullptr; }
+  // The user list and the show lists ("Users", "Shows") are rebuilt from their files.
+  virtual bool IsRebuiltFromFile() const;
+  // Takes item Index out of the list without freeing it.
+  std::unique_ptr<TobListItem> Extract(int Index);
+
+private:
+  platform::XmlNode ListElement(const platform::XmlDocument &Document) const;
+
+  QString fSectionName;
+  int fItemIndex = -1;
+  QString fFilePathName;
+  std::vector<std::unique_ptr<TobListItem>> fItems;
+};
+
+// Value conventions of the item readers and writers.
+namespace listfile {
+
+QString BoolText(bool Value);
+QString IntText(int64_t Value);
+// "True" or "False" in any letter case.
+bool ParseBool(const QString &Text, bool &Value);
+// Decimal, in the type's range.
+bool ParseInt(const QString &Text, int32_t &Value);
+bool ParseUInt(const QString &Text, uint32_t &Value);
+
+// Field readers of ReadObject: the key's value, or Default when the key is missing or its text does
+// not convert.
+QString ReadString(const platform::XmlNode &Node, const char *Key, const QString &Default);
+bool ReadBool(const platform::XmlNode &Node, const char *Key, bool Default);
+int32_t ReadInt(const platform::XmlNode &Node, const char *Key, int32_t Default);
+uint32_t ReadUInt(const platform::XmlNode &Node, const char *Key, uint32_t Default);
+
+} // namespace listfile

@@ -1,0 +1,339 @@
+#include "platform/XmlDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Parsing keeps comments and processing instructions: they are child nodes that the list files count.
+// Doctype declarations are skipped; pugixml knows only the predefined and numeric entities.
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+
+QString FromUtf8(const char *Text) { return QString::fromUtf8(Text); }
+
+void AppendText(const pugi::xml_node &Node, QByteArray &Out) {
+  for (pugi::xml_node child = Node.first_child(); child; child = child.next_sibling()) {
+    switch (child.type()) {
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+      Out += child.value();
+      break;
+    case pugi::node_element:
+      AppendText(child, Out);
+      break;
+    default:
+      break;
+    }
+  }
+}
+
+struct ByteArrayWriter : pugi::xml_writer {
+  QByteArray Data;
+  void write(const void *data, size_t size) override { Data.append(static_cast<const char *>(data), qsizetype(size)); }
+};
+
+// Code points of 0x80 .. 0x9F in Windows-1252; the five unassigned bytes keep their own value, as the
+// system's converter does. Every other byte is its Latin-1 code point.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool LooksLikeWideText(const QByteArray &Data) {
+  // A byte-order mark of UTF-16 or UTF-32, or a zero byte among the first four: pugixml finds out
+  // the encoding itself.
+  if (Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF"))
+    return true;
+  for (qsizetype i = 0; i < Data.size() && i < 4; ++i)
+    if (Data[i] == '\0')
+      return true;
+  return false;
+}
+
+} // namespace
+
+// --- XmlNode
+
+QString XmlNode::Name() const { return FromUtf8(fNode.name()); }
+
+QString XmlNode::Text() const {
+  if (!fNode)
+    return QString();
+  if (fNode.type() == pugi::node_pcdata || fNode.type() == pugi::node_cdata)
+    return FromUtf8(fNode.value());
+  const pugi::xml_node first = fNode.first_child();
+  if (!first)
+    return QString();
+  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+    return FromUtf8(first.value());
+  QByteArray text;
+  AppendText(fNode, text);
+  return QString::fromUtf8(text);
+}
+
+void XmlNode::SetText(const QString &Text) {
+  if (fNode.type() != pugi::node_element)
+    return;
+  while (pugi::xml_node child = fNode.first_child())
+    fNode.remove_child(child);
+  if (!Text.isEmpty())
+    fNode.append_child(pugi::node_pcdata).set_value(Text.toUtf8().constData());
+}
+
+int XmlNode::ChildCount() const {
+  int count = 0;
+  for (pugi::xml_node child = fNode.first_child(); child; child = child.next_sibling())
+    ++count;
+  return count;
+}
+
+XmlNode XmlNode::ChildAt(int Index) const {
+  if (Index < 0)
+    return XmlNode();
+  pugi::xml_node child = fNode.first_child();
+  for (; child && Index > 0; --Index)
+    child = child.next_sibling();
+  return XmlNode(child);
+}
+
+XmlNode XmlNode::Child(const QString &Name) const { return XmlNode(fNode.child(Name.toUtf8().constData())); }
+
+XmlNode XmlNode::AppendChild(const QString &Name) {
+  if (fNode.type() != pugi::node_element && fNode.type() != pugi::node_document)
+    return XmlNode();
+  return XmlNode(fNode.append_child(Name.toUtf8().constData()));
+}
+
+bool XmlNode::ChildText(const char *Key, QString &Text) const {
+  const XmlNode child = Child(Key);
+  if (!child)
+    return false;
+  Text = child.Text();
+  return true;
+}
+
+void XmlNode::SetChildText(const char *Key, const QString &Text) {
+  if (fNode.type() != pugi::node_element)
+    return;
+  XmlNode child = Child(Key);
+  if (!child)
+    child = XmlNode(fNode.append_child(Key));
+  child.SetText(Text);
+}
+
+// --- XmlDocument
+
+XmlDocument::XmlDocument() : fDoc(std::make_unique<pugi::xml_document>()) {}
+XmlDocument::~XmlDocument() = default;
+
+void XmlDocument::Clear() { fDoc->reset(); }
+
+bool XmlDocument::LoadFromFile(const QString &FileName) {
+  Clear();
+  const QFileInfo info(FileName);
+  if (!info.isFile()) {
+    fError = QStringLiteral("file not found: ") + FileName;
+    return false;
+  }
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
+    return false;
+  }
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
+    return false;
+  }
+  return LoadFromData(data);
+}
+
+bool XmlDocument::LoadFromData(const QByteArray &Data) {
+  Clear();
+  pugi::xml_parse_result result;
+  if (LooksLikeWideText(Data)) {
+    result = fDoc->load_buffer(Data.constData(), size_t(Data.size()), kParseFlags, pugi::encoding_auto);
+  } else {
+    const QByteArray utf8 = XmlTextAsUtf8(Data);
+    result = fDoc->load_buffer(utf8.constData(), size_t(utf8.size()), kParseFlags, pugi::encoding_utf8);
+  }
+  if (!result) {
+    fError = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
+    Clear();
+    return false;
+  }
+  fError.clear();
+  return true;
+}
+
+QByteArray XmlDocument::SaveToData() const {
+  ByteArrayWriter writer;
+  fDoc->save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return writer.Data;
+}
+
+bool XmlDocument::SaveToFile(const QString &FileName) const {
+  QString error;
+  const bool ok = SaveFileAtomically(FileName, SaveToData(), &error);
+  fError = error;
+  return ok;
+}
+
+XmlNode XmlDocument::DocumentElement() const { return XmlNode(fDoc->document_element()); }
+
+XmlNode XmlDocument::CreateDocumentElement(const QString &Name) {
+  Clear();
+  return XmlNode(fDoc->append_child(Name.toUtf8().constData()));
+}
+
+// --- atomic file writes
+
+namespace {
+
+QString SystemError(const QString &What, int Error) {
+  return What + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(Error));
+}
+
+bool WriteAllBytes(int Fd, const QByteArray &Data) {
+  const char *p = Data.constData();
+  qsizetype left = Data.size();
+  while (left > 0) {
+    const ssize_t n = ::write(Fd, p, size_t(left));
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    p += n;
+    left -= n;
+  }
+  return true;
+}
+
+} // namespace
+
+bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString *Error) {
+  QString dummy;
+  QString &error = Error ? *Error : dummy;
+  error.clear();
+  if (FileName.isEmpty()) {
+    error = QStringLiteral("no file name");
+    return false;
+  }
+  const QFileInfo info(FileName);
+  if (info.isDir()) {
+    error = QStringLiteral("cannot write ") + FileName + QStringLiteral(": it is a folder");
+    return false;
+  }
+  const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+  const QByteArray folder = QFile::encodeName(info.absolutePath());
+  QByteArray temp = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = SystemError(QStringLiteral("cannot create a file in ") + info.absolutePath(), errno);
+    return false;
+  }
+  // The new file gets the old one's permissions, or those of a newly created file.
+  struct stat old {};
+  mode_t mode;
+  if (::stat(target.constData(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAllBytes(fd, Data) && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.constData());
+    error = SystemError(QStringLiteral("cannot write ") + FileName, err);
+    return false;
+  }
+  // The rename itself is made durable with the folder.
+  const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+// --- encodings
+
+bool IsValidUtf8(const char *Data, qsizetype Size) {
+  const auto *s = reinterpret_cast<const unsigned char *>(Data);
+  qsizetype i = 0;
+  while (i < Size) {
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int extra;
+    uint32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (Size - i <= extra)
+      return false;
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char cc = s[i + k];
+      if ((cc & 0xC0) != 0x80)
+        return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+QString DecodeWindows1252(const QByteArray &Data) {
+  QString text(Data.size(), Qt::Uninitialized);
+  QChar *out = text.data();
+  for (qsizetype i = 0; i < Data.size(); ++i) {
+    const auto c = static_cast<unsigned char>(Data[i]);
+    out[i] = (c >= 0x80 && c <= 0x9F) ? QChar(kWindows1252High[c - 0x80]) : QChar(char16_t(c));
+  }
+  return text;
+}
+
+QByteArray XmlTextAsUtf8(const QByteArray &Data) {
+  if (IsValidUtf8(Data.constData(), Data.size()))
+    return Data;
+  return DecodeWindows1252(Data).toUtf8();
+}
+
+} // namespace platform

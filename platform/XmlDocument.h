@@ -1,0 +1,90 @@
+// The XML document service of the data files: load without throwing, walk and edit the tree, save atomically.
+#pragma once
+#include <memory>
+
+#include <QByteArray>
+#include <QString>
+
+#include <pugixml.hpp>
+
+namespace platform {
+
+// A node of an XmlDocument, valid while the document lives. A null node answers empty values and
+// ignores writes, so readers can chain lookups without checking every step.
+class XmlNode {
+public:
+  XmlNode() = default;
+
+  bool IsNull() const { return !fNode; }
+  explicit operator bool() const { return bool(fNode); }
+  bool IsElement() const { return fNode.type() == pugi::node_element; }
+  QString Name() const;
+  // All text below the node, in document order.
+  QString Text() const;
+  // Replaces the node's children by one text.
+  void SetText(const QString &Text);
+
+  // Child nodes of every kind (elements, comments, text), as the list files count them.
+  bool HasChildNodes() const { return bool(fNode.first_child()); }
+  int ChildCount() const;
+  XmlNode FirstChild() const { return XmlNode(fNode.first_child()); }
+  XmlNode NextSibling() const { return XmlNode(fNode.next_sibling()); }
+  XmlNode ChildAt(int Index) const;
+  // The first child element with that name; null when there is none.
+  XmlNode Child(const QString &Name) const;
+  XmlNode Child(const char *Name) const { return XmlNode(fNode.child(Name)); }
+  XmlNode AppendChild(const QString &Name);
+
+  // Item helpers: the text of the child element Key, false when that element is missing.
+  bool ChildText(const char *Key, QString &Text) const;
+  // Sets the text of the child element Key, appending the element when it is missing.
+  void SetChildText(const char *Key, const QString &Text);
+
+  pugi::xml_node Raw() const { return fNode; }
+
+private:
+  friend class XmlDocument;
+  explicit XmlNode(pugi::xml_node Node) : fNode(Node) {}
+  pugi::xml_node fNode;
+};
+
+// An XML document read from or written to a data file. Files are written in UTF-8 with the
+// declaration <?xml version="1.0"?>; a file that is not valid UTF-8 is read as Windows-1252, the
+// encoding of files written by older consoles. External entities are never resolved.
+class XmlDocument {
+public:
+  XmlDocument();
+  ~XmlDocument();
+  XmlDocument(const XmlDocument &) = delete;
+  XmlDocument &operator=(const XmlDocument &) = delete;
+
+  // False for a missing, unreadable or damaged file; the document is then empty.
+  bool LoadFromFile(const QString &FileName);
+  bool LoadFromData(const QByteArray &Data);
+  // Writes a temporary file beside FileName and renames it over FileName, so the old file stays
+  // whole until the new one is complete. False when anything fails.
+  bool SaveToFile(const QString &FileName) const;
+  QByteArray SaveToData() const;
+
+  void Clear();
+  XmlNode DocumentElement() const;
+  // Empties the document and gives it a new document element.
+  XmlNode CreateDocumentElement(const QString &Name);
+  // Why the last load or save failed.
+  QString Error() const { return fError; }
+
+private:
+  std::unique_ptr<pugi::xml_document> fDoc;
+  mutable QString fError;
+};
+
+// Writes Data to a temporary file in FileName's folder and renames it over FileName: the old file stays
+// whole until the new one is complete. False, with the reason in Error, when anything fails.
+bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString *Error = nullptr);
+
+// Bytes of a file as UTF-8: unchanged when they are valid UTF-8, else decoded as Windows-1252.
+QByteArray XmlTextAsUtf8(const QByteArray &Data);
+bool IsValidUtf8(const char *Data, qsizetype Size);
+QString DecodeWindows1252(const QByteArray &Data);
+
+} // namespace platform

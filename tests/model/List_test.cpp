@@ -1,0 +1,353 @@
+#include "model/List.h"
+
+#include "tests/support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+using platform::XmlDocument;
+using platform::XmlNode;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(VEK36_FIXTURES "/lists/");
+
+class TTestItem : public TobListItem {
+public:
+  explicit TTestItem(const QString &Name = QStringLiteral("Item")) : TobListItem(Name) {}
+  int32_t Value = 7;
+  bool Flag = false;
+  int *Freed = nullptr;
+  ~TTestItem() override {
+    if (Freed)
+      ++*Freed;
+  }
+  void WriteObject(const QString &Name, XmlNode Node) const override {
+    XmlNode n = ItemNode(Name, Node);
+    n.SetChildText("Name", this->Name());
+    n.SetChildText("Value", listfile::IntText(Value));
+    n.SetChildText("Flag", listfile::BoolText(Flag));
+  }
+  void ReadObject(const XmlNode &Node) override {
+    SetName(listfile::ReadString(Node, "Name", QStringLiteral("Item")));
+    Value = listfile::ReadInt(Node, "Value", 7);
+    Flag = listfile::ReadBool(Node, "Flag", false);
+  }
+};
+
+// A list with a fixed number of items that loading only fills; it reads the same files as the show list.
+class TFixedList : public TobList {
+public:
+  explicit TFixedList(int Count = 6) {
+    SetSectionName(QStringLiteral("Shows"));
+    for (int i = 0; i < Count; ++i)
+      Add(std::make_unique<TTestItem>(QStringLiteral("Screen %1").arg(i + 1)));
+  }
+  TTestItem *Item(int i) const { return static_cast<TTestItem *>(GetItem(i)); }
+
+protected:
+  bool IsRebuiltFromFile() const override { return false; }
+};
+
+// The show list: rebuilt from its file.
+class TRebuiltList : public TobList {
+public:
+  TRebuiltList() { SetSectionName(QStringLiteral("Shows")); }
+  TTestItem *Item(int i) const { return static_cast<TTestItem *>(GetItem(i)); }
+
+protected:
+  std::unique_ptr<TobListItem> NewItem() const override { return std::make_unique<TTestItem>(); }
+};
+
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct FileSizeLimit {
+  rlimit old{};
+  void (*oldHandler)(int);
+  explicit FileSizeLimit(rlim_t Limit) {
+    getrlimit(RLIMIT_FSIZE, &old);
+    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim = old;
+    lim.rlim_cur = Limit;
+    setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+};
+
+} // namespace
+
+TEST(TobList, ItemIndexAcceptsOnlyValuesInTheListAndFiresAroundTheChange) {
+  TFixedList list(3);
+  std::vector<std::string> events;
+  list.OnBeforeItemIndexChange = [&](TobList *s) { events.push_back("before " + std::to_string(s->ItemIndex())); };
+  list.OnAfterItemIndexChange = [&](TobList *s) { events.push_back("after " + std::to_string(s->ItemIndex())); };
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(list.GetCurrent(), nullptr);
+  list.SetItemIndex(3);
+  list.SetItemIndex(-2);
+  EXPECT_TRUE(events.empty());
+  list.SetItemIndex(1);
+  list.SetItemIndex(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"before -1", "after 1", "before 1", "after 1"}));
+  EXPECT_EQ(list.GetCurrent(), list.GetItem(1));
+  EXPECT_TRUE(list.ItemIndexInBoundaries());
+  EXPECT_EQ(list.GetItem(3), nullptr);
+  EXPECT_EQ(list.GetItem(-1), nullptr);
+}
+
+TEST(TobList, DeleteResetsTheCurrentItemBeforeFreeingItAndLeavesOtherIndexes) {
+  TFixedList list(4);
+  int freed = 0;
+  for (int i = 0; i < 4; ++i)
+    list.Item(i)->Freed = &freed;
+  list.SetItemIndex(2);
+  list.Delete(0); // before the current one: the index stays
+  EXPECT_EQ(list.ItemIndex(), 2);
+  EXPECT_EQ(list.GetCurrent()->Name(), "Screen 4");
+  int countSeen = -1, freedSeen = -1;
+  list.OnBeforeItemIndexChange = [&](TobList *s) {
+    countSeen = s->Count();
+    freedSeen = freed;
+  };
+  list.Delete(2);
+  EXPECT_EQ(countSeen, 3);
+  EXPECT_EQ(freedSeen, 1);
+  EXPECT_EQ(freed, 2);
+  EXPECT_EQ(list.ItemIndex(), -1);
+  list.SetItemIndex(1);
+  list.Delete(0);
+  list.Delete(0); // the current index now names no item
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(list.GetCurrent(), nullptr);
+  EXPECT_FALSE(list.ItemIndexInBoundaries());
+  list.Delete(5); // out of range: nothing
+  EXPECT_EQ(list.Count(), 0);
+  list.Clear();
+  EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST(TobList, LoadingAFileWithGapsReadsOnlyIndexesBelowTheChildCount) {
+  // Item0, a comment and Item2: the comment counts as a child, so N is 3 and Item2 is read.
+  TFixedList fixed;
+  ASSERT_TRUE(fixed.LoadFromFile(kFixtures + "gaps.xml"));
+  EXPECT_EQ(fixed.Item(0)->Name(), "first");
+  EXPECT_EQ(fixed.Item(0)->Value, 10);
+  EXPECT_TRUE(fixed.Item(0)->Flag);
+  EXPECT_EQ(fixed.Item(1)->Name(), "Screen 2"); // no element: keeps its values
+  EXPECT_EQ(fixed.Item(2)->Name(), "third");
+  EXPECT_TRUE(fixed.Item(2)->Flag); // "TRUE"
+  EXPECT_EQ(fixed.Item(3)->Name(), "Screen 4");
+
+  TRebuiltList rebuilt;
+  rebuilt.Add(std::make_unique<TTestItem>("old"));
+  rebuilt.SetItemIndex(0);
+  ASSERT_TRUE(rebuilt.LoadFromFile(kFixtures + "gaps.xml"));
+  ASSERT_EQ(rebuilt.Count(), 2);
+  EXPECT_EQ(rebuilt.Item(0)->Name(), "first");
+  EXPECT_EQ(rebuilt.Item(1)->Name(), "third");
+  EXPECT_EQ(rebuilt.ItemIndex(), -1);
+
+  // Without the comment N is 2: index 2 is never looked for.
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<VEK36><Shows><Item0><Name>a</Name></Item0><Item2><Name>c</Name></Item2></Shows></VEK36>"));
+  TFixedList fixed2;
+  ASSERT_TRUE(fixed2.LoadFromDocument(doc));
+  EXPECT_EQ(fixed2.Item(0)->Name(), "a");
+  EXPECT_EQ(fixed2.Item(2)->Name(), "Screen 3");
+  TRebuiltList rebuilt2;
+  ASSERT_TRUE(rebuilt2.LoadFromDocument(doc));
+  EXPECT_EQ(rebuilt2.Count(), 1);
+}
+
+TEST(TobList, AFixedListReadsAsManyItemsAsItHasAndKeepsTheRest) {
+  TRebuiltList source;
+  for (int i = 0; i < 8; ++i) {
+    auto *item = static_cast<TTestItem *>(source.Add(std::make_unique<TTestItem>(QString("file %1").arg(i))));
+    item->Value = 100 + i;
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(source.SaveToFile(dir.filePath("eight.xml")));
+  TFixedList six;
+  six.SetItemIndex(4);
+  ASSERT_TRUE(six.LoadFromFile(dir.filePath("eight.xml")));
+  EXPECT_EQ(six.Count(), 6);
+  EXPECT_EQ(six.Item(5)->Value, 105);
+  EXPECT_EQ(six.ItemIndex(), 4); // loading does not restore the index
+
+  while (source.Count() > 3)
+    source.Delete(source.Count() - 1);
+  ASSERT_TRUE(source.SaveToFile(dir.filePath("three.xml")));
+  TFixedList other;
+  ASSERT_TRUE(other.LoadFromFile(dir.filePath("three.xml")));
+  EXPECT_EQ(other.Item(2)->Name(), "file 2");
+  EXPECT_EQ(other.Item(3)->Name(), "Screen 4");
+  EXPECT_EQ(other.Item(5)->Value, 7);
+}
+
+TEST(TobList, ForeignMissingOrTruncatedFilesAnswerFalseAndChangeNoItem) {
+  const char *files[] = {"truncated.xml", "foreign_root.xml", "foreign_section.xml", "empty_section.xml",
+                         "missing.xml"};
+  for (const char *name : files) {
+    SCOPED_TRACE(name);
+    TRebuiltList rebuilt;
+    rebuilt.Add(std::make_unique<TTestItem>("kept"));
+    rebuilt.SetItemIndex(0);
+    EXPECT_FALSE(rebuilt.LoadFromFile(kFixtures + name));
+    ASSERT_EQ(rebuilt.Count(), 1);
+    EXPECT_EQ(rebuilt.Item(0)->Name(), "kept");
+    EXPECT_EQ(rebuilt.ItemIndex(), 0);
+    EXPECT_EQ(rebuilt.FilePathName(), kFixtures + name);
+
+    TFixedList fixed(2);
+    EXPECT_FALSE(fixed.LoadFromFile(kFixtures + name));
+    EXPECT_EQ(fixed.Item(0)->Name(), "Screen 1");
+    EXPECT_EQ(fixed.Item(0)->Value, 7);
+  }
+}
+
+TEST(TobList, ItemReadersFallBackFieldByField) {
+  TRebuiltList list;
+  ASSERT_TRUE(list.LoadFromFile(kFixtures + "fields.xml"));
+  ASSERT_EQ(list.Count(), 7);
+  struct Row {
+    const char *name;
+    int value;
+    bool flag;
+  } expected[] = {{"a", 12, false}, {"Item", 7, false}, {"", 7, true},  {"d", -5, false},
+                  {"e", 7, true},   {"Caf\u00e9 & co", 7, false},      {"g", 8, false}};
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.Item(i)->Name(), QString::fromUtf8(expected[i].name));
+    EXPECT_EQ(list.Item(i)->Value, expected[i].value);
+    EXPECT_EQ(list.Item(i)->Flag, expected[i].flag);
+  }
+}
+
+TEST(TobList, ReadsListsWrittenInWindows1252) {
+  TRebuiltList list;
+  ASSERT_TRUE(list.LoadFromFile(kFixtures + "windows1252.xml"));
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Item(0)->Name(), QString::fromUtf8("Caf\u00e9 \u20ac"));
+}
+
+TEST(TobList, SaveWritesTheListFileAndAMissingFileCanBeCreatedAfterAFailedLoad) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Shows.xml");
+  TRebuiltList list;
+  EXPECT_FALSE(list.LoadFromFile(path));
+  EXPECT_EQ(list.FilePathName(), path);
+  auto *a = static_cast<TTestItem *>(list.Add(std::make_unique<TTestItem>("a <&>")));
+  a->Value = -3;
+  a->Flag = true;
+  list.Add(std::make_unique<TTestItem>("b"));
+  ASSERT_TRUE(list.SaveToFile(list.FilePathName()));
+  EXPECT_EQ(ReadAll(path),
+            "<?xml version=\"1.0\"?>\n<VEK36>\n  <Shows>\n    <Item0>\n      <Name>a &lt;&amp;&gt;</Name>\n"
+            "      <Value>-3</Value>\n      <Flag>True</Flag>\n    </Item0>\n    <Item1>\n      <Name>b</Name>\n"
+            "      <Value>7</Value>\n      <Flag>False</Flag>\n    </Item1>\n  </Shows>\n</VEK36>\n");
+  TRebuiltList back;
+  ASSERT_TRUE(back.LoadFromFile(path));
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_EQ(back.Item(0)->Name(), "a <&>");
+  EXPECT_EQ(back.Item(0)->Value, -3);
+  EXPECT_TRUE(back.Item(0)->Flag);
+  EXPECT_FALSE(list.SaveToFile(QString()));
+  EXPECT_EQ(list.FilePathName(), path);
+}
+
+TEST(TobList, AFailedSaveAnswersFalseAndLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Shows.xml");
+  QFile::copy(kFixtures + "gaps.xml", path);
+  const QByteArray before = ReadAll(path);
+  TFixedList list(40);
+  ASSERT_TRUE(list.LoadFromFile(path));
+  {
+    FileSizeLimit full(before.size() + 10);
+    EXPECT_FALSE(list.SaveToFile(path));
+    list.Item(0)->SetName(QString(400, QChar('n')));
+    EXPECT_FALSE(list.SaveItemToFile(0));
+  }
+  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Shows.xml"});
+}
+
+TEST(TobList, SaveItemToFileRewritesTheItemOfThatNameOrAppendsIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Shows.xml");
+  QFile::copy(kFixtures + "gaps.xml", path);
+  QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  TFixedList list(4);
+  ASSERT_TRUE(list.LoadFromFile(path));
+  list.Item(2)->SetName("third, edited");
+  list.Item(2)->Value = 33;
+  ASSERT_TRUE(list.SaveItemToFile(2)); // position 2 holds Item2; by name it is Item2 too
+  list.Item(1)->SetName("second");
+  ASSERT_TRUE(list.SaveItemToFile(1)); // position 1 holds the comment and there is no Item1: appended
+  list.Item(3)->SetName("fourth");
+  ASSERT_TRUE(list.SaveItemToFile(3));
+
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromFile(path));
+  const XmlNode shows = doc.DocumentElement().FirstChild();
+  EXPECT_EQ(shows.ChildCount(), 5);
+  EXPECT_EQ(shows.Child("Item0").Child("Name").Text(), "first");
+  EXPECT_EQ(shows.Child("Item2").Child("Name").Text(), "third, edited");
+  EXPECT_EQ(shows.Child("Item2").Child("Value").Text(), "33");
+  EXPECT_EQ(shows.Child("Item2").Child("Extra").Text(), "kept"); // keys no writer writes stay
+  EXPECT_EQ(shows.Child("Item1").Child("Name").Text(), "second");
+  EXPECT_EQ(shows.ChildAt(3).Name(), "Item1");
+  EXPECT_EQ(shows.ChildAt(4).Name(), "Item3");
+
+  TFixedList back(4);
+  ASSERT_TRUE(back.LoadFromFile(path));
+  EXPECT_EQ(back.Item(1)->Name(), "second");
+  EXPECT_EQ(back.Item(2)->Value, 33);
+  EXPECT_EQ(back.Item(3)->Name(), "fourth");
+}
+
+TEST(TobList, SaveItemToFileNeverOverwritesTheItemThatFollowsAGap) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Shows.xml");
+  QFile::copy(kFixtures + "gaps_plain.xml", path);
+  QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  TFixedList list(3);
+  ASSERT_TRUE(list.LoadFromFile(path));
+  list.Item(1)->SetName("second");
+  ASSERT_TRUE(list.SaveItemToFile(1)); // the child at position 1 is Item2
+  TFixedList back(3);
+  ASSERT_TRUE(back.LoadFromFile(path));
+  EXPECT_EQ(back.Item(1)->Name(), "second");
+  EXPECT_EQ(back.Item(2)->Name(), "third");
+}
+
+TEST(TobList, SaveItemToFileWritesNothingWithoutAUsableFile) {
+  QTemporaryDir dir;
+  TFixedList list(2);
+  EXPECT_FALSE(list.SaveItemToFile(0)); // no file used yet
+  const QString foreign = dir.filePath("foreign.xml");
+  QFile::copy(kFixtures + "foreign_section.xml", foreign);
+  const QByteArray before = ReadAll(foreign);
+  EXPECT_FALSE(list.LoadFromFile(foreign));
+  EXPECT_FALSE(list.SaveItemToFile(0));
+  EXPECT_EQ(ReadAll(foreign), before);
+  EXPECT_FALSE(list.LoadFromFile(dir.filePath("none.xml")));
+  EXPECT_FALSE(list.SaveItemToFile(0));
+  EXPECT_FALSE(QFile::exists(dir.filePath("none.xml")));
+  ASSERT_TRUE(list.SaveToFile(dir.filePath("ok.xml")));
+  EXPECT_FALSE(list.SaveItemToFile(2));
+  EXPECT_FALSE(list.SaveItemToFile(-1));
+  EXPECT_TRUE(list.SaveItemToFile(1));
+}

@@ -1,0 +1,168 @@
+#include "platform/XmlDocument.h"
+
+#include "tests/support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &data) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(data);
+}
+
+// Makes every write beyond Limit bytes fail (EFBIG) while alive, as a full disk would.
+struct FileSizeLimit {
+  rlimit old{};
+  void (*oldHandler)(int);
+  explicit FileSizeLimit(rlim_t Limit) {
+    getrlimit(RLIMIT_FSIZE, &old);
+    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim = old;
+    lim.rlim_cur = Limit;
+    setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+};
+
+} // namespace
+
+TEST(XmlDocument, BuildsSavesAndReadsBackATree) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("List.xml");
+  XmlDocument doc;
+  XmlNode root = doc.CreateDocumentElement("VEK36");
+  XmlNode list = root.AppendChild("Presets");
+  XmlNode item = list.AppendChild("Item0");
+  item.SetChildText("Name", QString::fromUtf8("Caf\u00e9 <1> & \u20ac"));
+  item.SetChildText("Count", "3");
+  item.SetChildText("Count", "4"); // rewrites the existing key
+  list.AppendChild("Item1");
+  ASSERT_TRUE(doc.SaveToFile(path));
+
+  const QByteArray bytes = ReadAll(path);
+  EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\"?>")) << bytes.left(60).toStdString();
+  EXPECT_TRUE(IsValidUtf8(bytes.constData(), bytes.size()));
+
+  XmlDocument back;
+  ASSERT_TRUE(back.LoadFromFile(path));
+  const XmlNode r = back.DocumentElement();
+  EXPECT_EQ(r.Name(), "VEK36");
+  const XmlNode l = r.FirstChild();
+  EXPECT_EQ(l.Name(), "Presets");
+  EXPECT_EQ(l.ChildCount(), 2);
+  EXPECT_EQ(l.ChildAt(1).Name(), "Item1");
+  EXPECT_TRUE(l.ChildAt(2).IsNull());
+  const XmlNode i0 = l.Child("Item0");
+  EXPECT_EQ(i0.ChildCount(), 2);
+  EXPECT_EQ(i0.Child("Name").Text(), QString::fromUtf8("Caf\u00e9 <1> & \u20ac"));
+  EXPECT_EQ(i0.Child("Count").Text(), "4");
+  QString text;
+  EXPECT_FALSE(i0.ChildText("Missing", text));
+  // A null node answers empty values and ignores writes.
+  XmlNode none = l.Child("Item9");
+  none.SetChildText("Name", "x");
+  EXPECT_EQ(none.Child("Name").Text(), "");
+  EXPECT_EQ(none.ChildCount(), 0);
+}
+
+TEST(XmlDocument, CommentsCountAsChildNodesAndTextSpansElements) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<VEK36><L><!-- note --><Item0><K>a<![CDATA[<b>]]><x>c</x></K></Item0></L></VEK36>"));
+  const XmlNode list = doc.DocumentElement().FirstChild();
+  EXPECT_EQ(list.ChildCount(), 2);
+  EXPECT_FALSE(list.FirstChild().IsElement());
+  EXPECT_EQ(list.Child("Item0").Child("K").Text(), "a<b>c");
+}
+
+TEST(XmlDocument, MissingAndDamagedFilesAnswerFalse) {
+  QTemporaryDir dir;
+  XmlDocument doc;
+  EXPECT_FALSE(doc.LoadFromFile(dir.filePath("none.xml")));
+  EXPECT_FALSE(doc.LoadFromFile(dir.path())); // a folder
+  const QByteArray damaged[] = {"", "<VEK36><Presets><Item0>", "<VEK36></VEK37>", QByteArray("\x00\x01\x02garbage", 10),
+                                "<?xml version=\"1.0\"?><a b=></a>", "<a>&#xFFFFFFFF;</a"};
+  for (const QByteArray &data : damaged) {
+    WriteAll(dir.filePath("bad.xml"), data);
+    EXPECT_FALSE(doc.LoadFromFile(dir.filePath("bad.xml"))) << data.toStdString();
+    EXPECT_TRUE(doc.DocumentElement().IsNull());
+    EXPECT_FALSE(doc.Error().isEmpty());
+  }
+}
+
+TEST(XmlDocument, ReadsWindows1252WhenTheFileIsNotUtf8) {
+  XmlDocument doc;
+  // Written by an older console: é, €, ’ and œ as single bytes.
+  ASSERT_TRUE(doc.LoadFromData("<?xml version=\"1.0\"?><a>Caf\xE9 \x80 l\x92\x9C" "uvre</a>"));
+  EXPECT_EQ(doc.DocumentElement().Text(), QString::fromUtf8("Caf\u00e9 \u20ac l\u2019\u0153uvre"));
+  // Valid UTF-8 (with or without its byte-order mark) is read as such.
+  ASSERT_TRUE(doc.LoadFromData("\xEF\xBB\xBF<a>Caf\xC3\xA9</a>"));
+  EXPECT_EQ(doc.DocumentElement().Text(), QString::fromUtf8("Caf\u00e9"));
+  // UTF-16 with its byte-order mark.
+  const QString wide = QStringLiteral("<a>Caf\u00e9</a>");
+  QByteArray utf16("\xFF\xFE", 2);
+  utf16.append(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2);
+  ASSERT_TRUE(doc.LoadFromData(utf16));
+  EXPECT_EQ(doc.DocumentElement().Text(), QString::fromUtf8("Caf\u00e9"));
+}
+
+TEST(XmlDocument, Windows1252TableAndUtf8Check) {
+  EXPECT_EQ(DecodeWindows1252("\x80\x81\x8A\x9F\xA0\xFF"), QString::fromUtf16(u"\u20ac\u0081\u0160\u0178\u00a0\u00ff"));
+  EXPECT_TRUE(IsValidUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 10));
+  const char *invalid[] = {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "\xE9t\xE9"};
+  for (const char *s : invalid)
+    EXPECT_FALSE(IsValidUtf8(s, qsizetype(strlen(s)))) << s;
+}
+
+TEST(XmlDocument, ResolvesNoExternalEntity) {
+  QTemporaryDir dir;
+  WriteAll(dir.filePath("secret.txt"), "SECRET");
+  const QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x SYSTEM \"file://" +
+                         dir.filePath("secret.txt").toUtf8() + "\">]><a>&x;</a>";
+  XmlDocument doc;
+  if (doc.LoadFromData(xml)) {
+    EXPECT_FALSE(doc.DocumentElement().Text().contains("SECRET"));
+  }
+}
+
+TEST(XmlDocument, AFailedSaveAnswersFalseAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("List.xml");
+  WriteAll(path, "<VEK36><Old/></VEK36>");
+  XmlDocument doc;
+  XmlNode root = doc.CreateDocumentElement("VEK36");
+  for (int i = 0; i < 200; ++i)
+    root.AppendChild("Item").SetText(QString(50, QChar('x')));
+  {
+    FileSizeLimit full(256); // the disk fills up in the middle of the new file
+    EXPECT_FALSE(doc.SaveToFile(path));
+  }
+  EXPECT_EQ(ReadAll(path), "<VEK36><Old/></VEK36>");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"List.xml"});
+
+  EXPECT_FALSE(doc.SaveToFile(dir.filePath("missing/List.xml")));
+  EXPECT_FALSE(doc.SaveToFile(dir.path()));
+  EXPECT_FALSE(doc.SaveToFile(QString()));
+  EXPECT_TRUE(doc.SaveToFile(path));
+  XmlDocument back;
+  ASSERT_TRUE(back.LoadFromFile(path));
+  EXPECT_EQ(back.DocumentElement().ChildCount(), 200);
+}
