@@ -25,7 +25,7 @@ private:
 class TComPort2 {
 public:
   TComPort2();
-  ~TComPort2();
+  ~TComPort2(); // closes an open port without raising OnPortClose
   TComPort2(const TComPort2 &) = delete;
   TComPort2 &operator=(const TComPort2 &) = delete;
 

@@ -28,12 +28,7 @@ PseudoTerminal::PseudoTerminal() {
   fSlavePath = QString::fromLocal8Bit(name);
 }
 
-PseudoTerminal::~PseudoTerminal() {
-  if (fSlave >= 0)
-    close(fSlave);
-  if (fMaster >= 0)
-    close(fMaster);
-}
+PseudoTerminal::~PseudoTerminal() { HangUp(); }
 
 bool PseudoTerminal::Write(const QByteArray &bytes) {
   qsizetype done = 0;
@@ -80,6 +75,25 @@ QByteArray PseudoTerminal::ReadUntil(const std::function<bool(const QByteArray &
 
 QByteArray PseudoTerminal::ReadBytes(int count, int ms) {
   return ReadUntil([count](const QByteArray &b) { return b.size() >= count; }, ms);
+}
+
+void PseudoTerminal::HangUp() {
+  if (fSlave >= 0)
+    close(fSlave);
+  if (fMaster >= 0)
+    close(fMaster);
+  fSlave = fMaster = -1;
+}
+
+bool PseudoTerminal::WaitConsumed(int ms) {
+  // Polling the slave end pushes bytes still on their way from the master into its input queue, so an
+  // empty answer means the program's read has taken them.
+  return ProcessEventsUntil(
+      [this] {
+        pollfd p{fSlave, POLLIN, 0};
+        return poll(&p, 1, 0) == 0;
+      },
+      ms);
 }
 
 bool ProcessEventsUntil(const std::function<bool()> &done, int ms) {

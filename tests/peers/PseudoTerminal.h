@@ -27,6 +27,11 @@ public:
   // have passed; answers everything read.
   QByteArray ReadUntil(const std::function<bool(const QByteArray &)> &done, int ms = 2000);
   QByteArray ReadBytes(int count, int ms = 2000);
+  // Handles Qt events until the program has read everything written to it so far (or `ms` real
+  // milliseconds have passed); answers whether it has.
+  bool WaitConsumed(int ms = 2000);
+  // Closes the device end, as a pulled cable or adapter would: the program's reads fail from now on.
+  void HangUp();
 
 private:
   int fMaster = -1;
