@@ -22,7 +22,9 @@ bool TarWriter::Open(const QString &archivePath) {
   fArchive = archive_write_new();
   if (!fArchive)
     return Fail(QStringLiteral("cannot create archive"));
-  archive_write_set_format_ustar(fArchive);
+  // GNU headers: names over 100 bytes are kept whole, and names are stored as their bytes whatever
+  // the locale (ustar refuses long names; pax needs a charset conversion that fails in the C locale).
+  archive_write_set_format_gnutar(fArchive);
   if (archive_write_open_filename(fArchive, QFile::encodeName(archivePath).constData()) != ARCHIVE_OK) {
     Fail(QStringLiteral("cannot open ") + archivePath);
     archive_write_free(fArchive);

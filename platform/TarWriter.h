@@ -1,4 +1,4 @@
-// Writes a plain tar archive (ustar), one file at a time.
+// Writes a tar archive (GNU format, so long names stay whole), one file at a time.
 #pragma once
 #include <QString>
 

@@ -16,7 +16,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 0
 fi
 for t in "${targets[@]}"; do
-  [ -x "$t" ] || continue
+  [ -f "$t" ] && [ -x "$t" ] || continue # skips the build's *_autogen folders
   name="$(basename "$t")"
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
