@@ -158,6 +158,8 @@ protected:
   void Log(const QString &Name, const QString &Value);
   TVariable *Var(int32_t VarNumber) const;
 
+  platform::Timer fTimer{1000};
+
 private:
   void Reception(TConnectionType Source, const QByteArray &Data);
   void AnalyseVarReception();
@@ -172,7 +174,6 @@ private:
 
   QByteArray fRecBuf;
   TLinkChannels fChannels;
-  platform::Timer fTimer{1000};
   TConnectionState fConnectionState = csSEND;
   uint64_t fTime_LastReception = 0;
   TLogUnit *fLogger = nullptr;
