@@ -4,12 +4,14 @@
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "routers/MatrixMultiDriver.h"
+#include "links/LogCommander.h"
 #include "routers/PacedMatrix.h"
 #include "tests/peers/PseudoTerminal.h"
 #include "tests/peers/RouterPeer.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 
@@ -27,9 +29,9 @@ public:
   explicit ManualPump(platform::ManualClock &Clock) : fClock(Clock) {}
   void ProcessEvents() override {
     ++Rounds;
+    QCoreApplication::processEvents();
     if (OnProcess)
       OnProcess();
-    QCoreApplication::processEvents();
   }
   void Idle() override { fClock.Advance(10); }
   std::function<void()> OnProcess;
@@ -41,7 +43,7 @@ private:
 
 class RouterRig {
 public:
-  RouterRig() : scoped(pump) {}
+  explicit RouterRig(TLogCommander *Log = nullptr) : scoped(pump), multi(QString(), Log) {}
 
   // A router of the model with the peer's loopback address, set before anything opens.
   TMatrixDevice *Add(TMatrixSupported Model, int32_t Id = 1, TConnectionType ConType = ctTCP) {
@@ -82,8 +84,20 @@ public:
   ManualPump pump{clock};
   platform::ScopedEventPump scoped;
   peers::RouterPeer peer;
-  TMatrixMultiDriver multi{QString(), nullptr};
+  TMatrixMultiDriver multi;
 };
+
+// Every record line of every log file under Folder.
+inline QString ReadLogs(const QString &Folder) {
+  QString all;
+  QDirIterator it(Folder, {"Log_*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    if (f.open(QIODevice::ReadOnly))
+      all += QString::fromUtf8(f.readAll());
+  }
+  return all;
+}
 
 // Runs what the event loop has queued (deferred frees) without waiting for anything.
 inline void DrainPostedEvents() {
