@@ -1,7 +1,7 @@
 // The catalogue of the router models a show can hold: their makes, default ports, limits and names.
 //
-// Ordinals are part of the router file only through the value names, but the tables below are indexed
-// by them, so never reorder values, only append.
+// The router file stores a model by its value name; the tables below are indexed by ordinal. Never
+// reorder values, only append.
 #pragma once
 #include <QString>
 
