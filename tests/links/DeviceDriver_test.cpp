@@ -145,7 +145,15 @@ protected:
   }
   QByteArray LastFrame() const { return peer.Frames().isEmpty() ? QByteArray() : peer.Frames().back().Text; }
 
+  // Made with a log manager; the manager outlives the driver.
+  void MakeLogged() {
+    log = std::make_unique<TLogCommander>(true, folder.path(), 25000000, 200000, 60000);
+    Make(log.get());
+  }
+
   platform::ManualClock clock;
+  QTemporaryDir folder;
+  std::unique_ptr<TLogCommander> log;
   peers::PseudoTerminal pty; // outlives the peer that serves it
   peers::SwitcherPeer peer{kTable, VAR_COUNT};
   std::unique_ptr<TTestDriver> d;
@@ -160,9 +168,7 @@ protected:
 class DriverOverTransport : public DriverTest, public ::testing::WithParamInterface<Transport> {};
 
 TEST_P(DriverOverTransport, ReachesReadyWritesACellAndFollowsItsEcho) {
-  QTemporaryDir folder;
-  TLogCommander log(true, folder.path(), 25000000, 200000, 60000);
-  Make(&log);
+  MakeLogged();
   Attach(GetParam());
   OpenAndWait();
   ReachReady();
@@ -176,7 +182,7 @@ TEST_P(DriverOverTransport, ReachesReadyWritesACellAndFollowsItsEcho) {
   EXPECT_EQ(events, (std::vector<std::string>{"received 2 [3]", "changed 2 [3]"}));
   EXPECT_EQ(d->GetLastRequest(SIGNAL, {3}), 140);
 
-  log.DumpAllUnit("test");
+  log->DumpAllUnit("test");
   const QString records = linktest::ReadLogs(folder.path());
   EXPECT_TRUE(records.contains("][S][3,140Sg]\r\n")) << records.toStdString();
   EXPECT_TRUE(records.contains("][R][SIGNAL [3] 0 -> 140]\r\n")) << records.toStdString();
@@ -258,9 +264,7 @@ TEST_F(DriverTest, RepliesAreMatchedByAnswerMnemonic) {
 }
 
 TEST_F(DriverTest, EveryReplyRecordIsLoggedAndTheLogFollowsTheAddress) {
-  QTemporaryDir folder;
-  TLogCommander log(true, folder.path(), 25000000, 200000, 60000);
-  Make(&log);
+  MakeLogged();
   ASSERT_NE(d->Logger(), nullptr);
   EXPECT_EQ(d->Logger()->Source(), QString("DeviceDriver_192.168.0.10"));
   d->ComDriver()->ReceiveData("Zz4\r\nLv10\r\nLv12\r\nSg1,x\r\n");
