@@ -102,13 +102,7 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
 
 void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic,
                                                           int32_t Value, const TIndexList &Indexes) {
-  int32_t number = -1;
-  for (size_t i = 0; i < flistVariables.size(); ++i) {
-    if (flistVariables[i]->Answer() == Mnemonic) {
-      number = int32_t(i);
-      break;
-    }
-  }
+  const int32_t number = FindAnswer(Mnemonic);
   if (number < 0) {
     Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
     fTime_LastReception = platform::TickCount();
@@ -135,6 +129,26 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
       OnAfterVariableChange(this, number, Indexes);
   }
   fTime_LastReception = platform::TickCount();
+}
+
+int32_t TDeviceDriver::FindAnswer(const QString &Mnemonic) {
+  if (fAnswerIndexSize != flistVariables.size()) {
+    fAnswerIndex.clear();
+    for (size_t i = flistVariables.size(); i-- > 0;)
+      fAnswerIndex.insert(flistVariables[i]->Answer(), int32_t(i));
+    fAnswerIndexSize = flistVariables.size();
+  }
+  const int32_t number = fAnswerIndex.value(Mnemonic, -1);
+  if (number >= 0 && flistVariables[size_t(number)]->Answer() == Mnemonic)
+    return number;
+  if (number < 0)
+    return -1;
+  // The list changed under the index: search it in number order and index it again.
+  fAnswerIndexSize = size_t(-1);
+  for (size_t i = 0; i < flistVariables.size(); ++i)
+    if (flistVariables[i]->Answer() == Mnemonic)
+      return int32_t(i);
+  return -1;
 }
 
 void TDeviceDriver::OnDeviceComDriverAfterDebugReceived(TDeviceComDriver *Sender, const QString &Line) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 
 #include "links/ConnectionTypes.h"
@@ -97,10 +98,13 @@ protected:
   void Log(const QString &Name, const QString &Value);
   // Marks the link dead: ciClosed and a reconnection in ReconnectionDelay ms.
   void ScheduleReconnection();
+  // The lowest number whose answer mnemonic is Mnemonic; -1 for none.
+  int32_t FindAnswer(const QString &Mnemonic);
 
   TDeviceType fDeviceType = 0;
   std::unique_ptr<TDeviceComDriver> fComDriver;
   // Index = variable number. The family creates and frees the variables; the list only points at them.
+  // It is filled once, before the link opens; replies are looked up through an index of it.
   std::vector<TDeviceVariable *> flistVariables;
   TLogUnit *fLogger = nullptr;
   platform::Timer fTimer{TimerInterval};
@@ -112,4 +116,9 @@ protected:
   TConnectionState fConnectionState = csSEND;
   TConnectionInfo fConnectionInfo = ciClosed;
   bool fQueryAllVarsOnConnect = true;
+
+private:
+  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built.
+  QHash<QString, int32_t> fAnswerIndex;
+  size_t fAnswerIndexSize = size_t(-1);
 };
