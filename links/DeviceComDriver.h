@@ -1,0 +1,97 @@
+// The transport of one switcher link: RS-232, UDP or TCP, frames out as they are, reply lines in, cut at
+// CR LF and parsed into records (mnemonic, indexes, value).
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include "links/ConnectionTypes.h"
+#include "links/DeviceVariable.h"
+#include "links/LinkChannel.h"
+
+class TDeviceComDriver {
+public:
+  // Text without CR LF is kept up to this many bytes while the rest of its line is awaited.
+  static constexpr qsizetype MaxPendingText = 64 * 1024;
+
+  TDeviceComDriver();
+  ~TDeviceComDriver();
+  TDeviceComDriver(const TDeviceComDriver &) = delete;
+  TDeviceComDriver &operator=(const TDeviceComDriver &) = delete;
+
+  // ctRS232: the port is open; ctUDP: bound; ctTCP: connected (not while the connect runs); ctNONE: false.
+  bool Opened() const;
+  TConnectionType ConType() const { return fConType; }
+  TConnectionMode ConMode() const { return fConMode; }
+  QString ComPort() const { return fChannels.Settings.ComPort; }
+  uint32_t BaudRate() const { return fChannels.Settings.BaudRate; }
+  int32_t IPLocalPort() const { return fChannels.Settings.IpLocalPort; }
+  QString IPRemoteAddress() const { return fChannels.Settings.IpRemoteAddress; }
+  int32_t IPRemotePort() const { return fChannels.Settings.IpRemotePort; }
+  bool TCPConnecting() const { return fChannels.Tcp.Connecting(); }
+
+  // Each setter closes an open link, stores and applies the value, raises its event (even for an equal
+  // value) and reopens the link when it was open.
+  void SetConType(TConnectionType Value);
+  void SetComPort(const QString &Value);
+  void SetIPLocalPort(int32_t Value);
+  void SetIPRemoteAddress(const QString &Value);
+  void SetIPRemotePort(int32_t Value);
+
+  // False when the channel could not be opened; a TCP link answers true while its connect runs.
+  bool Open();
+  void Close();
+  // The text goes out unchanged (Latin-1), nothing appended. Dropped while not open. A send that fails
+  // closes the link and raises OnConnectionError, so the owner reconnects.
+  void Send(const QString &Text);
+
+  // The receive path of the active channel: appends the bytes and, in cmVAR, parses the complete lines.
+  // Also the entry of the benchmark and the fuzz target.
+  void ReceiveData(const QByteArray &Data);
+  // Received text not yet cut into lines.
+  QByteArray ReceptionBuffer() const { return fReceptionBuffer.mid(fParsePos); }
+
+  // Where the "," that ends the mnemonic goes in Line: before the first digit among all characters but
+  // the last, else before the last character; 0 for the empty line.
+  static qsizetype InsertTokenPosition(QByteArrayView Line);
+  // Line with the "," inserted; the empty line gives ",".
+  static QString InsertToken(const QString &Line);
+  // Tokens of a marked line to a record: token 0 the mnemonic, the last the value, the indexes between;
+  // false with fewer than 2 tokens or a value or index that is not a 32-bit decimal integer.
+  static bool FormatCmd(const QStringList &Tokens, QString &Mnemonic, int32_t &Value, TIndexList &Indexes);
+  // InsertToken, the split at "," and FormatCmd in one pass over one line (without its CR LF).
+  static bool ParseReplyLine(QByteArrayView Line, QString &Mnemonic, int32_t &Value, TIndexList &Indexes);
+  // A 32-bit decimal integer with an optional sign, nothing else.
+  static bool ParseInt32(QByteArrayView Text, int32_t &Value);
+
+  std::function<void(TDeviceComDriver *Sender)> OnConTypeChange, OnConModeChange, OnIPLocalPortChange,
+      OnIPRemoteAddressChange, OnIPRemotePortChange;
+  // The link died: a TCP socket error, a close by the TCP peer, or a failed UDP or TCP send.
+  std::function<void(TDeviceComDriver *Sender)> OnConnectionError;
+  std::function<void(TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value, const TIndexList &Indexes)>
+      OnCommandReceived;
+  std::function<void(TDeviceComDriver *Sender, const QString &Line)> OnDebugReceived;
+
+  // The UDP channel's bound port while open (tests ask for port 0).
+  uint16_t UdpBoundPort() const { return fChannels.Udp.BoundPort(); }
+
+private:
+  void Reception(TConnectionType Source, const QByteArray &Data);
+  void ParseReception();
+  void HandleLine(QByteArrayView Line);
+  void CapReceptionBuffer();
+  void ConnectionLost();
+  bool OpenOrConnecting() const;
+
+  TLinkChannels fChannels;
+  // Bytes before fParsePos are consumed lines, dropped at the end of a parse.
+  QByteArray fReceptionBuffer;
+  qsizetype fParsePos = 0;
+  int fParseDepth = 0;
+  TConnectionType fConType = ctNONE;
+  TConnectionMode fConMode = cmVAR;
+};

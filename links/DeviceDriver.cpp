@@ -1,0 +1,266 @@
+#include "links/DeviceDriver.h"
+
+#include "links/LogCommander.h"
+#include "platform/Clock.h"
+
+TDeviceDriver::TDeviceDriver() : fComDriver(std::make_unique<TDeviceComDriver>()) {
+  // Bound to the object's own class: a family override receives the transport's records.
+  fComDriver->OnIPRemoteAddressChange = [this](TDeviceComDriver *Sender) { OnDeviceComDriverAfterIPChange(Sender); };
+  fComDriver->OnConnectionError = [this](TDeviceComDriver *Sender) { OnDeviceComDriverConnectionError(Sender); };
+  fComDriver->OnCommandReceived = [this](TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value,
+                                         const TIndexList &Indexes) {
+    OnDeviceComDriverAfterCommandReceived(Sender, Mnemonic, Value, Indexes);
+  };
+  fComDriver->OnDebugReceived = [this](TDeviceComDriver *Sender, const QString &Line) {
+    OnDeviceComDriverAfterDebugReceived(Sender, Line);
+  };
+  fTimer.SetEnabled(false);
+  fTimer.OnTimer = [this] { OnTimerUpdate(); };
+}
+
+TDeviceDriver::TDeviceDriver(TLogCommander *LogCommander) : TDeviceDriver() {
+  if (LogCommander)
+    fLogger = LogCommander->CreateLogUnit(QStringLiteral("DeviceDriver_") + fComDriver->IPRemoteAddress(), true);
+}
+
+TDeviceDriver::~TDeviceDriver() {
+  if (fLogger)
+    fLogger->GetMyCommander()->DeleteLogUnit(fLogger);
+  fLogger = nullptr;
+  fTimer.Stop();
+  fTimer.OnTimer = nullptr;
+  // The transport goes first: none of its events may reach a half-destroyed driver.
+  fComDriver.reset();
+}
+
+TDeviceVariable *TDeviceDriver::Variable(int32_t VarNumber) const {
+  if (VarNumber < 0 || VarNumber >= VariableCount())
+    return nullptr;
+  return flistVariables[size_t(VarNumber)];
+}
+
+void TDeviceDriver::Log(const QString &Name, const QString &Value) {
+  if (fLogger)
+    fLogger->AddToLog(Name, Value);
+}
+
+uint16_t TDeviceDriver::GetVarDefaultValue(int32_t VarNumber) const {
+  const TDeviceVariable *v = Variable(VarNumber);
+  return v ? v->DefaultValue() : 0;
+}
+
+uint16_t TDeviceDriver::GetVar(int32_t VarNumber, const TIndexList &Indexes) const {
+  const TDeviceVariable *v = Variable(VarNumber);
+  return v ? v->GetValue(Indexes) : 0;
+}
+
+void TDeviceDriver::SetVar(int32_t VarNumber, const TIndexList &Indexes, uint16_t Value) {
+  if (TDeviceVariable *v = Variable(VarNumber))
+    v->SetValue(Indexes, Value);
+}
+
+uint16_t TDeviceDriver::GetLastRequest(int32_t VarNumber, const TIndexList &Indexes) const {
+  const TDeviceVariable *v = Variable(VarNumber);
+  return v ? v->GetLastRequest(Indexes) : 0;
+}
+
+void TDeviceDriver::SetLastRequest(int32_t VarNumber, const TIndexList &Indexes, uint16_t Value) {
+  if (TDeviceVariable *v = Variable(VarNumber))
+    v->SetLastRequest(Indexes, Value);
+}
+
+QString TDeviceDriver::ConvertListIndexToString(const TIndexList &Indexes, bool TrailingComma) {
+  QString text;
+  for (size_t i = 0; i < Indexes.size(); ++i) {
+    if (i > 0)
+      text += QLatin1Char(',');
+    text += QString::number(Indexes[i]);
+  }
+  if (TrailingComma && !Indexes.empty())
+    text += QLatin1Char(',');
+  return text;
+}
+
+void TDeviceDriver::QueryVar(int32_t VarNumber, const TIndexList &Indexes) {
+  const TDeviceVariable *v = Variable(VarNumber);
+  if (!v || fComDriver->ConMode() != cmVAR)
+    return;
+  const QString frame = ConvertListIndexToString(Indexes, false) + v->Request();
+  fComDriver->Send(frame);
+  Log(QStringLiteral("Q"), frame);
+}
+
+void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16_t Value) {
+  TDeviceVariable *v = Variable(VarNumber);
+  if (fConnectionInfo != ciReady || !v || fComDriver->ConMode() != cmVAR)
+    return;
+  v->SetLastRequest(Indexes, Value);
+  const QString frame = ConvertListIndexToString(Indexes, true) + QString::number(Value) + v->Request();
+  fComDriver->Send(frame);
+  Log(QStringLiteral("S"), frame);
+}
+
+void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic,
+                                                          int32_t Value, const TIndexList &Indexes) {
+  const int32_t number = FindAnswer(Mnemonic);
+  if (number < 0) {
+    Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
+    fTime_LastReception = platform::TickCount();
+    return;
+  }
+  if (OnAfterVariableReceived)
+    OnAfterVariableReceived(this, number, Indexes);
+  if (TDeviceVariable *v = Variable(number)) {
+    const uint16_t old = v->GetValue(Indexes);
+    if (fLogger) {
+      const QString indexText = ConvertListIndexToString(Indexes, false);
+      if (Value == old)
+        Log(QStringLiteral("R"), QStringLiteral("%1 [%2] %3").arg(v->Name(), indexText).arg(Value));
+      else
+        Log(QStringLiteral("R"), QStringLiteral("%1 [%2] %3 -> %4").arg(v->Name(), indexText).arg(old).arg(Value));
+    }
+    // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10).
+    if (Value >= 0 && Value <= 0xFFFF) {
+      v->SetValue(Indexes, uint16_t(Value));
+      if (fConnectionState == csRETREIVING)
+        v->SetLastRequest(Indexes, uint16_t(Value));
+    }
+    if (Value != old && OnAfterVariableChange)
+      OnAfterVariableChange(this, number, Indexes);
+  }
+  fTime_LastReception = platform::TickCount();
+}
+
+int32_t TDeviceDriver::FindAnswer(const QString &Mnemonic) {
+  if (fAnswerIndexSize != flistVariables.size()) {
+    fAnswerIndex.clear();
+    for (size_t i = flistVariables.size(); i-- > 0;)
+      fAnswerIndex.insert(flistVariables[i]->Answer(), int32_t(i));
+    fAnswerIndexSize = flistVariables.size();
+  }
+  const int32_t number = fAnswerIndex.value(Mnemonic, -1);
+  if (number >= 0 && flistVariables[size_t(number)]->Answer() == Mnemonic)
+    return number;
+  if (number < 0)
+    return -1;
+  // The list changed under the index: search it in number order and index it again.
+  fAnswerIndexSize = size_t(-1);
+  for (size_t i = 0; i < flistVariables.size(); ++i)
+    if (flistVariables[i]->Answer() == Mnemonic)
+      return int32_t(i);
+  return -1;
+}
+
+void TDeviceDriver::OnDeviceComDriverAfterDebugReceived(TDeviceComDriver *Sender, const QString &Line) {
+  Log(QStringLiteral("DebugReceived"), Line);
+}
+
+void TDeviceDriver::OnTimerUpdate() {
+  const uint64_t now = platform::TickCount();
+  if (fTime_Reconnection != 0) {
+    if (now >= fTime_Reconnection) {
+      fTime_Reconnection = 0;
+      fConnectionState = csWAIT;
+      OpenConnection();
+    }
+    return;
+  }
+  if (!fComDriver->Opened() || fForceConnection)
+    return;
+  switch (fConnectionState) {
+  case csSEND:
+    if (now > fTime_LastReception + ReceptionTimeout) {
+      SendConnectionRequest();
+      // A probe that killed the link leaves the machine to the reconnection.
+      if (fTime_Reconnection == 0)
+        fConnectionState = csWAIT;
+    }
+    break;
+  case csWAIT:
+    fConnected = CheckConnectionAcknowledged();
+    if (fConnected == fPreviousConnected) {
+      fConnectionState = csSEND;
+      break;
+    }
+    fPreviousConnected = fConnected;
+    if (!fConnected) {
+      SetConnectionInfo(ciClosed);
+      fConnectionState = csSEND;
+    } else if (fQueryAllVarsOnConnect) {
+      SendQueryAllVars();
+      if (fTime_Reconnection != 0)
+        break;
+      SetConnectionInfo(ciInitializing);
+      fConnectionState = csRETREIVING;
+    } else {
+      fConnectionState = csSEND;
+    }
+    break;
+  case csRETREIVING:
+    if (CheckQueryAllVarsDone()) {
+      SetConnectionInfo(ciReady);
+      fConnectionState = csSEND;
+    } else if (now > fTime_LastReception + ReceptionTimeout) {
+      fPreviousConnected = false;
+      SetConnectionInfo(ciClosed);
+      fConnectionState = csSEND;
+    }
+    break;
+  }
+}
+
+void TDeviceDriver::OpenConnection() {
+  Log(QStringLiteral("OpenConnection"), QString());
+  SetConnectionInfo(ciOpening);
+  if (fConnectionState != csSEND) {
+    fPreviousConnected = false;
+    fConnectionState = csSEND;
+  }
+  fTime_Reconnection = 0;
+  if (fComDriver->Open()) {
+    fTimer.SetEnabled(true);
+    return;
+  }
+  if (fComDriver->ConType() == ctNONE) {
+    // No link to retry.
+    SetConnectionInfo(ciClosed);
+    fTimer.Stop();
+    return;
+  }
+  ScheduleReconnection();
+}
+
+void TDeviceDriver::CloseConnection() {
+  Log(QStringLiteral("CloseConnection"), QString());
+  SetConnectionInfo(ciClosing);
+  fPreviousConnected = false;
+  fConnectionState = csSEND;
+  fTimer.Stop();
+  fComDriver->Close();
+  fTime_Reconnection = 0;
+}
+
+void TDeviceDriver::ScheduleReconnection() {
+  SetConnectionInfo(ciClosed);
+  fTime_Reconnection = platform::TickCount() + ReconnectionDelay;
+  fTimer.SetEnabled(true);
+}
+
+void TDeviceDriver::SetConnectionInfo(TConnectionInfo Info) {
+  if (Info == fConnectionInfo)
+    return;
+  fConnectionInfo = Info;
+  Log(QStringLiteral("SetConnectionInfo"), QStringLiteral("Status: ") + ConnectionInfoName(Info));
+  if (OnConnectionChange)
+    OnConnectionChange(this);
+}
+
+void TDeviceDriver::OnDeviceComDriverAfterIPChange(TDeviceComDriver *Sender) {
+  if (fLogger)
+    fLogger->SetSource(QStringLiteral("DeviceDriver_") + fComDriver->IPRemoteAddress());
+}
+
+void TDeviceDriver::OnDeviceComDriverConnectionError(TDeviceComDriver *Sender) {
+  Log(QStringLiteral("OnConnectionError"), QString());
+  ScheduleReconnection();
+}

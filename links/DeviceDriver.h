@@ -1,0 +1,124 @@
+// The base of every switcher family's protocol driver: numbered variables read and written as text over the
+// transport, replies matched by answer mnemonic, and the 1000 ms connection machine that probes the
+// switcher, asks for every variable after a (re)connection and reconnects a dead link.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QHash>
+#include <QString>
+
+#include "links/ConnectionTypes.h"
+#include "links/DeviceComDriver.h"
+#include "links/DeviceVariable.h"
+#include "platform/Timer.h"
+
+class TLogCommander;
+class TLogUnit;
+
+class TDeviceDriver {
+public:
+  static constexpr int TimerInterval = 1000;
+  // How long the machine waits for a reply before it probes, and for the next reply of a full query.
+  static constexpr uint64_t ReceptionTimeout = 1000;
+  static constexpr uint64_t ReconnectionDelay = 10000;
+
+  TDeviceDriver();
+  // With a log unit "DeviceDriver_" and the remote address, requested active.
+  explicit TDeviceDriver(TLogCommander *LogCommander);
+  virtual ~TDeviceDriver();
+  TDeviceDriver(const TDeviceDriver &) = delete;
+  TDeviceDriver &operator=(const TDeviceDriver &) = delete;
+
+  TDeviceType DeviceType() const { return fDeviceType; }
+  TDeviceComDriver *ComDriver() const { return fComDriver.get(); }
+  bool Connected() const { return fConnected; }
+  bool ForceConnection() const { return fForceConnection; }
+  void SetForceConnection(bool Value) { fForceConnection = Value; }
+  TConnectionInfo ConnectionInfo() const { return fConnectionInfo; }
+  TConnectionState ConnectionState() const { return fConnectionState; }
+  bool QueryAllVarsOnConnect() const { return fQueryAllVarsOnConnect; }
+  void SetQueryAllVarsOnConnect(bool Value) { fQueryAllVarsOnConnect = Value; }
+  TLogUnit *Logger() const { return fLogger; }
+  const platform::Timer &Timer() const { return fTimer; }
+  // The tick count at which a reconnection is due; 0 for none.
+  uint64_t TimeReconnection() const { return fTime_Reconnection; }
+  int32_t VariableCount() const { return int32_t(flistVariables.size()); }
+  TDeviceVariable *Variable(int32_t VarNumber) const;
+
+  // Raised on every change of ConnectionInfo (Sender: this driver).
+  std::function<void(TDeviceDriver *Sender)> OnConnectionChange;
+  // A reply changed a value.
+  std::function<void(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes)> OnAfterVariableChange;
+  // A reply for a known variable arrived (raised before OnAfterVariableChange).
+  std::function<void(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes)> OnAfterVariableReceived;
+
+  // Local copies only; a number outside the list reads 0 and writes nothing.
+  uint16_t GetVarDefaultValue(int32_t VarNumber) const;
+  uint16_t GetVar(int32_t VarNumber, const TIndexList &Indexes) const;
+  void SetVar(int32_t VarNumber, const TIndexList &Indexes, uint16_t Value);
+  uint16_t GetLastRequest(int32_t VarNumber, const TIndexList &Indexes) const;
+  void SetLastRequest(int32_t VarNumber, const TIndexList &Indexes, uint16_t Value);
+
+  // A read: the indexes joined by "," then the request mnemonic ("2,7Sg"), sent in any connection state.
+  void QueryVar(int32_t VarNumber, const TIndexList &Indexes);
+
+  void OpenConnection();
+  void CloseConnection();
+
+  // "2,7" for the cell (2, 7), with TrailingComma "2,7,"; the empty list gives "" either way.
+  static QString ConvertListIndexToString(const TIndexList &Indexes, bool TrailingComma);
+  void SetConnectionInfo(TConnectionInfo Info);
+
+  void OnDeviceComDriverAfterIPChange(TDeviceComDriver *Sender);
+  void OnDeviceComDriverConnectionError(TDeviceComDriver *Sender);
+
+  // ---- what a family fills in, in slot order ----
+  // Whether the switcher answered the probe and is a supported model.
+  virtual bool CheckConnectionAcknowledged() = 0;
+  // Whether the full query has ended.
+  virtual bool CheckQueryAllVarsDone() = 0;
+  virtual void SendConnectionRequest() = 0;
+  virtual void SendQueryAllVars() = 0;
+  // One reply record of the transport: matched to the first variable whose answer mnemonic it is.
+  virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic,
+                                                     int32_t Value, const TIndexList &Indexes);
+  // One received line that is not a reply record.
+  virtual void OnDeviceComDriverAfterDebugReceived(TDeviceComDriver *Sender, const QString &Line);
+  // The connection machine; the timer runs it every 1000 ms.
+  virtual void OnTimerUpdate();
+  // A write: the indexes each followed by ",", the value, the request mnemonic ("2,7,300Sg"); only while
+  // ConnectionInfo is ciReady.
+  virtual void SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16_t Value);
+  virtual bool CheckDeviceSupported(TDeviceType DeviceType) = 0;
+
+protected:
+  void Log(const QString &Name, const QString &Value);
+  // Marks the link dead: ciClosed and a reconnection in ReconnectionDelay ms.
+  void ScheduleReconnection();
+  // The lowest number whose answer mnemonic is Mnemonic; -1 for none.
+  int32_t FindAnswer(const QString &Mnemonic);
+
+  TDeviceType fDeviceType = 0;
+  std::unique_ptr<TDeviceComDriver> fComDriver;
+  // Index = variable number. The family creates and frees the variables; the list only points at them.
+  // It is filled once, before the link opens; replies are looked up through an index of it.
+  std::vector<TDeviceVariable *> flistVariables;
+  TLogUnit *fLogger = nullptr;
+  platform::Timer fTimer{TimerInterval};
+  uint64_t fTime_LastReception = 0;
+  uint64_t fTime_Reconnection = 0;
+  bool fConnected = false;
+  bool fPreviousConnected = false;
+  bool fForceConnection = false;
+  TConnectionState fConnectionState = csSEND;
+  TConnectionInfo fConnectionInfo = ciClosed;
+  bool fQueryAllVarsOnConnect = true;
+
+private:
+  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built.
+  QHash<QString, int32_t> fAnswerIndex;
+  size_t fAnswerIndexSize = size_t(-1);
+};

@@ -1,0 +1,240 @@
+#include "routers/MatrixMultiDriver.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "links/LogCommander.h"
+#include "routers/MatrixMakes.h"
+#include "routers/PacedMatrix.h"
+#include "routers/RynMatrix.h"
+
+namespace {
+
+std::vector<platform::XmlNode> ChildElements(const platform::XmlNode &Node) {
+  std::vector<platform::XmlNode> elements;
+  for (platform::XmlNode child = Node.FirstChild(); child; child = child.NextSibling())
+    if (child.IsElement())
+      elements.push_back(child);
+  return elements;
+}
+
+} // namespace
+
+TMatrixMultiDriver::TMatrixMultiDriver(const QString &Suffix, TLogCommander *LogCommander) {
+  if (LogCommander)
+    fLogger = LogCommander->CreateLogUnit(QStringLiteral("MatrixMultidriver") + Suffix, true);
+}
+
+TMatrixMultiDriver::~TMatrixMultiDriver() {
+  if (fLogger)
+    fLogger->GetMyCommander()->DeleteLogUnit(fLogger);
+  fLogger = nullptr;
+  Clear();
+}
+
+void TMatrixMultiDriver::Log(const QString &Name, const QString &Value) {
+  if (fLogger)
+    fLogger->AddToLog(Name, Value);
+}
+
+void TMatrixMultiDriver::Release(std::unique_ptr<TMatrixDevice> Router) {
+  if (!Router)
+    return;
+  if (Router->InOwnEvent())
+    Router.release()->FreeWhenIdle();
+  // Otherwise the router and its link go here.
+}
+
+void TMatrixMultiDriver::Clear() {
+  std::vector<std::unique_ptr<TMatrixDevice>> items;
+  items.swap(fItems);
+  for (auto &router : items) {
+    router->OnDeviceConnectionChange = nullptr;
+    Release(std::move(router));
+  }
+}
+
+std::unique_ptr<TMatrixDevice> TMatrixMultiDriver::CreateRouter(const QString &Name, TMatrixSupported MType,
+                                                                 int32_t Id, TConnectionType ConType,
+                                                                 const QString &RemoteAddress,
+                                                                 int32_t RemotePort, int32_t LocalPort,
+                                                                 TLogCommander *LogCommander) {
+#define VEK_MAKE(Class)                                                                                    \
+  return std::unique_ptr<TMatrixDevice>(                                                                   \
+      new Class(Name, MType, Id, ConType, RemoteAddress, RemotePort, LocalPort, LogCommander))
+  switch (MatrixTypes[MType]) {
+  case mtRYN: VEK_MAKE(TRynMatrix);
+  case mtRYN2: VEK_MAKE(TRyn2Matrix);
+  case mtAltinex: VEK_MAKE(TAltinexMatrix);
+  case mtAMX: VEK_MAKE(TAMXMatrix);
+  case mtBlackMagic: VEK_MAKE(TBlackMagicMatrix);
+  case mtExtron: VEK_MAKE(TExtronMatrix);
+  case mtFSR: VEK_MAKE(TFSRMatrix);
+  case mtGefen: VEK_MAKE(TGefenMatrix);
+  case mtIsis: VEK_MAKE(TIsisMatrix);
+  case mtKramer: VEK_MAKE(TKramerMatrix);
+  case mtLightware: VEK_MAKE(TLightwareMatrix);
+  case mtNVision: VEK_MAKE(TNVisionMatrix);
+  case mtOpticis: VEK_MAKE(TOpticisMatrix);
+  case mtPureLink: VEK_MAKE(TPurelinkMatrix);
+  case mtPureLink2: VEK_MAKE(TPurelinkMatrix2);
+  case mtPureLink3: VEK_MAKE(TPurelinkMatrix3);
+  case mtSierra: VEK_MAKE(TSierraMatrix);
+  case mtVLC: VEK_MAKE(TVLCMatrix);
+  }
+#undef VEK_MAKE
+  return nullptr;
+}
+
+void TMatrixMultiDriver::AddMatrix(const QString &Name, TMatrixSupported MType, int32_t Id,
+                                   TConnectionType ConType, const QString &RemoteAddress, int32_t RemotePort,
+                                   int32_t LocalPort) {
+  if (int(MType) >= MatrixSupportedCount)
+    return;
+  Log(QStringLiteral("AddMatrix()"), QStringLiteral("Adding matrix %1 (%2 | %3)")
+                                         .arg(Name, MatrixDisplayName(MType), RemoteAddress));
+  std::unique_ptr<TMatrixDevice> router =
+      CreateRouter(Name, MType, Id, ConType, RemoteAddress, RemotePort, LocalPort,
+                   fLogger ? fLogger->GetMyCommander() : nullptr);
+  if (!router)
+    return;
+  router->OnDeviceConnectionChange = [this](TMatrixDevice *Sender) { OnMatrixConnectionChange(Sender); };
+  fItems.push_back(std::move(router));
+  SetItemIndex(Count() - 1);
+}
+
+void TMatrixMultiDriver::RemoveMatrix(int Index) {
+  Log(QStringLiteral("RemoveMatrix()"), QStringLiteral("Removing matrix n°%1").arg(Index));
+  if (!ValidIndex(Index))
+    return;
+  TMatrixDevice *router = fItems[size_t(Index)].get();
+  if (router->Driver().ConnectionInfo() != ciClosed)
+    router->Driver().Close();
+  // Closing raises the router's event, whose handler may already have changed the list.
+  const auto it = std::find_if(fItems.begin(), fItems.end(), [router](const auto &r) { return r.get() == router; });
+  if (it != fItems.end()) {
+    std::unique_ptr<TMatrixDevice> removed = std::move(*it);
+    fItems.erase(it);
+    removed->OnDeviceConnectionChange = nullptr;
+    Release(std::move(removed));
+  }
+  SetItemIndex(-1);
+}
+
+void TMatrixMultiDriver::OnMatrixConnectionChange(TMatrixDevice *Sender) {
+  if (OnMultiDriverConnectionChange)
+    OnMultiDriverConnectionChange(Sender);
+}
+
+TMatrixDevice *TMatrixMultiDriver::GetItem(int Index) const {
+  if (!ValidIndex(Index))
+    throw std::out_of_range("List index out of bounds");
+  return fItems[size_t(Index)].get();
+}
+
+TMatrixDevice *TMatrixMultiDriver::GetCurrent() const {
+  return ValidIndex(fItemIndex) ? fItems[size_t(fItemIndex)].get() : nullptr;
+}
+
+void TMatrixMultiDriver::SetItemIndex(int Index) {
+  if (Index >= -1 && Index < Count())
+    fItemIndex = Index;
+}
+
+void TMatrixMultiDriver::SetActivated(bool Value) {
+  if (Value == fActivated)
+    return;
+  fActivated = Value;
+  if (Value)
+    ConnectAllDevices();
+  else
+    DisconnectAllDevices();
+}
+
+void TMatrixMultiDriver::ConnectAllDevices() {
+  if (!fItems.empty())
+    Log(QStringLiteral("ConnectAllDevices()"), QString());
+  // By position: a handler of a router's event may remove routers while the links open.
+  for (int i = 0; i < Count(); ++i) {
+    TComDriver &link = fItems[size_t(i)]->Driver();
+    if (link.ConnectionInfo() != ciOpening)
+      link.Open();
+  }
+}
+
+void TMatrixMultiDriver::DisconnectAllDevices() {
+  if (!fItems.empty())
+    Log(QStringLiteral("DisconnectAllDevices()"), QString());
+  for (int i = 0; i < Count(); ++i) {
+    TComDriver &link = fItems[size_t(i)]->Driver();
+    if (link.ConnectionInfo() != ciClosing)
+      link.Close();
+  }
+}
+
+int TMatrixMultiDriver::GetMatrixIndexById(int32_t Id) const {
+  for (int i = 0; i < Count(); ++i)
+    if (fItems[size_t(i)]->Id() == Id)
+      return i;
+  return -1;
+}
+
+TMatrixDevice *TMatrixMultiDriver::GetMatrixById(int32_t Id) const {
+  const int index = GetMatrixIndexById(Id);
+  return index >= 0 ? fItems[size_t(index)].get() : nullptr;
+}
+
+QString TMatrixMultiDriver::GetMatrixTypeStatus(int Index) const {
+  return ValidIndex(Index) ? MatrixDisplayName(fItems[size_t(Index)]->MType()) : QString();
+}
+
+QString TMatrixMultiDriver::GetMatrixIP(int Index) const {
+  return ValidIndex(Index) ? fItems[size_t(Index)]->Driver().IPRemoteAddress() : QStringLiteral("192.168.0.10");
+}
+
+TConnectionInfo TMatrixMultiDriver::GetMatrixConnectionStatus(int Index) const {
+  return ValidIndex(Index) ? fItems[size_t(Index)]->Driver().ConnectionInfo() : ciClosed;
+}
+
+bool TMatrixMultiDriver::GetMatrixReady(int Index) const {
+  return ValidIndex(Index) && fItems[size_t(Index)]->Driver().ConnectionInfo() == ciReady;
+}
+
+bool TMatrixMultiDriver::LoadFromFile(const QString &Path) {
+  if (Path.isEmpty() || !QFileInfo(Path).isFile())
+    return false;
+  // Everything is checked before the list is touched: a damaged file keeps the routers there are.
+  platform::XmlDocument doc;
+  if (!doc.LoadFromFile(Path))
+    return false;
+  const platform::XmlNode root = doc.DocumentElement();
+  if (root.IsNull() || root.Name() != QLatin1String("VEK"))
+    return false;
+  std::vector<platform::XmlNode> items = ChildElements(root);
+  if (items.empty())
+    return false;
+  if (items.front().Name() == QLatin1String("Devices"))
+    items = ChildElements(items.front());
+
+  fFilePathName = Path;
+  Clear();
+  for (const platform::XmlNode &node : items) {
+    const TMatrixItem item = ReadMatrixItem(node);
+    AddMatrix(item.Name, item.MType, item.Id, item.ConType, item.RemoteAddress, item.RemotePort,
+              item.LocalPort);
+  }
+  return true;
+}
+
+bool TMatrixMultiDriver::SaveToFile(const QString &Path) {
+  if (Path.isEmpty())
+    return false;
+  fFilePathName = Path;
+  platform::XmlDocument doc;
+  platform::XmlNode devices = doc.CreateDocumentElement(QStringLiteral("VEK")).AppendChild(QStringLiteral("Devices"));
+  for (int i = 0; i < Count(); ++i)
+    fItems[size_t(i)]->WriteObject(QStringLiteral("Item%1").arg(i), devices);
+  return doc.SaveToFile(Path);
+}
