@@ -129,9 +129,7 @@ void TMatrixMultiDriver::OnMatrixConnectionChange(TMatrixDevice *Sender) {
 }
 
 TMatrixDevice *TMatrixMultiDriver::GetItem(int Index) const {
-  if (!ValidIndex(Index))
-    throw std::out_of_range("List index out of bounds");
-  return fItems[size_t(Index)].get();
+  return ValidIndex(Index) ? fItems[size_t(Index)].get() : nullptr;
 }
 
 TMatrixDevice *TMatrixMultiDriver::GetCurrent() const {

@@ -33,7 +33,7 @@ public:
   // Writes a temporary file and renames it over Path; false when that fails or Path is empty.
   bool SaveToFile(const QString &Path);
 
-  // Throws std::out_of_range for a position outside the list.
+  // None for a position outside the list: a failure here must not escape into the screens and dialogs.
   TMatrixDevice *GetItem(int Index) const;
   // The selected router, or null.
   TMatrixDevice *GetCurrent() const;

@@ -165,7 +165,7 @@ TEST(MatrixMultiDriver, SelectionAndLookups) {
   TMatrixMultiDriver multi(QString(), nullptr);
   EXPECT_EQ(multi.ItemIndex(), 0);
   EXPECT_EQ(multi.GetCurrent(), nullptr);
-  EXPECT_THROW(multi.GetItem(0), std::out_of_range);
+  EXPECT_EQ(multi.GetItem(0), nullptr);
   AddThree(multi);
   EXPECT_EQ(multi.ItemIndex(), 2);
   multi.SetItemIndex(3);
@@ -192,7 +192,7 @@ TEST(MatrixMultiDriver, SelectionAndLookups) {
     EXPECT_EQ(multi.GetMatrixIP(bad), "192.168.0.10");
     EXPECT_EQ(multi.GetMatrixConnectionStatus(bad), ciClosed);
     EXPECT_FALSE(multi.GetMatrixReady(bad));
-    EXPECT_THROW(multi.GetItem(bad), std::out_of_range);
+    EXPECT_EQ(multi.GetItem(bad), nullptr);
   }
 
   // A bad position changes nothing; a good one removes the router and selects none.
