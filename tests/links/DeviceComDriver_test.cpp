@@ -243,6 +243,12 @@ TEST(DeviceComDriverUdp, AcceptsOnlyTheRemoteAddressAndPortAndCutsLongDatagrams)
   ASSERT_TRUE(l.WaitEvents(2));
   EXPECT_EQ(l.events[1], Debug("Sg.x")); // the other port's datagram never arrived; NUL became "."
 
+  // The sender is compared as an IPv4 value, not as text.
+  l.t.SetIPRemoteAddress("127.000.000.001");
+  l.t.Send("5Sg");
+  ASSERT_TRUE(l.WaitEvents(3));
+  EXPECT_EQ(l.events[2], Record("Sg", {5}, 0));
+
   peer.SendToClient(QByteArray(9000, 'z'));
   ASSERT_TRUE(ProcessEventsUntil([&] { return !l.t.ReceptionBuffer().isEmpty(); }));
   EXPECT_EQ(l.t.ReceptionBuffer(), QByteArray(8192, 'z'));

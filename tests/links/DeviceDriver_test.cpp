@@ -457,6 +457,22 @@ TEST_F(DriverTest, AFailedOpenIsADeadLinkThatIsRetried) {
   }
 }
 
+TEST_F(DriverTest, AHalfLineWaitsForItsRestAndGarbageIsOnlyDebug) {
+  Attach(Transport::Tcp);
+  OpenAndWait();
+  ReachReady();
+  peer.SetHalfLines(true);
+  d->SendVar(SIGNAL, {3}, 140);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->ComDriver()->ReceptionBuffer() == "Sg3,"; }));
+  EXPECT_EQ(d->GetVar(SIGNAL, {3}), 0);
+  peer.SendRest();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->GetVar(SIGNAL, {3}) == 140; }));
+  peer.SetHalfLines(false);
+  peer.SendToClient(QByteArray("\x01\xff\0garbage\r\n%%%\r\n", 17));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->debugLines == 2; }));
+  EXPECT_EQ(d->ConnectionInfo(), ciReady);
+}
+
 TEST_F(DriverTest, AFailedSendIsADeadLinkThatIsRetried) {
   Attach(Transport::Udp);
   OpenAndWait();
