@@ -41,7 +41,7 @@ void TDeviceComDriver::SetConType(TConnectionType Value) {
   if (OnConTypeChange)
     OnConTypeChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetComPort(const QString &Value) {
@@ -51,7 +51,7 @@ void TDeviceComDriver::SetComPort(const QString &Value) {
   fChannels.Settings.ComPort = Value;
   fChannels.Serial.ApplyPort();
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetIPLocalPort(int32_t Value) {
@@ -62,7 +62,7 @@ void TDeviceComDriver::SetIPLocalPort(int32_t Value) {
   if (OnIPLocalPortChange)
     OnIPLocalPortChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetIPRemoteAddress(const QString &Value) {
@@ -73,7 +73,7 @@ void TDeviceComDriver::SetIPRemoteAddress(const QString &Value) {
   if (OnIPRemoteAddressChange)
     OnIPRemoteAddressChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetIPRemotePort(int32_t Value) {
@@ -84,7 +84,13 @@ void TDeviceComDriver::SetIPRemotePort(int32_t Value) {
   if (OnIPRemotePortChange)
     OnIPRemotePortChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
+}
+
+void TDeviceComDriver::Reopen() {
+  // A link that cannot be reopened with its new setting is dead, as after any failed open.
+  if (!Open() && fConType != ctNONE)
+    ConnectionLost();
 }
 
 bool TDeviceComDriver::Open() {

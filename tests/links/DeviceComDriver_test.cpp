@@ -254,7 +254,7 @@ TEST(DeviceComDriverUdp, AcceptsOnlyTheRemoteAddressAndPortAndCutsLongDatagrams)
   EXPECT_EQ(l.t.ReceptionBuffer(), QByteArray(8192, 'z'));
 }
 
-TEST(DeviceComDriverUdp, ABindConflictFailsTheOpenAndAFailedSendClosesTheLink) {
+TEST(DeviceComDriverUdp, ABindConflictFailsTheOpenAndAFailedReopenOrSendKillsTheLink) {
   peers::SwitcherPeer peer(kTable, 2);
   QUdpSocket holder;
   ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, 0));
@@ -264,13 +264,21 @@ TEST(DeviceComDriverUdp, ABindConflictFailsTheOpenAndAFailedSendClosesTheLink) {
   EXPECT_FALSE(l.t.Open());
   EXPECT_FALSE(l.t.Opened());
 
+  EXPECT_EQ(l.errors, 0); // a plain failed open is the caller's answer
+
+  l.t.SetIPLocalPort(0);
+  ASSERT_TRUE(l.t.Open());
+  l.t.SetIPLocalPort(holder.localPort()); // the reopen fails: the link is dead
+  EXPECT_FALSE(l.t.Opened());
+  EXPECT_EQ(l.errors, 1);
+
   l.t.SetIPLocalPort(0);
   ASSERT_TRUE(l.t.Open());
   l.t.SetIPRemoteAddress("no.such.address"); // reopened; nothing can be sent there
   ASSERT_TRUE(l.t.Opened());
   l.t.Send("?");
   EXPECT_FALSE(l.t.Opened());
-  EXPECT_EQ(l.errors, 1);
+  EXPECT_EQ(l.errors, 2);
 }
 
 TEST(DeviceComDriverSerial, SendsAndReceivesThroughAPseudoTerminal) {
