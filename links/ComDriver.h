@@ -167,8 +167,8 @@ private:
   bool MatchLine(const QByteArray &Line);
   void UpdateVariable(int32_t VarNumber, uint16_t Value);
   void OnTcpConnected();
-  // A dead link (TCP error or close by the peer, failed send, failed open): ciClosed and a new attempt
-  // ReconnectionDelay ms later.
+  // A dead link (TCP error or close by the peer, serial hang-up, failed send, failed open): ciClosed and
+  // a new attempt ReconnectionDelay ms later.
   void ConnectionLost();
   bool OpenOrConnecting() const;
 

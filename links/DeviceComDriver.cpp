@@ -16,6 +16,10 @@ TDeviceComDriver::TDeviceComDriver() {
     if (fConType == ctTCP)
       ConnectionLost();
   };
+  fChannels.Serial.OnLost = [this] {
+    if (fConType == ctRS232)
+      ConnectionLost();
+  };
 }
 
 TDeviceComDriver::~TDeviceComDriver() {
@@ -23,6 +27,8 @@ TDeviceComDriver::~TDeviceComDriver() {
   OnConnectionError = nullptr;
   OnCommandReceived = nullptr;
   OnDebugReceived = nullptr;
+  fChannels.Tcp.OnLost = nullptr;
+  fChannels.Serial.OnLost = nullptr;
   fChannels.Close(ctNONE);
 }
 

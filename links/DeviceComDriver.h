@@ -70,8 +70,8 @@ public:
 
   std::function<void(TDeviceComDriver *Sender)> OnConTypeChange, OnConModeChange, OnIPLocalPortChange,
       OnIPRemoteAddressChange, OnIPRemotePortChange;
-  // The link died: a TCP socket error, a close by the TCP peer, a failed UDP or TCP send, or a setter's
-  // failed reopen.
+  // The link died: a TCP socket error, a close by the TCP peer, a serial device that hung up, a failed
+  // UDP or TCP send, or a setter's failed reopen.
   std::function<void(TDeviceComDriver *Sender)> OnConnectionError;
   std::function<void(TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value, const TIndexList &Indexes)>
       OnCommandReceived;

@@ -19,6 +19,11 @@ TSerialChannel::TSerialChannel(const TLinkSettings &Settings) : TLinkChannel(Set
     if (OnReceived)
       OnReceived(Data);
   };
+  // The port closes by itself when the device hangs up (a pulled adapter).
+  fPort.OnPortClose = [this] {
+    if (!fClosing && OnLost)
+      OnLost();
+  };
   fPort.SetBaud(fSettings.BaudRate);
   fPort.SetPort(fSettings.ComPort);
 }
@@ -37,8 +42,10 @@ bool TSerialChannel::Open() {
 }
 
 void TSerialChannel::Close() {
+  fClosing = true;
   fPort.ClearComm();
   fPort.Close();
+  fClosing = false;
 }
 
 bool TSerialChannel::Opened() const { return fPort.Opened(); }

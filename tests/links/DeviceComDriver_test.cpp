@@ -297,6 +297,11 @@ TEST(DeviceComDriverSerial, SendsAndReceivesThroughAPseudoTerminal) {
   EXPECT_EQ(l.events, std::vector<Event>{Record("Sg", {3}, 140)});
   l.t.Close();
   EXPECT_FALSE(l.t.Opened());
+  EXPECT_EQ(l.errors, 0);
+  ASSERT_TRUE(l.t.Open());
+  pty.HangUp(); // a pulled adapter
+  ASSERT_TRUE(ProcessEventsUntil([&] { return l.errors == 1; }));
+  EXPECT_FALSE(l.t.Opened());
 }
 
 TEST(DeviceComDriverSerial, OpenResults) {

@@ -473,6 +473,19 @@ TEST_F(DriverTest, AHalfLineWaitsForItsRestAndGarbageIsOnlyDebug) {
   EXPECT_EQ(d->ConnectionInfo(), ciReady);
 }
 
+TEST_F(DriverTest, ASerialDeviceThatHangsUpIsADeadLinkThatIsRetried) {
+  Make();
+  d->ComDriver()->SetComPort(pty.SlavePath());
+  d->ComDriver()->SetConType(ctRS232);
+  OpenAndWait();
+  pty.HangUp();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->ConnectionInfo() == ciClosed; }));
+  EXPECT_EQ(d->TimeReconnection(), clock.Now() + 10000);
+  Tick(10000); // the device is still gone
+  EXPECT_EQ(d->ConnectionInfo(), ciClosed);
+  EXPECT_EQ(d->TimeReconnection(), clock.Now() + 10000);
+}
+
 TEST_F(DriverTest, AFailedSendIsADeadLinkThatIsRetried) {
   Attach(Transport::Udp);
   OpenAndWait();
