@@ -481,8 +481,11 @@ TEST_F(DriverTest, ASerialDeviceThatHangsUpIsADeadLinkThatIsRetried) {
   pty.HangUp();
   ASSERT_TRUE(ProcessEventsUntil([&] { return d->ConnectionInfo() == ciClosed; }));
   EXPECT_EQ(d->TimeReconnection(), clock.Now() + 10000);
-  Tick(10000); // the device is still gone
-  EXPECT_EQ(d->ConnectionInfo(), ciClosed);
+  // The device is still gone (its pseudo-terminal number may already serve another test).
+  d->ComDriver()->SetComPort("/dev/vek36-gone");
+  infos.clear();
+  Tick(10000);
+  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciClosed}));
   EXPECT_EQ(d->TimeReconnection(), clock.Now() + 10000);
 }
 
