@@ -103,7 +103,7 @@ bool RenameOver(const QString &From, const QString &To, QString *Error) {
   return false;
 }
 
-// Written to its final name in one step, so a file is either whole or absent.
+// On disk before the rename, so a final name never shows a partial file, even after a power cut.
 bool SyncAndClose(QTemporaryFile &File, QString *Error) {
   bool ok = File.flush();
   if (ok && ::fsync(File.handle()) != 0) {

@@ -196,7 +196,7 @@ TEST_F(LogTest, LineBreaksAreFoldedAndRepeatsCompareFoldedTexts) {
   struct Case {
     QString in, out;
   } cases[] = {
-      {"a\r\nb", "a b"}, {"\r\n", ""},         {"\r\na\n", "a"},
+      {"a\r\nb", "a b"}, {"\r\n", ""}, {"\r\na\n", "a"},
       {"a\n\r\n\rb\rc", "a b c"}, {"a \nb", "a  b"}, {"plain", "plain"},
   };
   auto log = Commander();
