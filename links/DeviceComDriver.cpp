@@ -232,8 +232,7 @@ bool TDeviceComDriver::ParseInt32(QByteArrayView Text, int32_t &Value) {
   return true;
 }
 
-bool TDeviceComDriver::FormatCmd(const QStringList &Tokens, QString &Mnemonic, int32_t &Value,
-                                 TIndexList &Indexes) {
+bool TDeviceComDriver::FormatCmd(const QStringList &Tokens, QString &Mnemonic, int32_t &Value, TIndexList &Indexes) {
   if (Tokens.size() < 2)
     return false;
   int32_t value = 0;

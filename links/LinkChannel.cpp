@@ -214,20 +214,28 @@ TLinkChannels::TLinkChannels() : Serial(Settings), Udp(Settings), Tcp(Settings) 
 
 TLinkChannel *TLinkChannels::Channel(TConnectionType Type) {
   switch (Type) {
-  case ctRS232: return &Serial;
-  case ctUDP: return &Udp;
-  case ctTCP: return &Tcp;
-  case ctNONE: break;
+  case ctRS232:
+    return &Serial;
+  case ctUDP:
+    return &Udp;
+  case ctTCP:
+    return &Tcp;
+  case ctNONE:
+    break;
   }
   return nullptr;
 }
 
 bool TLinkChannels::Opened(TConnectionType Type) const {
   switch (Type) {
-  case ctRS232: return Serial.Opened();
-  case ctUDP: return Udp.Opened();
-  case ctTCP: return Tcp.Opened();
-  case ctNONE: break;
+  case ctRS232:
+    return Serial.Opened();
+  case ctUDP:
+    return Udp.Opened();
+  case ctTCP:
+    return Tcp.Opened();
+  case ctNONE:
+    break;
   }
   return false;
 }

@@ -33,7 +33,7 @@ struct ParseCase {
 const ParseCase kParseCases[] = {
     {"AB12,3,45", true, "AB", {12, 3}, 45},
     {"AB45", true, "AB", {}, 45},
-    {"XYZ", false, "", {}, 0},  // the comma goes before Z, which is no number
+    {"XYZ", false, "", {}, 0},   // the comma goes before Z, which is no number
     {"12,5", true, "", {12}, 5}, // a digit first: the empty mnemonic
     {"AB-3", true, "AB-", {}, 3},
     {"AB1,x", false, "", {}, 0},
@@ -80,7 +80,7 @@ TEST(DeviceComDriverParser, ReplyLinesOfTheTable) {
 
 TEST(DeviceComDriverParser, InsertTokenMarksTheMnemonicEnd) {
   const std::pair<const char *, const char *> cases[] = {
-      {"AB12,3,45", "AB,12,3,45"}, {"XYZ", "XY,Z"}, {"", ","}, {"12,5", ",12,5"},
+      {"AB12,3,45", "AB,12,3,45"}, {"XYZ", "XY,Z"}, {"", ","},       {"12,5", ",12,5"},
       {"AB-3", "AB-,3"},           {"A", ",A"},     {"AB5", "AB,5"}, {"X,13", "X,,13"},
   };
   for (const auto &[line, marked] : cases)

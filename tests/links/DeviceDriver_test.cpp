@@ -23,12 +23,9 @@ namespace {
 enum Var { DEV, DIESE, SIGNAL, CELL, LEVEL, TWIN_A, TWIN_B, VAR_COUNT };
 
 const TDeviceVariableDescriptor kTable[VAR_COUNT] = {
-    {"DEV", 0, 95, 0, "", "?", "DEV"},
-    {"DIESE", 0, 1, 0, "", "#", "#"},
-    {"SIGNAL", 0, 1000, 0, "8", "Sg", "Sg"},
-    {"CELL", 0, 1000, 5, "4,16", "Cl", "Cl"},
-    {"LEVEL", 10, 20, 10, "", "Lv", "Lv"},
-    {"TWIN_A", 0, 100, 0, "", "Ta", "Tw"},
+    {"DEV", 0, 95, 0, "", "?", "DEV"},       {"DIESE", 0, 1, 0, "", "#", "#"},
+    {"SIGNAL", 0, 1000, 0, "8", "Sg", "Sg"}, {"CELL", 0, 1000, 5, "4,16", "Cl", "Cl"},
+    {"LEVEL", 10, 20, 10, "", "Lv", "Lv"},   {"TWIN_A", 0, 100, 0, "", "Ta", "Tw"},
     {"TWIN_B", 0, 100, 0, "", "Tb", "Tw"},
 };
 
@@ -189,8 +186,8 @@ TEST_P(DriverOverTransport, ReachesReadyWritesACellAndFollowsItsEcho) {
   EXPECT_TRUE(records.contains("][SetConnectionInfo][Status: ciReady]\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, DriverOverTransport, ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial),
-                         [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Links, DriverOverTransport,
+                         ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial), [](const auto &info) {
                            return std::string(info.param == Transport::Tcp   ? "Tcp"
                                               : info.param == Transport::Udp ? "Udp"
                                                                              : "Serial");
@@ -210,7 +207,7 @@ TEST_F(DriverTest, ReadsAndWritesAreFramedWithoutLineEnd) {
   d->SendVar(LEVEL, {}, 15);
   EXPECT_EQ(d->GetLastRequest(LEVEL, {}), 10);
   d->SetConnectionInfo(ciReady);
-  d->SendVar(LEVEL, {}, 300);        // outside the limits: sent, not remembered
+  d->SendVar(LEVEL, {}, 300); // outside the limits: sent, not remembered
   d->SendVar(CELL, {2, 7}, 300);
   d->SendVar(SIGNAL, {0}, 0);
   ASSERT_TRUE(peer.WaitForFrames(5));
@@ -340,7 +337,8 @@ TEST_F(DriverTest, ALostAcknowledgementClosesAndTheReturnRestartsTheFullQuery) {
   EXPECT_EQ(d->ConnectionInfo(), ciClosed);
   peer.SetSilent(false);
   ReachReady();
-  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady, ciClosed, ciInitializing, ciReady}));
+  EXPECT_EQ(infos,
+            (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady, ciClosed, ciInitializing, ciReady}));
 }
 
 TEST_F(DriverTest, SilenceWhileRetrievingClosesOnlyAfterMoreThan1000Ms) {
