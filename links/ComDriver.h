@@ -153,8 +153,10 @@ public:
   std::function<void(TComDriver *Sender)> OnConnectedChange;
   std::function<void(TComDriver *Sender)> OnConnectionChange;
 
-protected:
+  // Stores Info and raises OnConnectionChange when it differs; no log record.
   void SetConnectionInfo(TConnectionInfo Info);
+
+protected:
   void Log(const QString &Name, const QString &Value);
   TVariable *Var(int32_t VarNumber) const;
 
