@@ -67,10 +67,17 @@ QByteArray Replies() {
     const int n = (k * 37) % kVariables;
     QByteArray line = QByteArray::fromStdString(TheTable().mnemonics[size_t(n)]);
     switch (n % 4) {
-    case 1: line += QByteArray::number(k % 14) + ','; break;
-    case 2: line += QByteArray::number(k % 11) + ',' + QByteArray::number(k % 10) + ','; break;
-    case 3: line += QByteArray::number(k % 3) + ','; break;
-    default: break;
+    case 1:
+      line += QByteArray::number(k % 14) + ',';
+      break;
+    case 2:
+      line += QByteArray::number(k % 11) + ',' + QByteArray::number(k % 10) + ',';
+      break;
+    case 3:
+      line += QByteArray::number(k % 3) + ',';
+      break;
+    default:
+      break;
     }
     all += line + QByteArray::number(k % 1000) + "\r\n";
   }

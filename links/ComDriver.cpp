@@ -63,6 +63,10 @@ TComDriver::TComDriver() {
     if (fConType == ctTCP)
       ConnectionLost();
   };
+  fChannels.Serial.OnLost = [this] {
+    if (fConType == ctRS232)
+      ConnectionLost();
+  };
   fTimer.SetEnabled(false);
   fTimer.OnTimer = [this] { ConnectionProcess(); };
 }
@@ -83,6 +87,7 @@ TComDriver::~TComDriver() {
   fChannels.Tcp.OnReceived = nullptr;
   fChannels.Tcp.OnConnected = nullptr;
   fChannels.Tcp.OnLost = nullptr;
+  fChannels.Serial.OnLost = nullptr;
   fChannels.Close(ctNONE);
 }
 

@@ -153,8 +153,10 @@ public:
   std::function<void(TComDriver *Sender)> OnConnectedChange;
   std::function<void(TComDriver *Sender)> OnConnectionChange;
 
-protected:
+  // Stores Info and raises OnConnectionChange when it differs; no log record.
   void SetConnectionInfo(TConnectionInfo Info);
+
+protected:
   void Log(const QString &Name, const QString &Value);
   TVariable *Var(int32_t VarNumber) const;
 
@@ -167,8 +169,8 @@ private:
   bool MatchLine(const QByteArray &Line);
   void UpdateVariable(int32_t VarNumber, uint16_t Value);
   void OnTcpConnected();
-  // A dead link (TCP error or close by the peer, failed send, failed open): ciClosed and a new attempt
-  // ReconnectionDelay ms later.
+  // A dead link (TCP error or close by the peer, serial hang-up, failed send, failed open): ciClosed and
+  // a new attempt ReconnectionDelay ms later.
   void ConnectionLost();
   bool OpenOrConnecting() const;
 

@@ -2,10 +2,14 @@
 
 QString ConnectionTypeName(TConnectionType Value) {
   switch (Value) {
-  case ctNONE: return QStringLiteral("ctNONE");
-  case ctRS232: return QStringLiteral("ctRS232");
-  case ctUDP: return QStringLiteral("ctUDP");
-  case ctTCP: return QStringLiteral("ctTCP");
+  case ctNONE:
+    return QStringLiteral("ctNONE");
+  case ctRS232:
+    return QStringLiteral("ctRS232");
+  case ctUDP:
+    return QStringLiteral("ctUDP");
+  case ctTCP:
+    return QStringLiteral("ctTCP");
   }
   return QString();
 }
@@ -26,31 +30,43 @@ QString ConnectionModeName(TConnectionMode Value) {
 
 QString ConnectionStateName(TConnectionState Value) {
   switch (Value) {
-  case csWAIT: return QStringLiteral("csWAIT");
-  case csRETREIVING: return QStringLiteral("csRETREIVING");
-  case csSEND: return QStringLiteral("csSEND");
+  case csWAIT:
+    return QStringLiteral("csWAIT");
+  case csRETREIVING:
+    return QStringLiteral("csRETREIVING");
+  case csSEND:
+    return QStringLiteral("csSEND");
   }
   return QString();
 }
 
 QString ConnectionInfoName(TConnectionInfo Value) {
   switch (Value) {
-  case ciClosed: return QStringLiteral("ciClosed");
-  case ciOpening: return QStringLiteral("ciOpening");
-  case ciInitializing: return QStringLiteral("ciInitializing");
-  case ciReady: return QStringLiteral("ciReady");
-  case ciClosing: return QStringLiteral("ciClosing");
+  case ciClosed:
+    return QStringLiteral("ciClosed");
+  case ciOpening:
+    return QStringLiteral("ciOpening");
+  case ciInitializing:
+    return QStringLiteral("ciInitializing");
+  case ciReady:
+    return QStringLiteral("ciReady");
+  case ciClosing:
+    return QStringLiteral("ciClosing");
   }
   return QString();
 }
 
 QString ConnectionInfoText(TConnectionInfo Value) {
   switch (Value) {
-  case ciOpening: return QStringLiteral("Connecting");
-  case ciInitializing: return QStringLiteral("Waiting");
-  case ciReady: return QStringLiteral("Ready");
+  case ciOpening:
+    return QStringLiteral("Connecting");
+  case ciInitializing:
+    return QStringLiteral("Waiting");
+  case ciReady:
+    return QStringLiteral("Ready");
   case ciClosed:
-  case ciClosing: break;
+  case ciClosing:
+    break;
   }
   return QString();
 }

@@ -16,6 +16,10 @@ TDeviceComDriver::TDeviceComDriver() {
     if (fConType == ctTCP)
       ConnectionLost();
   };
+  fChannels.Serial.OnLost = [this] {
+    if (fConType == ctRS232)
+      ConnectionLost();
+  };
 }
 
 TDeviceComDriver::~TDeviceComDriver() {
@@ -23,6 +27,8 @@ TDeviceComDriver::~TDeviceComDriver() {
   OnConnectionError = nullptr;
   OnCommandReceived = nullptr;
   OnDebugReceived = nullptr;
+  fChannels.Tcp.OnLost = nullptr;
+  fChannels.Serial.OnLost = nullptr;
   fChannels.Close(ctNONE);
 }
 
@@ -41,7 +47,7 @@ void TDeviceComDriver::SetConType(TConnectionType Value) {
   if (OnConTypeChange)
     OnConTypeChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetComPort(const QString &Value) {
@@ -51,7 +57,7 @@ void TDeviceComDriver::SetComPort(const QString &Value) {
   fChannels.Settings.ComPort = Value;
   fChannels.Serial.ApplyPort();
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetIPLocalPort(int32_t Value) {
@@ -62,7 +68,7 @@ void TDeviceComDriver::SetIPLocalPort(int32_t Value) {
   if (OnIPLocalPortChange)
     OnIPLocalPortChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetIPRemoteAddress(const QString &Value) {
@@ -73,7 +79,7 @@ void TDeviceComDriver::SetIPRemoteAddress(const QString &Value) {
   if (OnIPRemoteAddressChange)
     OnIPRemoteAddressChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
 }
 
 void TDeviceComDriver::SetIPRemotePort(int32_t Value) {
@@ -84,7 +90,13 @@ void TDeviceComDriver::SetIPRemotePort(int32_t Value) {
   if (OnIPRemotePortChange)
     OnIPRemotePortChange(this);
   if (wasOpen)
-    Open();
+    Reopen();
+}
+
+void TDeviceComDriver::Reopen() {
+  // A link that cannot be reopened with its new setting is dead, as after any failed open.
+  if (!Open() && fConType != ctNONE)
+    ConnectionLost();
 }
 
 bool TDeviceComDriver::Open() {
@@ -220,8 +232,7 @@ bool TDeviceComDriver::ParseInt32(QByteArrayView Text, int32_t &Value) {
   return true;
 }
 
-bool TDeviceComDriver::FormatCmd(const QStringList &Tokens, QString &Mnemonic, int32_t &Value,
-                                 TIndexList &Indexes) {
+bool TDeviceComDriver::FormatCmd(const QStringList &Tokens, QString &Mnemonic, int32_t &Value, TIndexList &Indexes) {
   if (Tokens.size() < 2)
     return false;
   int32_t value = 0;

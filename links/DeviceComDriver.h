@@ -35,7 +35,7 @@ public:
   bool TCPConnecting() const { return fChannels.Tcp.Connecting(); }
 
   // Each setter closes an open link, stores and applies the value, raises its event (even for an equal
-  // value) and reopens the link when it was open.
+  // value) and reopens the link when it was open; a reopen that fails raises OnConnectionError.
   void SetConType(TConnectionType Value);
   void SetComPort(const QString &Value);
   void SetIPLocalPort(int32_t Value);
@@ -70,7 +70,8 @@ public:
 
   std::function<void(TDeviceComDriver *Sender)> OnConTypeChange, OnConModeChange, OnIPLocalPortChange,
       OnIPRemoteAddressChange, OnIPRemotePortChange;
-  // The link died: a TCP socket error, a close by the TCP peer, or a failed UDP or TCP send.
+  // The link died: a TCP socket error, a close by the TCP peer, a serial device that hung up, a failed
+  // UDP or TCP send, or a setter's failed reopen.
   std::function<void(TDeviceComDriver *Sender)> OnConnectionError;
   std::function<void(TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value, const TIndexList &Indexes)>
       OnCommandReceived;
@@ -86,6 +87,7 @@ private:
   void CapReceptionBuffer();
   void ConnectionLost();
   bool OpenOrConnecting() const;
+  void Reopen();
 
   TLinkChannels fChannels;
   // Bytes before fParsePos are consumed lines, dropped at the end of a parse.

@@ -83,8 +83,8 @@ public:
   virtual void SendConnectionRequest() = 0;
   virtual void SendQueryAllVars() = 0;
   // One reply record of the transport: matched to the first variable whose answer mnemonic it is.
-  virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic,
-                                                     int32_t Value, const TIndexList &Indexes);
+  virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value,
+                                                     const TIndexList &Indexes);
   // One received line that is not a reply record.
   virtual void OnDeviceComDriverAfterDebugReceived(TDeviceComDriver *Sender, const QString &Line);
   // The connection machine; the timer runs it every 1000 ms.

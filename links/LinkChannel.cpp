@@ -19,6 +19,11 @@ TSerialChannel::TSerialChannel(const TLinkSettings &Settings) : TLinkChannel(Set
     if (OnReceived)
       OnReceived(Data);
   };
+  // The port closes by itself when the device hangs up (a pulled adapter).
+  fPort.OnPortClose = [this] {
+    if (!fClosing && OnLost)
+      OnLost();
+  };
   fPort.SetBaud(fSettings.BaudRate);
   fPort.SetPort(fSettings.ComPort);
 }
@@ -37,8 +42,10 @@ bool TSerialChannel::Open() {
 }
 
 void TSerialChannel::Close() {
+  fClosing = true;
   fPort.ClearComm();
   fPort.Close();
+  fClosing = false;
 }
 
 bool TSerialChannel::Opened() const { return fPort.Opened(); }
@@ -207,20 +214,28 @@ TLinkChannels::TLinkChannels() : Serial(Settings), Udp(Settings), Tcp(Settings) 
 
 TLinkChannel *TLinkChannels::Channel(TConnectionType Type) {
   switch (Type) {
-  case ctRS232: return &Serial;
-  case ctUDP: return &Udp;
-  case ctTCP: return &Tcp;
-  case ctNONE: break;
+  case ctRS232:
+    return &Serial;
+  case ctUDP:
+    return &Udp;
+  case ctTCP:
+    return &Tcp;
+  case ctNONE:
+    break;
   }
   return nullptr;
 }
 
 bool TLinkChannels::Opened(TConnectionType Type) const {
   switch (Type) {
-  case ctRS232: return Serial.Opened();
-  case ctUDP: return Udp.Opened();
-  case ctTCP: return Tcp.Opened();
-  case ctNONE: break;
+  case ctRS232:
+    return Serial.Opened();
+  case ctUDP:
+    return Udp.Opened();
+  case ctTCP:
+    return Tcp.Opened();
+  case ctNONE:
+    break;
   }
   return false;
 }

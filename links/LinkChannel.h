@@ -44,7 +44,8 @@ public:
   std::function<void(const QByteArray &Data)> OnReceived;
   // TCP only: the connect has succeeded.
   std::function<void()> OnConnected;
-  // TCP only: the current connection failed or the peer closed it; the channel is closed again.
+  // TCP: the current connection failed or the peer closed it; RS-232: the device hung up. The channel
+  // is closed again.
   std::function<void()> OnLost;
 
 protected:
@@ -65,6 +66,7 @@ public:
 
 private:
   TComPort2 fPort;
+  bool fClosing = false;
 };
 
 // Datagrams to and from the remote address and port, from a local port bound on every IPv4 address.

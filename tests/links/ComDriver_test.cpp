@@ -95,9 +95,9 @@ TEST(ComDriverReception, LinesAreMatchedByAnswerThenADigitThenOnlyDigits) {
       {"V12x\r\n", {}, 0, 0},
       {"V\r\n", {}, 0, 0},
       {"V-3\r\n", {}, 0, 0},
-      {"Vx5\r\n", {"rec Vx5", "before 1 5", "received 1", "after 1"}, 0, 5}, // the next variable is tried
+      {"Vx5\r\n", {"rec Vx5", "before 1 5", "received 1", "after 1"}, 0, 5},     // the next variable is tried
       {"V200\r\n", {"rec V200", "before 0 200", "received 0", "after 0"}, 0, 0}, // outside the limits
-      {"V65546\r\n", {"rec V65546"}, 0, 0},                                  // not 10: beyond 16 bits
+      {"V65546\r\n", {"rec V65546"}, 0, 0},                                      // not 10: beyond 16 bits
       {"V99999999999\r\n", {}, 0, 0},
       {"W3\r\nV7\r\nV8", {"rec V7", "before 0 7", "received 0", "after 0"}, 7, 0},
   };
@@ -192,9 +192,7 @@ protected:
       link.ConnectionProcess();
   }
   int Pings() const { return int(peer.Received().count("PING\r")); }
-  bool WaitPings(int n) {
-    return peer.WaitForCount("PING\r", n);
-  }
+  bool WaitPings(int n) { return peer.WaitForCount("PING\r", n); }
 
   platform::ManualClock clock;
   peers::PseudoTerminal pty; // outlives the peer that serves it
@@ -259,8 +257,8 @@ TEST_P(RouterLinkOverTransport, SendsTextsAndValuesUnchangedAndReceivesRawChunks
   EXPECT_EQ(peer.Received().size(), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, RouterLinkOverTransport, ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial),
-                         [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Links, RouterLinkOverTransport,
+                         ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial), [](const auto &info) {
                            return std::string(info.param == Transport::Tcp   ? "Tcp"
                                               : info.param == Transport::Udp ? "Udp"
                                                                              : "Serial");

@@ -33,7 +33,7 @@ struct ParseCase {
 const ParseCase kParseCases[] = {
     {"AB12,3,45", true, "AB", {12, 3}, 45},
     {"AB45", true, "AB", {}, 45},
-    {"XYZ", false, "", {}, 0},  // the comma goes before Z, which is no number
+    {"XYZ", false, "", {}, 0},   // the comma goes before Z, which is no number
     {"12,5", true, "", {12}, 5}, // a digit first: the empty mnemonic
     {"AB-3", true, "AB-", {}, 3},
     {"AB1,x", false, "", {}, 0},
@@ -80,7 +80,7 @@ TEST(DeviceComDriverParser, ReplyLinesOfTheTable) {
 
 TEST(DeviceComDriverParser, InsertTokenMarksTheMnemonicEnd) {
   const std::pair<const char *, const char *> cases[] = {
-      {"AB12,3,45", "AB,12,3,45"}, {"XYZ", "XY,Z"}, {"", ","}, {"12,5", ",12,5"},
+      {"AB12,3,45", "AB,12,3,45"}, {"XYZ", "XY,Z"}, {"", ","},       {"12,5", ",12,5"},
       {"AB-3", "AB-,3"},           {"A", ",A"},     {"AB5", "AB,5"}, {"X,13", "X,,13"},
   };
   for (const auto &[line, marked] : cases)
@@ -243,12 +243,18 @@ TEST(DeviceComDriverUdp, AcceptsOnlyTheRemoteAddressAndPortAndCutsLongDatagrams)
   ASSERT_TRUE(l.WaitEvents(2));
   EXPECT_EQ(l.events[1], Debug("Sg.x")); // the other port's datagram never arrived; NUL became "."
 
+  // The sender is compared as an IPv4 value, not as text.
+  l.t.SetIPRemoteAddress("127.000.000.001");
+  l.t.Send("5Sg");
+  ASSERT_TRUE(l.WaitEvents(3));
+  EXPECT_EQ(l.events[2], Record("Sg", {5}, 0));
+
   peer.SendToClient(QByteArray(9000, 'z'));
   ASSERT_TRUE(ProcessEventsUntil([&] { return !l.t.ReceptionBuffer().isEmpty(); }));
   EXPECT_EQ(l.t.ReceptionBuffer(), QByteArray(8192, 'z'));
 }
 
-TEST(DeviceComDriverUdp, ABindConflictFailsTheOpenAndAFailedSendClosesTheLink) {
+TEST(DeviceComDriverUdp, ABindConflictFailsTheOpenAndAFailedReopenOrSendKillsTheLink) {
   peers::SwitcherPeer peer(kTable, 2);
   QUdpSocket holder;
   ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, 0));
@@ -258,13 +264,21 @@ TEST(DeviceComDriverUdp, ABindConflictFailsTheOpenAndAFailedSendClosesTheLink) {
   EXPECT_FALSE(l.t.Open());
   EXPECT_FALSE(l.t.Opened());
 
+  EXPECT_EQ(l.errors, 0); // a plain failed open is the caller's answer
+
+  l.t.SetIPLocalPort(0);
+  ASSERT_TRUE(l.t.Open());
+  l.t.SetIPLocalPort(holder.localPort()); // the reopen fails: the link is dead
+  EXPECT_FALSE(l.t.Opened());
+  EXPECT_EQ(l.errors, 1);
+
   l.t.SetIPLocalPort(0);
   ASSERT_TRUE(l.t.Open());
   l.t.SetIPRemoteAddress("no.such.address"); // reopened; nothing can be sent there
   ASSERT_TRUE(l.t.Opened());
   l.t.Send("?");
   EXPECT_FALSE(l.t.Opened());
-  EXPECT_EQ(l.errors, 1);
+  EXPECT_EQ(l.errors, 2);
 }
 
 TEST(DeviceComDriverSerial, SendsAndReceivesThroughAPseudoTerminal) {
@@ -282,6 +296,11 @@ TEST(DeviceComDriverSerial, SendsAndReceivesThroughAPseudoTerminal) {
   ASSERT_TRUE(l.WaitEvents(1));
   EXPECT_EQ(l.events, std::vector<Event>{Record("Sg", {3}, 140)});
   l.t.Close();
+  EXPECT_FALSE(l.t.Opened());
+  EXPECT_EQ(l.errors, 0);
+  ASSERT_TRUE(l.t.Open());
+  pty.HangUp(); // a pulled adapter
+  ASSERT_TRUE(ProcessEventsUntil([&] { return l.errors == 1; }));
   EXPECT_FALSE(l.t.Opened());
 }
 

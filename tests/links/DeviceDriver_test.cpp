@@ -23,12 +23,9 @@ namespace {
 enum Var { DEV, DIESE, SIGNAL, CELL, LEVEL, TWIN_A, TWIN_B, VAR_COUNT };
 
 const TDeviceVariableDescriptor kTable[VAR_COUNT] = {
-    {"DEV", 0, 95, 0, "", "?", "DEV"},
-    {"DIESE", 0, 1, 0, "", "#", "#"},
-    {"SIGNAL", 0, 1000, 0, "8", "Sg", "Sg"},
-    {"CELL", 0, 1000, 5, "4,16", "Cl", "Cl"},
-    {"LEVEL", 10, 20, 10, "", "Lv", "Lv"},
-    {"TWIN_A", 0, 100, 0, "", "Ta", "Tw"},
+    {"DEV", 0, 95, 0, "", "?", "DEV"},       {"DIESE", 0, 1, 0, "", "#", "#"},
+    {"SIGNAL", 0, 1000, 0, "8", "Sg", "Sg"}, {"CELL", 0, 1000, 5, "4,16", "Cl", "Cl"},
+    {"LEVEL", 10, 20, 10, "", "Lv", "Lv"},   {"TWIN_A", 0, 100, 0, "", "Ta", "Tw"},
     {"TWIN_B", 0, 100, 0, "", "Tb", "Tw"},
 };
 
@@ -189,8 +186,8 @@ TEST_P(DriverOverTransport, ReachesReadyWritesACellAndFollowsItsEcho) {
   EXPECT_TRUE(records.contains("][SetConnectionInfo][Status: ciReady]\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, DriverOverTransport, ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial),
-                         [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Links, DriverOverTransport,
+                         ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial), [](const auto &info) {
                            return std::string(info.param == Transport::Tcp   ? "Tcp"
                                               : info.param == Transport::Udp ? "Udp"
                                                                              : "Serial");
@@ -210,7 +207,7 @@ TEST_F(DriverTest, ReadsAndWritesAreFramedWithoutLineEnd) {
   d->SendVar(LEVEL, {}, 15);
   EXPECT_EQ(d->GetLastRequest(LEVEL, {}), 10);
   d->SetConnectionInfo(ciReady);
-  d->SendVar(LEVEL, {}, 300);        // outside the limits: sent, not remembered
+  d->SendVar(LEVEL, {}, 300); // outside the limits: sent, not remembered
   d->SendVar(CELL, {2, 7}, 300);
   d->SendVar(SIGNAL, {0}, 0);
   ASSERT_TRUE(peer.WaitForFrames(5));
@@ -340,7 +337,8 @@ TEST_F(DriverTest, ALostAcknowledgementClosesAndTheReturnRestartsTheFullQuery) {
   EXPECT_EQ(d->ConnectionInfo(), ciClosed);
   peer.SetSilent(false);
   ReachReady();
-  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady, ciClosed, ciInitializing, ciReady}));
+  EXPECT_EQ(infos,
+            (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady, ciClosed, ciInitializing, ciReady}));
 }
 
 TEST_F(DriverTest, SilenceWhileRetrievingClosesOnlyAfterMoreThan1000Ms) {
@@ -455,6 +453,38 @@ TEST_F(DriverTest, AFailedOpenIsADeadLinkThatIsRetried) {
     EXPECT_EQ(d->TimeReconnection(), c.retried ? clock.Now() + 10000 : 0u);
     EXPECT_EQ(d->Timer().Enabled(), c.retried);
   }
+}
+
+TEST_F(DriverTest, AHalfLineWaitsForItsRestAndGarbageIsOnlyDebug) {
+  Attach(Transport::Tcp);
+  OpenAndWait();
+  ReachReady();
+  peer.SetHalfLines(true);
+  d->SendVar(SIGNAL, {3}, 140);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->ComDriver()->ReceptionBuffer() == "Sg3,"; }));
+  EXPECT_EQ(d->GetVar(SIGNAL, {3}), 0);
+  peer.SendRest();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->GetVar(SIGNAL, {3}) == 140; }));
+  peer.SetHalfLines(false);
+  peer.SendToClient(QByteArray("\x01\xff\0garbage\r\n%%%\r\n", 17));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->debugLines == 2; }));
+  EXPECT_EQ(d->ConnectionInfo(), ciReady);
+}
+
+TEST_F(DriverTest, ASerialDeviceThatHangsUpIsADeadLinkThatIsRetried) {
+  Make();
+  d->ComDriver()->SetComPort(pty.SlavePath());
+  d->ComDriver()->SetConType(ctRS232);
+  OpenAndWait();
+  pty.HangUp();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->ConnectionInfo() == ciClosed; }));
+  EXPECT_EQ(d->TimeReconnection(), clock.Now() + 10000);
+  // The device is still gone (its pseudo-terminal number may already serve another test).
+  d->ComDriver()->SetComPort("/dev/vek36-gone");
+  infos.clear();
+  Tick(10000);
+  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciClosed}));
+  EXPECT_EQ(d->TimeReconnection(), clock.Now() + 10000);
 }
 
 TEST_F(DriverTest, AFailedSendIsADeadLinkThatIsRetried) {

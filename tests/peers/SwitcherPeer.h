@@ -18,12 +18,12 @@ namespace peers {
 
 // One frame the console sent.
 struct SwitcherFrame {
-  QByteArray Text;     // as received, "3,140Sg"
-  int VarNumber = -1;  // the row whose request mnemonic ended the frame; -1 for bytes that end none
-  TIndexList Indexes;  // the cell
-  bool Write = false;  // a write carries one number more than the variable has dimensions
+  QByteArray Text;         // as received, "3,140Sg"
+  int VarNumber = -1;      // the row whose request mnemonic ended the frame; -1 for bytes that end none
+  TIndexList Indexes;      // the cell
+  bool Write = false;      // a write carries one number more than the variable has dimensions
   bool WellFormed = false; // as many indexes as the variable has dimensions
-  int32_t Value = 0;   // the written value
+  int32_t Value = 0;       // the written value
   PeerLink Link = PeerLink::Tcp;
 };
 
