@@ -103,11 +103,13 @@ void TobPreset::ReadObject(const XmlNode &Node) {
     }
   }
   // PIPs and logos are rebuilt with fresh ids; a count that needs more ids than are free is not one this
-  // console wrote, and falls back to none.
+  // console wrote, and falls back to none. Both lists are emptied first, so that the logos being replaced
+  // take no ids from the windows.
   auto freeIds = [&] { return int(kElementIdCount - UsedElementIds().count()); };
+  fPIPList->Clear();
+  fLogoList->Clear();
   for (TVEKElementType type : {aetPip, aetLogo}) {
     TobElementList *list = GetElementList(type);
-    list->Clear();
     int32_t &count = type == aetPip ? pipCount : logoCount;
     if (count < 0 || count > freeIds())
       count = 0;

@@ -19,19 +19,23 @@ constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments | pu
 
 QString FromUtf8(const char *Text) { return QString::fromUtf8(Text); }
 
+// A walk without recursion: a damaged file may nest elements deeper than the stack goes.
 void AppendText(const pugi::xml_node &Node, QByteArray &Out) {
-  for (pugi::xml_node child = Node.first_child(); child; child = child.next_sibling()) {
-    switch (child.type()) {
-    case pugi::node_pcdata:
-    case pugi::node_cdata:
-      Out += child.value();
-      break;
-    case pugi::node_element:
-      AppendText(child, Out);
-      break;
-    default:
-      break;
+  pugi::xml_node node = Node.first_child();
+  while (node) {
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata)
+      Out += node.value();
+    if (type == pugi::node_element && node.first_child()) {
+      node = node.first_child();
+      continue;
     }
+    while (!node.next_sibling()) {
+      node = node.parent();
+      if (!node || node == Node)
+        return;
+    }
+    node = node.next_sibling();
   }
 }
 
@@ -174,9 +178,39 @@ bool XmlDocument::LoadFromData(const QByteArray &Data) {
   return true;
 }
 
+namespace {
+
+// Indentation grows with the depth of every node: a tree deeper than any data file nests (a damaged file
+// read back for one item's rewrite) is written without it, so that its size stays that of the tree.
+constexpr int kMaxIndentedDepth = 16;
+
+bool DeeperThan(const pugi::xml_node &Root, int Depth) {
+  int depth = 0;
+  pugi::xml_node node = Root.first_child();
+  while (node) {
+    if (node.first_child()) {
+      if (++depth > Depth)
+        return true;
+      node = node.first_child();
+      continue;
+    }
+    while (!node.next_sibling()) {
+      node = node.parent();
+      --depth;
+      if (!node || node == Root)
+        return false;
+    }
+    node = node.next_sibling();
+  }
+  return false;
+}
+
+} // namespace
+
 QByteArray XmlDocument::SaveToData() const {
   ByteArrayWriter writer;
-  fDoc->save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+  const unsigned format = DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent;
+  fDoc->save(writer, "  ", format, pugi::encoding_utf8);
   return writer.Data;
 }
 

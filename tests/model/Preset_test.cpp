@@ -450,6 +450,27 @@ TEST(TobPresetList, ElementCountsAreBoundedByTheFreeIds) {
   EXPECT_EQ(huge->GetItem(0)->GetElementCount(), 0);
 }
 
+TEST(TobPresetList, LogosAboutToBeReplacedDoNotBoundTheWindowsOfALoad) {
+  // A full preset this console wrote (90 windows, 6 logos) read over one that holds 10 logos.
+  TobPresetList written(aptMemory, 1);
+  for (int i = 0; i < 90; ++i)
+    written.GetItem(0)->AddElement(aetPip, 0)->position = {i, 0};
+  for (int i = 0; i < 6; ++i)
+    written.GetItem(0)->AddElement(aetLogo, 0);
+  XmlDocument doc;
+  written.WriteDocument(doc);
+  TobPresetList list(aptMemory, 1);
+  for (int i = 0; i < 10; ++i)
+    list.GetItem(0)->AddElement(aetLogo, 0);
+  ASSERT_TRUE(list.LoadFromDocument(doc));
+  const TobPreset *p = list.GetItem(0);
+  ASSERT_EQ(p->PIPList()->Count(), 90);
+  EXPECT_EQ(p->LogoList()->Count(), 6);
+  EXPECT_EQ(p->PIPList()->GetItem(89)->position, (TPoint{89, 0}));
+  EXPECT_EQ(p->PIPList()->First()->Id(), 4);
+  EXPECT_EQ(p->GetFreeElementId(), 100);
+}
+
 TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPreset) {
   TobPresetList list(aptMemory, 2);
   Fill(*list.GetItem(0), 2);

@@ -93,6 +93,40 @@ TEST(XmlDocument, CommentsCountAsChildNodesAndTextSpansElements) {
   EXPECT_EQ(list.Child("Item0").Child("K").Text(), "a<b>c");
 }
 
+TEST(XmlDocument, TextUnderDeeplyNestedElementsIsReadWithoutExhaustingTheStack) {
+  // A damaged or hostile file: one key holding a million nested elements.
+  constexpr int kDepth = 1000000;
+  QByteArray data = "<VEK36><Shows><Item0><Name>";
+  for (int i = 0; i < kDepth; ++i)
+    data += "<a>";
+  data += "deep";
+  for (int i = 0; i < kDepth; ++i)
+    data += "</a>";
+  data += "tail</Name></Item0></Shows></VEK36>";
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData(data));
+  EXPECT_EQ(doc.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), "deeptail");
+}
+
+TEST(XmlDocument, ADeepTreeIsWrittenInASizeOfItsOwnOrder) {
+  // Indentation grows with the depth of every line; a damaged file read back for a rewrite must not blow up.
+  constexpr int kDepth = 3000;
+  QByteArray data = "<VEK36><Shows><Item0><Name>";
+  for (int i = 0; i < kDepth; ++i)
+    data += "<a>";
+  data += "deep";
+  for (int i = 0; i < kDepth; ++i)
+    data += "</a>";
+  data += "</Name></Item0></Shows></VEK36>";
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData(data));
+  const QByteArray saved = doc.SaveToData();
+  EXPECT_LT(saved.size(), 4 * data.size());
+  XmlDocument back;
+  ASSERT_TRUE(back.LoadFromData(saved));
+  EXPECT_EQ(back.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), "deep");
+}
+
 TEST(XmlDocument, MissingAndDamagedFilesAnswerFalse) {
   QTemporaryDir dir;
   XmlDocument doc;
