@@ -231,6 +231,8 @@ TEST(MatrixMultiDriver, ActivationConnectsOnceAndForwardsConnectionChanges) {
   // Opening again while connecting starts nothing new.
   rig.multi.ConnectAllDevices();
   rig.TicksToReady(a);
+  // Activating again leaves a ready link alone.
+  rig.multi.SetActivated(true);
   EXPECT_TRUE(rig.multi.GetMatrixReady(0));
   EXPECT_FALSE(rig.multi.GetMatrixReady(1));
   EXPECT_EQ(rig.multi.GetMatrixConnectionStatus(0), ciReady);

@@ -53,11 +53,14 @@ TEST(PacedMatrix, ReceptionReleasesTheQueue) {
     RouterRig rig;
     TPacedMatrix *router = Paced(rig.Add(Altinex_Max_42));
     ASSERT_TRUE(rig.OpenAndReady(router));
+    ASSERT_TRUE(rig.WaitBytes(18)); // the peer answers a client that has spoken
     router->SetInputToOutput({1, 1}); // within 50 ms of the initial commands: waits
     ASSERT_EQ(router->CommandSendBuffer().size(), 1u);
     router->OnReceive();
     EXPECT_EQ(router->CommandSendBuffer().size(), 1u);
     rig.clock.Advance(51);
+    // Only the reception may release it: the one-shot timer would do so too.
+    router->ReleaseTimer().Stop();
     rig.peer.SendToClient("OK");
     ASSERT_TRUE(peers::ProcessEventsUntil([&] { return router->CommandSendBuffer().empty(); }));
     ASSERT_TRUE(rig.peer.WaitForCount("[I01O01]", 1));
