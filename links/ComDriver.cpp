@@ -371,7 +371,7 @@ void TComDriver::ConnectionProcess() {
     } else if (fQueryAllVarsOnConnect) {
       QueryAllVars();
       // Unless the query killed the link, or an owner closed it meanwhile.
-      if (fTimeToReconnect == 0 && Opened()) {
+      if (fTimeToReconnect == 0 && fConnectionInfo != ciClosing) {
         SetConnectionInfo(ciInitializing);
         fConnectionState = csRETREIVING;
       }

@@ -189,7 +189,7 @@ void TDeviceDriver::OnTimerUpdate() {
     } else if (fQueryAllVarsOnConnect) {
       SendQueryAllVars();
       // The query killed the link, or an owner closed it meanwhile.
-      if (fTime_Reconnection != 0 || !fComDriver->Opened())
+      if (fTime_Reconnection != 0 || fConnectionInfo == ciClosing)
         break;
       SetConnectionInfo(ciInitializing);
       fConnectionState = csRETREIVING;
