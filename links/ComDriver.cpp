@@ -216,9 +216,12 @@ void TComDriver::Close() {
 }
 
 void TComDriver::ConnectionLost() {
-  SetConnectionInfo(ciClosed);
+  // The acknowledgement went with the link: an owner that opens it again itself gets it back.
+  fPreviousConnected = false;
+  // Scheduled before the event, so that an owner that closes the link on it cancels the reconnection.
   fTimeToReconnect = platform::TickCount() + ReconnectionDelay;
   fTimer.SetEnabled(true);
+  SetConnectionInfo(ciClosed);
 }
 
 void TComDriver::OnTcpConnected() {
@@ -367,7 +370,8 @@ void TComDriver::ConnectionProcess() {
       fConnectionState = csSEND;
     } else if (fQueryAllVarsOnConnect) {
       QueryAllVars();
-      if (fTimeToReconnect == 0) {
+      // Unless the query killed the link, or an owner closed it meanwhile.
+      if (fTimeToReconnect == 0 && fConnectionInfo != ciClosing) {
         SetConnectionInfo(ciInitializing);
         fConnectionState = csRETREIVING;
       }

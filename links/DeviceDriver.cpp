@@ -188,7 +188,8 @@ void TDeviceDriver::OnTimerUpdate() {
       fConnectionState = csSEND;
     } else if (fQueryAllVarsOnConnect) {
       SendQueryAllVars();
-      if (fTime_Reconnection != 0)
+      // The query killed the link, or an owner closed it meanwhile.
+      if (fTime_Reconnection != 0 || fConnectionInfo == ciClosing)
         break;
       SetConnectionInfo(ciInitializing);
       fConnectionState = csRETREIVING;
@@ -241,9 +242,12 @@ void TDeviceDriver::CloseConnection() {
 }
 
 void TDeviceDriver::ScheduleReconnection() {
-  SetConnectionInfo(ciClosed);
+  // The acknowledgement went with the link: an owner that opens it again itself gets the full query.
+  fPreviousConnected = false;
+  // Scheduled before the event, so that an owner that closes the link on it cancels the reconnection.
   fTime_Reconnection = platform::TickCount() + ReconnectionDelay;
   fTimer.SetEnabled(true);
+  SetConnectionInfo(ciClosed);
 }
 
 void TDeviceDriver::SetConnectionInfo(TConnectionInfo Info) {

@@ -65,6 +65,11 @@ public:
     // The tests run the machine themselves, on a manual clock.
     fTimer.SetInterval(INT_MAX);
   }
+  void QueryAllVars() override {
+    if (onQueryAll)
+      onQueryAll();
+  }
+  std::function<void()> onQueryAll;
 };
 
 struct VarLink {
@@ -271,6 +276,7 @@ TEST_F(RouterLinkTest, AnUnreachableRouterIsRetriedEvery10000Ms) {
   ASSERT_TRUE(ProcessEventsUntil([&] { return link.ConnectionInfo() == ciClosed; }));
   EXPECT_EQ(link.TimeToReconnect(), clock.Now() + 10000);
   Tick(9999);
+  EXPECT_EQ(infos.size(), 2u); // not yet
   Tick(1); // reopens, fails again
   ASSERT_TRUE(ProcessEventsUntil([&] { return infos.size() == 4; }));
   EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciClosed, ciOpening, ciClosed}));
@@ -377,6 +383,45 @@ TEST_F(RouterLinkTest, DefaultsSettersAndForceConnection) {
   EXPECT_EQ(link.ConnectionState(), csSEND); // the machine rests
   QCoreApplication::processEvents();
   EXPECT_TRUE(other.Received().isEmpty());
+}
+
+TEST_F(RouterLinkTest, AnOwnerThatClosesTheLinkOnItsLossOrDuringTheQueryStopsIt) {
+  Attach(Transport::Tcp);
+  OpenAndWait();
+  link.OnConnectionChange = [this](TComDriver *) {
+    infos.push_back(link.ConnectionInfo());
+    if (link.ConnectionInfo() == ciClosed)
+      link.Close();
+  };
+  peer.CloseClients();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return link.ConnectionInfo() == ciClosing; }));
+  EXPECT_EQ(link.TimeToReconnect(), 0u);
+  EXPECT_FALSE(link.Timer().Enabled());
+
+  // Closed while the machine asks for every variable: it stays closed.
+  link.onQueryAll = [this] { link.Close(); };
+  OpenAndWait();
+  Tick();
+  Tick();
+  EXPECT_EQ(link.ConnectionInfo(), ciClosing);
+  EXPECT_FALSE(link.Timer().Enabled());
+}
+
+TEST_F(RouterLinkTest, AnOwnerThatReopensALostLinkGetsItReadyAgain) {
+  Attach(Transport::Tcp);
+  OpenAndWait();
+  Tick();
+  Tick();
+  Tick();
+  ASSERT_EQ(link.ConnectionInfo(), ciReady);
+  peer.CloseClients();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return link.ConnectionInfo() == ciClosed; }));
+  OpenAndWait(); // before the reconnection is due
+  Tick();
+  Tick();
+  Tick();
+  EXPECT_EQ(link.ConnectionInfo(), ciReady);
+  EXPECT_EQ(peer.TcpConnectionCount(), 2);
 }
 
 } // namespace

@@ -50,7 +50,11 @@ public:
     SetVar(DEV, {}, 0);
     QueryVar(DEV, {});
   }
-  void SendQueryAllVars() override { ComDriver()->Send("1#"); }
+  void SendQueryAllVars() override {
+    if (onQueryAll)
+      onQueryAll();
+    ComDriver()->Send("1#");
+  }
   bool CheckDeviceSupported(TDeviceType DeviceType) override { return DeviceType == 95; }
   void OnDeviceComDriverAfterDebugReceived(TDeviceComDriver *Sender, const QString &Line) override {
     ++debugLines;
@@ -58,6 +62,7 @@ public:
   }
   void SetState(TConnectionState State) { fConnectionState = State; }
   int debugLines = 0;
+  std::function<void()> onQueryAll;
 
 private:
   std::vector<std::unique_ptr<TDeviceVariable>> fOwned;
@@ -502,6 +507,49 @@ TEST_F(DriverTest, AFailedSendIsADeadLinkThatIsRetried) {
   EXPECT_EQ(d->ConnectionInfo(), ciOpening);
   EXPECT_TRUE(d->ComDriver()->Opened());
   ReachReady();
+}
+
+TEST_F(DriverTest, AnOwnerThatClosesALostLinkOnItsEventCancelsTheReconnection) {
+  auto closeOnLoss = [this] {
+    d->OnConnectionChange = [this](TDeviceDriver *) {
+      infos.push_back(d->ConnectionInfo());
+      if (d->ConnectionInfo() == ciClosed)
+        d->CloseConnection();
+    };
+  };
+  // The peer ends the connection.
+  Attach(Transport::Tcp);
+  OpenAndWait();
+  ReachReady();
+  closeOnLoss();
+  peer.CloseClients();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->ConnectionInfo() == ciClosing; }));
+  EXPECT_EQ(d->TimeReconnection(), 0u);
+  EXPECT_FALSE(d->Timer().Enabled());
+
+  // The full query cannot be sent: the machine leaves the closed link alone.
+  Make();
+  Attach(Transport::Udp);
+  OpenAndWait();
+  closeOnLoss();
+  d->onQueryAll = [this] { d->ComDriver()->SetIPRemoteAddress("no.such.address"); };
+  Tick();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->GetVar(DEV, {}) == 95; }));
+  Tick();
+  EXPECT_EQ(d->ConnectionInfo(), ciClosing);
+  EXPECT_EQ(d->TimeReconnection(), 0u);
+  EXPECT_FALSE(d->Timer().Enabled());
+}
+
+TEST_F(DriverTest, AnOwnerThatReopensALostLinkGetsItReadyAgain) {
+  Attach(Transport::Tcp);
+  OpenAndWait();
+  ReachReady();
+  peer.CloseClients();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d->ConnectionInfo() == ciClosed; }));
+  OpenAndWait(); // before the reconnection is due
+  ReachReady();
+  EXPECT_EQ(peer.TcpConnectionCount(), 2);
 }
 
 } // namespace
