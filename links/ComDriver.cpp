@@ -115,60 +115,55 @@ void TComDriver::SetForceConnection(bool Value) {
     fConnected = true;
 }
 
-void TComDriver::SetConType(TConnectionType Value) {
+// A connection setting changes on a closed link: close, apply, reopen when it was open.
+void TComDriver::Reconfigure(const std::function<void()> &Apply) {
   const bool wasOpen = OpenOrConnecting();
   if (wasOpen)
     Close();
-  fConType = Value;
-  if (OnConTypeChange)
-    OnConTypeChange(this);
+  Apply();
   if (wasOpen)
     Open();
+}
+
+void TComDriver::SetConType(TConnectionType Value) {
+  Reconfigure([&] {
+    fConType = Value;
+    if (OnConTypeChange)
+      OnConTypeChange(this);
+  });
 }
 
 void TComDriver::SetComPort(const QString &Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.ComPort = Value;
-  fChannels.Serial.ApplyPort();
-  if (wasOpen)
-    Open();
+  Reconfigure([&] {
+    fChannels.Settings.ComPort = Value;
+    fChannels.Serial.ApplyPort();
+  });
 }
 
 void TComDriver::SetIPLocalPort(int32_t Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.IpLocalPort = Value;
-  if (OnIPLocalPortChange)
-    OnIPLocalPortChange(this);
-  if (wasOpen)
-    Open();
+  Reconfigure([&] {
+    fChannels.Settings.IpLocalPort = Value;
+    if (OnIPLocalPortChange)
+      OnIPLocalPortChange(this);
+  });
 }
 
 void TComDriver::SetIPRemoteAddress(const QString &Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.IpRemoteAddress = Value;
-  if (fLogger)
-    fLogger->SetSource(QStringLiteral("Comdriver_") + Value);
-  if (OnIPRemoteAddressChange)
-    OnIPRemoteAddressChange(this);
-  if (wasOpen)
-    Open();
+  Reconfigure([&] {
+    fChannels.Settings.IpRemoteAddress = Value;
+    if (fLogger)
+      fLogger->SetSource(QStringLiteral("Comdriver_") + Value);
+    if (OnIPRemoteAddressChange)
+      OnIPRemoteAddressChange(this);
+  });
 }
 
 void TComDriver::SetIPRemotePort(int32_t Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.IpRemotePort = Value;
-  if (OnIPRemotePortChange)
-    OnIPRemotePortChange(this);
-  if (wasOpen)
-    Open();
+  Reconfigure([&] {
+    fChannels.Settings.IpRemotePort = Value;
+    if (OnIPRemotePortChange)
+      OnIPRemotePortChange(this);
+  });
 }
 
 void TComDriver::SetConMode(TConnectionMode Value) {

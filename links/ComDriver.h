@@ -173,6 +173,7 @@ private:
   // a new attempt ReconnectionDelay ms later.
   void ConnectionLost();
   bool OpenOrConnecting() const;
+  void Reconfigure(const std::function<void()> &Apply);
 
   QByteArray fRecBuf;
   TLinkChannels fChannels;

@@ -39,58 +39,53 @@ bool TDeviceComDriver::OpenOrConnecting() const {
   return Opened() || (fConType == ctTCP && fChannels.Tcp.Connecting());
 }
 
-void TDeviceComDriver::SetConType(TConnectionType Value) {
+// A connection setting changes on a closed link: close, apply, reopen when it was open.
+void TDeviceComDriver::Reconfigure(const std::function<void()> &Apply) {
   const bool wasOpen = OpenOrConnecting();
   if (wasOpen)
     Close();
-  fConType = Value;
-  if (OnConTypeChange)
-    OnConTypeChange(this);
+  Apply();
   if (wasOpen)
     Reopen();
+}
+
+void TDeviceComDriver::SetConType(TConnectionType Value) {
+  Reconfigure([&] {
+    fConType = Value;
+    if (OnConTypeChange)
+      OnConTypeChange(this);
+  });
 }
 
 void TDeviceComDriver::SetComPort(const QString &Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.ComPort = Value;
-  fChannels.Serial.ApplyPort();
-  if (wasOpen)
-    Reopen();
+  Reconfigure([&] {
+    fChannels.Settings.ComPort = Value;
+    fChannels.Serial.ApplyPort();
+  });
 }
 
 void TDeviceComDriver::SetIPLocalPort(int32_t Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.IpLocalPort = Value;
-  if (OnIPLocalPortChange)
-    OnIPLocalPortChange(this);
-  if (wasOpen)
-    Reopen();
+  Reconfigure([&] {
+    fChannels.Settings.IpLocalPort = Value;
+    if (OnIPLocalPortChange)
+      OnIPLocalPortChange(this);
+  });
 }
 
 void TDeviceComDriver::SetIPRemoteAddress(const QString &Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.IpRemoteAddress = Value;
-  if (OnIPRemoteAddressChange)
-    OnIPRemoteAddressChange(this);
-  if (wasOpen)
-    Reopen();
+  Reconfigure([&] {
+    fChannels.Settings.IpRemoteAddress = Value;
+    if (OnIPRemoteAddressChange)
+      OnIPRemoteAddressChange(this);
+  });
 }
 
 void TDeviceComDriver::SetIPRemotePort(int32_t Value) {
-  const bool wasOpen = OpenOrConnecting();
-  if (wasOpen)
-    Close();
-  fChannels.Settings.IpRemotePort = Value;
-  if (OnIPRemotePortChange)
-    OnIPRemotePortChange(this);
-  if (wasOpen)
-    Reopen();
+  Reconfigure([&] {
+    fChannels.Settings.IpRemotePort = Value;
+    if (OnIPRemotePortChange)
+      OnIPRemotePortChange(this);
+  });
 }
 
 void TDeviceComDriver::Reopen() {

@@ -87,6 +87,7 @@ private:
   void CapReceptionBuffer();
   void ConnectionLost();
   bool OpenOrConnecting() const;
+  void Reconfigure(const std::function<void()> &Apply);
   void Reopen();
 
   TLinkChannels fChannels;
