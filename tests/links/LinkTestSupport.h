@@ -1,8 +1,8 @@
 // Helpers shared by the link tests: the log files a manager wrote, and the events a transport raised.
 #pragma once
+#include "tests/support/TestFiles.h"
 #include "links/DeviceComDriver.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QString>
 
@@ -10,17 +10,9 @@
 
 namespace linktest {
 
+using testfiles::ReadLogs;
+
 // Every record line of every log file under Folder, in no particular file order.
-inline QString ReadLogs(const QString &Folder) {
-  QString all;
-  QDirIterator it(Folder, {"Log_*.txt"}, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    QFile f(it.next());
-    if (f.open(QIODevice::ReadOnly))
-      all += QString::fromLatin1(f.readAll());
-  }
-  return all;
-}
 
 // One event of a transport: a record, or a debug line (Debug true, Mnemonic holds the line).
 struct Event {

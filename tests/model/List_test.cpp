@@ -1,13 +1,12 @@
 #include "model/List.h"
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -69,22 +68,6 @@ QByteArray ReadAll(const QString &path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-struct FileSizeLimit {
-  rlimit old{};
-  void (*oldHandler)(int);
-  explicit FileSizeLimit(rlim_t Limit) {
-    getrlimit(RLIMIT_FSIZE, &old);
-    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old;
-    lim.rlim_cur = Limit;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-  }
-};
 
 } // namespace
 
@@ -275,7 +258,7 @@ TEST(TobList, AFailedSaveAnswersFalseAndLeavesTheOldFileWhole) {
   TFixedList list(40);
   ASSERT_TRUE(list.LoadFromFile(path));
   {
-    FileSizeLimit full(before.size() + 10);
+    testfiles::FileSizeLimit full(before.size() + 10);
     EXPECT_FALSE(list.SaveToFile(path));
     list.Item(0)->SetName(QString(400, QChar('n')));
     EXPECT_FALSE(list.SaveItemToFile(0));

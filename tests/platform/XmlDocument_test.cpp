@@ -1,13 +1,12 @@
 #include "platform/XmlDocument.h"
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -25,23 +24,6 @@ void WriteAll(const QString &path, const QByteArray &data) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(data);
 }
-
-// Makes every write beyond Limit bytes fail (EFBIG) while alive, as a full disk would.
-struct FileSizeLimit {
-  rlimit old{};
-  void (*oldHandler)(int);
-  explicit FileSizeLimit(rlim_t Limit) {
-    getrlimit(RLIMIT_FSIZE, &old);
-    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old;
-    lim.rlim_cur = Limit;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-  }
-};
 
 } // namespace
 
@@ -186,7 +168,7 @@ TEST(XmlDocument, AFailedSaveAnswersFalseAndKeepsTheOldFile) {
   for (int i = 0; i < 200; ++i)
     root.AppendChild("Item").SetText(QString(50, QChar('x')));
   {
-    FileSizeLimit full(256); // the disk fills up in the middle of the new file
+    testfiles::FileSizeLimit full(256); // the disk fills up in the middle of the new file
     EXPECT_FALSE(doc.SaveToFile(path));
   }
   EXPECT_EQ(ReadAll(path), "<VEK36><Old/></VEK36>");

@@ -1,6 +1,7 @@
 // Helpers shared by the router tests: a manual clock with an event pump that advances it, a router peer
 // on loopback, and a show's router list whose routers are brought up against that peer.
 #pragma once
+#include "tests/support/TestFiles.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "routers/MatrixMultiDriver.h"
@@ -11,7 +12,6 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QString>
 
@@ -87,22 +87,12 @@ public:
   TMatrixMultiDriver multi;
 };
 
-// Every record line of every log file under Folder.
-inline QString ReadLogs(const QString &Folder) {
-  QString all;
-  QDirIterator it(Folder, {"Log_*.txt"}, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    QFile f(it.next());
-    if (f.open(QIODevice::ReadOnly))
-      all += QString::fromUtf8(f.readAll());
-  }
-  return all;
-}
-
 // Runs what the event loop has queued (deferred frees) without waiting for anything.
 inline void DrainPostedEvents() {
   for (int i = 0; i < 3; ++i)
     QCoreApplication::processEvents();
 }
+
+using testfiles::ReadLogs;
 
 } // namespace routertest
