@@ -45,7 +45,9 @@ QString VEKInputResetName(TVEKScreenType ScreenType, int Index) {
     return QStringLiteral("%1 %2").arg(kInputName).arg(Index + 1);
   const TPlugCounts counts = PlugCounts(ScreenType);
   const TVEKInputPlug plug = VEKInputResetPlug(ScreenType, Index);
-  const int within = plug == aipAnalog ? Index : plug == aipDVI ? Index - counts.analog : Index - counts.analog - counts.dvi;
+  const int within = plug == aipAnalog ? Index
+                     : plug == aipDVI  ? Index - counts.analog
+                                       : Index - counts.analog - counts.dvi;
   return QStringLiteral("%1 %2").arg(VEKDisplayName(plug)).arg(within + 1);
 }
 
@@ -70,10 +72,11 @@ TVEKSourceSignalType TobInput::ConvertToSourceSignalType() const {
   static constexpr TVEKSourceSignalType kComposite[] = {asstSDTV_Composite_Auto, asstSDTV_Composite_NTSC,
                                                         asstSDTV_Composite_PAL, asstSDTV_Composite_SECAM,
                                                         asstSDTV_Composite_BW};
-  static constexpr TVEKSourceSignalType kYC[] = {asstSDTV_YC_Auto, asstSDTV_YC_NTSC, asstSTDV_YC_PAL,
-                                                 asstSDTV_YC_SECAM, asstSDTV_YC_BW};
+  static constexpr TVEKSourceSignalType kYC[] = {asstSDTV_YC_Auto, asstSDTV_YC_NTSC, asstSTDV_YC_PAL, asstSDTV_YC_SECAM,
+                                                 asstSDTV_YC_BW};
   static_assert(std::size(kComposite) == size_t(VEKCount<TVEKInputSignalStandard>()));
-  const int standard = fSignalStandard >= 0 && fSignalStandard < VEKCount<TVEKInputSignalStandard>() ? fSignalStandard : aissAuto;
+  const int standard =
+      fSignalStandard >= 0 && fSignalStandard < VEKCount<TVEKInputSignalStandard>() ? fSignalStandard : aissAuto;
   switch (fSignalType) {
   case aistSDTV_Composite:
     return kComposite[standard];
@@ -188,7 +191,9 @@ void TobInputList::Reset(TVEKScreenType ScreenType) {
     input->SetName(VEKInputResetName(ScreenType, i));
     const TVEKInputPlug plug = VEKInputResetPlug(ScreenType, i);
     input->SetPlug(plug);
-    input->SetSignalType(plug == aipAnalog ? aistComputer_HV : plug == aipDVI ? aistComputer_DVID_RGB_FULL : aistVideo_SDI);
+    input->SetSignalType(plug == aipAnalog ? aistComputer_HV
+                         : plug == aipDVI  ? aistComputer_DVID_RGB_FULL
+                                           : aistVideo_SDI);
     input->SetSignalStandard(aissAuto);
     input->SetSyncGroup(aisgNone);
     input->SetEDIDFormat(aefCustom);

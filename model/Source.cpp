@@ -18,14 +18,14 @@ struct TFamilyNumbering {
   int pictures;
 };
 const TFamilyNumbering kNumbering[] = {
-    {8, {0, 1, 2, 3, 4, 5, 6, 7}, 8},                 // astRyn2
-    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8},  // astLirat
-    {10, {0, 1, 2, 3, 4, 5, 8, 9, 10, 11}, 6},        // astDorvik
-    {7, {0, 1, 2, 3, 8, 10, 11}, 4},                  // astFennik
-    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8},  // astTavrin
-    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8},  // astHolbrant
-    {11, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11}, 7},     // astWendrel
-    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 4},  // astKaleon
+    {8, {0, 1, 2, 3, 4, 5, 6, 7}, 8},                // astRyn2
+    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8}, // astLirat
+    {10, {0, 1, 2, 3, 4, 5, 8, 9, 10, 11}, 6},       // astDorvik
+    {7, {0, 1, 2, 3, 8, 10, 11}, 4},                 // astFennik
+    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8}, // astTavrin
+    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8}, // astHolbrant
+    {11, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11}, 7},    // astWendrel
+    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 4}, // astKaleon
 };
 static_assert(std::size(kNumbering) == size_t(VEKCount<TVEKScreenType>()));
 
@@ -95,8 +95,8 @@ TobSourceList::TobSourceList() { SetSectionName(QStringLiteral("Sources")); }
 
 TobSourceList::TobSourceList(TVEKSourceType Type, int N) : TobSourceList() {
   for (int i = 0; i < N; ++i) {
-    auto source = std::make_unique<TobSource>(
-        QStringLiteral("%1 %2 %3").arg(kSourceName, VEKDisplayName(Type)).arg(i + 1));
+    auto source =
+        std::make_unique<TobSource>(QStringLiteral("%1 %2 %3").arg(kSourceName, VEKDisplayName(Type)).arg(i + 1));
     source->SetSType(Type);
     Add(std::move(source));
   }

@@ -78,16 +78,20 @@ const std::vector<int32_t> kFree(VEKInputCount, -1);
 
 TEST(TobInput, DefaultsAndAFreshList) {
   const TobInput input;
-  EXPECT_EQ(Describe(input), "Input|aipAnalog|aistComputer_HV|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|0|True");
+  EXPECT_EQ(Describe(input),
+            "Input|aipAnalog|aistComputer_HV|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|0|True");
   for (TVEKPresetType stage : {aptPrevious, aptCurrent, aptNext, aptMemory})
     EXPECT_FALSE(input.CheckUsed(stage));
 
   const TobInputList list(VEKInputCount);
   EXPECT_EQ(list.SectionName(), "Inputs");
   ASSERT_EQ(list.Count(), 12);
-  EXPECT_EQ(Describe(*list.GetItem(0)), "Input 1|aipDVI|aistComputer_DVID_RGB_FULL|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|1|True");
-  EXPECT_EQ(Describe(*list.GetItem(3)), "Input 4|aipDVI|aistComputer_DVID_RGB_FULL|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|4|True");
-  EXPECT_EQ(Describe(*list.GetItem(4)), "Input 5|aipAnalog|aistComputer_HV|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|5|True");
+  EXPECT_EQ(Describe(*list.GetItem(0)),
+            "Input 1|aipDVI|aistComputer_DVID_RGB_FULL|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|1|True");
+  EXPECT_EQ(Describe(*list.GetItem(3)),
+            "Input 4|aipDVI|aistComputer_DVID_RGB_FULL|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|4|True");
+  EXPECT_EQ(Describe(*list.GetItem(4)),
+            "Input 5|aipAnalog|aistComputer_HV|aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|5|True");
   EXPECT_EQ(list.GetItem(11)->AudioValue(), 12);
   EXPECT_EQ(Stage(list, aptNext), kFree);
   EXPECT_EQ(list.GetItem(12), nullptr);
@@ -95,12 +99,17 @@ TEST(TobInput, DefaultsAndAFreshList) {
 }
 
 TEST(TobInputList, ResetNamesAndCablesTheInputsByFamily) {
-  const QString ryn2 = "Input 1,Input 2,Input 3,Input 4,Input 5,Input 6,Input 7,Input 8,Input 9,Input 10,Input 11,Input 12";
-  const QString eight = "Analog 1,Analog 2,Analog 3,Analog 4,Analog 5,Analog 6,Analog 7,Analog 8,DVI 1,DVI 2,SDI 1,SDI 2";
+  const QString ryn2 =
+      "Input 1,Input 2,Input 3,Input 4,Input 5,Input 6,Input 7,Input 8,Input 9,Input 10,Input 11,Input 12";
+  const QString eight =
+      "Analog 1,Analog 2,Analog 3,Analog 4,Analog 5,Analog 6,Analog 7,Analog 8,DVI 1,DVI 2,SDI 1,SDI 2";
   const QString six = "Analog 1,Analog 2,Analog 3,Analog 4,Analog 5,Analog 6,DVI 1,DVI 2,SDI 1,SDI 2,SDI 3,SDI 4";
-  const QString plugs8 = "aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipDVI,aipDVI,aipSDI,aipSDI";
-  const QString plugs6 = "aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipDVI,aipDVI,aipSDI,aipSDI,aipSDI,aipSDI";
-  const QString plugsRyn2 = "aipDVI,aipDVI,aipDVI,aipDVI,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog";
+  const QString plugs8 =
+      "aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipDVI,aipDVI,aipSDI,aipSDI";
+  const QString plugs6 =
+      "aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipDVI,aipDVI,aipSDI,aipSDI,aipSDI,aipSDI";
+  const QString plugsRyn2 =
+      "aipDVI,aipDVI,aipDVI,aipDVI,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog,aipAnalog";
   const QString audio = "1,2,3,4,5,6,7,8,9,10,11,12";
   struct Case {
     TVEKScreenType family;
@@ -133,8 +142,8 @@ TEST(TobInputList, ResetNamesAndCablesTheInputsByFamily) {
                                          : in.plug() == aipDVI  ? aistComputer_DVID_RGB_FULL
                                                                 : aistVideo_SDI;
       EXPECT_EQ(in.signalType(), signal) << i;
-      EXPECT_EQ(Describe(in).section('|', 3), QStringLiteral("aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|%1|True")
-                                                   .arg(in.AudioValue()));
+      EXPECT_EQ(Describe(in).section('|', 3),
+                QStringLiteral("aissAuto|aisgNone|aefCustom|aer60Hz|False|False|-1|-1|%1|True").arg(in.AudioValue()));
       // The assignment stays.
       EXPECT_EQ(in.sourceIndex, (std::array<int32_t, 4>{i, i + 1, i + 2, i + 3}));
     }
@@ -155,13 +164,21 @@ TEST(TobInput, SourceSignalTypeOfEveryInputSignal) {
     TVEKInputSignalType input;
     TVEKSourceSignalType source;
   } plain[] = {
-      {aistVideo_RGBs_TTL_Ana, asstVideo_RGBS_TTL_ANA}, {aistVideo_RGB_SOG, asstVideo_RGB_SOG},
-      {aistVideo_YUV, asstVideo_YUV}, {aistComputer_SOG, asstComputer_RGB_SOG},
-      {aistComputer_HV_TTL_Ana, asstComputer_RGB_HVC_TTLANA}, {aistComputer_BW, asstComputer_BW},
-      {aistVideo_DVID_RGB, asstVideo_DVI_RGB}, {aistVideo_DVID_YUV, asstVideo_DVI_YUV},
-      {aistComputer_DVID_RGB_FULL, asstComputer_DVI}, {aistComputer_DVID_RGB, asstComputer_DVI_RGB},
-      {aistVideo_SDI, asstVideo_SDI}, {aistComputer_HV, asstComputer_HV}, {aistComputer_TTL, asstComputer_TTL},
-      {aistComputer_Ana, asstComputer_ANA}, {aistVideo_RGBs_TTL, asstVideo_RGBS_TTL},
+      {aistVideo_RGBs_TTL_Ana, asstVideo_RGBS_TTL_ANA},
+      {aistVideo_RGB_SOG, asstVideo_RGB_SOG},
+      {aistVideo_YUV, asstVideo_YUV},
+      {aistComputer_SOG, asstComputer_RGB_SOG},
+      {aistComputer_HV_TTL_Ana, asstComputer_RGB_HVC_TTLANA},
+      {aistComputer_BW, asstComputer_BW},
+      {aistVideo_DVID_RGB, asstVideo_DVI_RGB},
+      {aistVideo_DVID_YUV, asstVideo_DVI_YUV},
+      {aistComputer_DVID_RGB_FULL, asstComputer_DVI},
+      {aistComputer_DVID_RGB, asstComputer_DVI_RGB},
+      {aistVideo_SDI, asstVideo_SDI},
+      {aistComputer_HV, asstComputer_HV},
+      {aistComputer_TTL, asstComputer_TTL},
+      {aistComputer_Ana, asstComputer_ANA},
+      {aistVideo_RGBs_TTL, asstVideo_RGBS_TTL},
       {aistVideo_RGBs_Ana, asstVideo_RGBS_ANA},
   };
   TobInput input;
@@ -262,7 +279,7 @@ TEST(TobInputList, AssignSourceAndDualHeadTakeOnlyFreeExistingInputs) {
   EXPECT_EQ(Stage(list, aptCurrent), kFree);
 
   list.AssignSource(aptNext, 3, 12);
-  list.AssignSource(aptNext, 4, 12); // already taken
+  list.AssignSource(aptNext, 4, 12);            // already taken
   list.GetItem(0)->sourceIndex[aptCurrent] = 7; // the main stage does not matter
   list.AssignSource(aptNext, 6, 1);
   std::vector<int32_t> expected = kFree;

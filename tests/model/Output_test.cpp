@@ -69,7 +69,8 @@ TEST(TobOutput, DefaultsAndAFreshList) {
 }
 
 TEST(TobOutputList, ResetGivesTheFamilysFormatsAndKeepsTheNames) {
-  for (TVEKScreenType family : {astRyn2, astLirat, astDorvik, astFennik, astTavrin, astHolbrant, astWendrel, astKaleon}) {
+  for (TVEKScreenType family :
+       {astRyn2, astLirat, astDorvik, astFennik, astTavrin, astHolbrant, astWendrel, astKaleon}) {
     SCOPED_TRACE(VEKName(family).toStdString());
     TobOutputList list(VEKOutputCount);
     for (int i = 0; i < list.Count(); ++i)

@@ -73,7 +73,8 @@ std::vector<int32_t> Values(const TobSourceList &list, int n) {
 
 TEST(TobSource, DefaultsOfAFreshSource) {
   const TobSource s;
-  EXPECT_EQ(Describe(s), "Source|astLive|asstComputer_RGB_HVC_TTLANA|-1|0|True|True|False|1|asktNone|255|0|0|255|0|16|False|0");
+  EXPECT_EQ(Describe(s),
+            "Source|astLive|asstComputer_RGB_HVC_TTLANA|-1|0|True|True|False|1|asktNone|255|0|0|255|0|16|False|0");
 }
 
 TEST(TobSourceList, FreshListsCarryTheFirstFamilysNumbering) {
@@ -102,7 +103,7 @@ TEST(TobSourceList, FreshListsCarryTheFirstFamilysNumbering) {
 TEST(TobSourceList, ResetNumbersTheSourcesByFamily) {
   struct Case {
     TVEKScreenType family;
-    std::vector<int32_t> live; // live sources 1 to 13
+    std::vector<int32_t> live;   // live sources 1 to 13
     std::vector<int32_t> frames; // frame sources 1 to 8
   } cases[] = {
       {astRyn2, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8}},
@@ -199,10 +200,24 @@ TEST(TobSourceList, FullListsRoundTripInTheStoredKeyOrder) {
   ASSERT_TRUE(doc.LoadFromFile(path));
   EXPECT_EQ(doc.DocumentElement().FirstChild().Name(), "Sources");
   const XmlNode item = doc.DocumentElement().FirstChild().Child("Item5");
-  const QStringList keys = {"Name", "Type", "SignalType", "MatrixId", "Value", "Extended", "Enabled", "DualHead",
-                            "DualHeadValue", "KeyingType", "KeyingLumaWhiteLevel", "KeyingLumaBlackLevel",
-                            "KeyingChromaRedLevel", "KeyingChromaGreenLevel", "KeyingChromaBlueLevel",
-                            "KeyingTolerance", "KeyingInvert", "KeyingShadow"};
+  const QStringList keys = {"Name",
+                            "Type",
+                            "SignalType",
+                            "MatrixId",
+                            "Value",
+                            "Extended",
+                            "Enabled",
+                            "DualHead",
+                            "DualHeadValue",
+                            "KeyingType",
+                            "KeyingLumaWhiteLevel",
+                            "KeyingLumaBlackLevel",
+                            "KeyingChromaRedLevel",
+                            "KeyingChromaGreenLevel",
+                            "KeyingChromaBlueLevel",
+                            "KeyingTolerance",
+                            "KeyingInvert",
+                            "KeyingShadow"};
   ASSERT_EQ(item.ChildCount(), keys.size());
   QStringList texts;
   for (int k = 0; k < keys.size(); ++k) {
