@@ -109,7 +109,6 @@ void TobPreset::ReadObject(const XmlNode &Node) {
   fPIPList->Clear();
   fLogoList->Clear();
   for (TVEKElementType type : {aetPip, aetLogo}) {
-    TobElementList *list = GetElementList(type);
     int32_t &count = type == aetPip ? pipCount : logoCount;
     if (count < 0 || count > freeIds())
       count = 0;

@@ -225,8 +225,9 @@ TEST_P(RouterLinkOverTransport, ASilentRouterIsReadyOnTheThirdTickAndKeptAliveEv
   EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady}));
   for (int tick = 4; tick <= 9; ++tick) {
     Tick();
-    if (tick % 2 == 0)
+    if (tick % 2 == 0) {
       ASSERT_TRUE(WaitPings(tick / 2)) << tick;
+    }
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(Pings(), 4);
