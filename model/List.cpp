@@ -212,28 +212,21 @@ QString ReadString(const XmlNode &Node, const char *Key, const QString &Default)
   return Node.ChildText(Key, text) ? text : Default;
 }
 
-bool ReadBool(const XmlNode &Node, const char *Key, bool Default) {
+namespace {
+// A key's value through its parser; a missing key or unreadable text answers the default.
+template <class T> T ReadParsed(const XmlNode &Node, const char *Key, T Default, bool (*Parse)(const QString &, T &)) {
   QString text;
-  bool value = Default;
-  if (!Node.ChildText(Key, text) || !ParseBool(text, value))
-    return Default;
-  return value;
+  T value = Default;
+  return Node.ChildText(Key, text) && Parse(text, value) ? value : Default;
 }
+} // namespace
 
-int32_t ReadInt(const XmlNode &Node, const char *Key, int32_t Default) {
-  QString text;
-  int32_t value = Default;
-  if (!Node.ChildText(Key, text) || !ParseInt(text, value))
-    return Default;
-  return value;
-}
+bool ReadBool(const XmlNode &Node, const char *Key, bool Default) { return ReadParsed(Node, Key, Default, ParseBool); }
+
+int32_t ReadInt(const XmlNode &Node, const char *Key, int32_t Default) { return ReadParsed(Node, Key, Default, ParseInt); }
 
 uint32_t ReadUInt(const XmlNode &Node, const char *Key, uint32_t Default) {
-  QString text;
-  uint32_t value = Default;
-  if (!Node.ChildText(Key, text) || !ParseUInt(text, value))
-    return Default;
-  return value;
+  return ReadParsed(Node, Key, Default, ParseUInt);
 }
 
 } // namespace listfile
