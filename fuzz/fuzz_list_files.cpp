@@ -26,7 +26,7 @@ public:
   }
 };
 
-class TPlainList : public TobList {
+class TPlainList : public TobListOf<TPlainItem> {
 public:
   TPlainList(const QString &Section, int Fixed) {
     SetSectionName(Section);
@@ -35,7 +35,7 @@ public:
   }
 
 protected:
-  std::unique_ptr<TobListItem> NewItem() const override { return std::make_unique<TPlainItem>(); }
+  std::unique_ptr<TPlainItem> NewTypedItem() const override { return std::make_unique<TPlainItem>(); }
 };
 
 void RoundTrip(TobList &List) {

@@ -38,14 +38,12 @@ private:
   int32_t fChannelSDIRight = 1;
 };
 
-class TobAudioInputList : public TobList {
+class TobAudioInputList : public TobListOf<TobAudioInput> {
 public:
   TobAudioInputList();
   // N audio inputs "Input 1" .. "Input N".
   explicit TobAudioInputList(int N);
 
-  TobAudioInput *GetItem(int Index) const { return static_cast<TobAudioInput *>(TobList::GetItem(Index)); }
-  TobAudioInput *GetCurrent() const override { return static_cast<TobAudioInput *>(TobList::GetCurrent()); }
 
   // Named like the video inputs of the family (a one-item list takes the first name) and back to the
   // default settings; a type outside the families changes nothing.

@@ -354,5 +354,5 @@ TobElementList::TobElementList(TVEKElementType Type, int N) : TobElementList() {
 }
 
 TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
-  return static_cast<TobElement *>(TobList::Add(std::make_unique<TobElement>(Type, Id)));
+  return TobListOf::Add(std::make_unique<TobElement>(Type, Id));
 }

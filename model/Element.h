@@ -109,17 +109,12 @@ private:
   bool fLockCropSizeRatio = false;
 };
 
-class TobElementList : public TobList {
+class TobElementList : public TobListOf<TobElement> {
 public:
   TobElementList();
   // N elements of the type with the ids 0 to N - 1.
   TobElementList(TVEKElementType Type, int N);
 
   TobElement *Add(TVEKElementType Type, int32_t Id);
-  using TobList::Add;
-  TobElement *GetItem(int Index) const { return static_cast<TobElement *>(TobList::GetItem(Index)); }
-  TobElement *GetCurrent() const override { return static_cast<TobElement *>(TobList::GetCurrent()); }
-  // Null for an empty list.
-  TobElement *First() const { return GetItem(0); }
-  TobElement *Last() const { return GetItem(Count() - 1); }
+  using TobListOf<TobElement>::Add;
 };

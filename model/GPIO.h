@@ -32,12 +32,10 @@ private:
   int32_t fTrigSource = 0;
 };
 
-class TobGPIOList : public TobList {
+class TobGPIOList : public TobListOf<TobGPIO> {
 public:
   TobGPIOList();
   // N GPIOs "GPIO 1" .. "GPIO N".
   explicit TobGPIOList(int N);
 
-  TobGPIO *GetItem(int Index) const { return static_cast<TobGPIO *>(TobList::GetItem(Index)); }
-  TobGPIO *GetCurrent() const override { return static_cast<TobGPIO *>(TobList::GetCurrent()); }
 };

@@ -86,14 +86,12 @@ private:
 // The inputs of a screen with their source-to-input assignment. Stages are TVEKPresetType values, sources
 // indexes in the live source list, input indexes count from 0 and input numbers from 1. A stage outside
 // the type assigns nothing and answers false or an empty list.
-class TobInputList : public TobList {
+class TobInputList : public TobListOf<TobInput> {
 public:
   TobInputList();
   // N inputs "Input 1" .. "Input N"; inputs 1 to 4 on DVI, each with the audio input of its number.
   explicit TobInputList(int N);
 
-  TobInput *GetItem(int Index) const { return static_cast<TobInput *>(TobList::GetItem(Index)); }
-  TobInput *GetCurrent() const override { return static_cast<TobInput *>(TobList::GetCurrent()); }
 
   // Names, connectors and settings of the family's inputs; the assignment stays. A type outside the
   // families changes nothing.

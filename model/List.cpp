@@ -47,7 +47,7 @@ void TobList::SetItemIndex(int Value) {
 
 TobListItem *TobList::GetCurrent() const { return fItemIndex < 0 ? nullptr : GetItem(fItemIndex); }
 
-TobListItem *TobList::Add(std::unique_ptr<TobListItem> Item) {
+TobListItem *TobList::AddItem(std::unique_ptr<TobListItem> Item) {
   if (!Item)
     return nullptr;
   fItems.push_back(std::move(Item));
@@ -62,6 +62,16 @@ void TobList::Delete(int Index) {
   // The item is freed only after it has left the list, so nothing can reach it while it goes.
   std::unique_ptr<TobListItem> gone = std::move(fItems[size_t(Index)]);
   fItems.erase(fItems.begin() + Index);
+}
+
+void TobList::Exchange(int A, int B) {
+  if (A < 0 || A >= Count() || B < 0 || B >= Count() || A == B)
+    return;
+  std::swap(fItems[size_t(A)], fItems[size_t(B)]);
+  if (fItemIndex == A)
+    fItemIndex = B;
+  else if (fItemIndex == B)
+    fItemIndex = A;
 }
 
 std::unique_ptr<TobListItem> TobList::Extract(int Index) {
@@ -121,7 +131,7 @@ bool TobList::LoadFromDocument(const XmlDocument &Document) {
       if (!item)
         break;
       item->ReadObject(child);
-      Add(std::move(item));
+      AddItem(std::move(item));
     }
   } else {
     for (int r = 0; r < n && r < Count(); ++r) {

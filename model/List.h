@@ -67,8 +67,6 @@ public:
   virtual void SetItemIndex(int Value);
   // Null when ItemIndex names no item.
   virtual TobListItem *GetCurrent() const;
-  // Appends the item; the list owns it. Answers the item.
-  virtual TobListItem *Add(std::unique_ptr<TobListItem> Item);
   virtual bool LoadFromFile(const QString &FileName);
   // False when FileName is empty or the file could not be written; the old file then stays whole.
   virtual bool SaveToFile(const QString &FileName);
@@ -78,6 +76,8 @@ public:
 
   // Frees item Index; when it is the current item, SetItemIndex(-1) first. Out of range: nothing.
   void Delete(int Index);
+  // Swaps items A and B; the current item stays current at its new place. Out of range: nothing.
+  void Exchange(int A, int B);
   bool ItemIndexInBoundaries() const { return fItemIndex >= 0 && fItemIndex < Count(); }
   TobListItem *GetItem(int Index) const;
   int IndexOf(const TobListItem *Item) const;
@@ -98,6 +98,9 @@ protected:
   virtual bool IsRebuiltFromFile() const;
   // Takes item Index out of the list without freeing it.
   std::unique_ptr<TobListItem> Extract(int Index);
+  // Appends the item; the list owns it. Answers the item. Public only through TobListOf, whose item
+  // type makes sure every item of a list is of the list's kind.
+  TobListItem *AddItem(std::unique_ptr<TobListItem> Item);
 
 private:
   platform::XmlNode ListElement(const platform::XmlDocument &Document) const;
@@ -106,6 +109,24 @@ private:
   int fItemIndex = -1;
   QString fFilePathName;
   std::vector<std::unique_ptr<TobListItem>> fItems;
+};
+
+// A list whose items are all of type T: the only way items get in, so the typed reads are sound.
+template <class T> class TobListOf : public TobList {
+public:
+  T *Add(std::unique_ptr<T> Item) { return static_cast<T *>(AddItem(std::move(Item))); }
+  T *GetItem(int Index) const { return static_cast<T *>(TobList::GetItem(Index)); }
+  T *GetCurrent() const override { return static_cast<T *>(TobList::GetCurrent()); }
+  // Null for an empty list.
+  T *First() const { return GetItem(0); }
+  T *Last() const { return GetItem(Count() - 1); }
+
+protected:
+  // Items built for a load must be of the list's type too.
+  virtual std::unique_ptr<T> NewTypedItem() const { return nullptr; }
+
+private:
+  std::unique_ptr<TobListItem> NewItem() const final { return NewTypedItem(); }
 };
 
 // Value conventions of the item readers and writers.

@@ -97,14 +97,12 @@ private:
   int32_t fBackgroundBlueLevel = 0;
 };
 
-class TobOutputList : public TobList {
+class TobOutputList : public TobListOf<TobOutput> {
 public:
   TobOutputList();
   // N outputs "Output 1" .. "Output N".
   explicit TobOutputList(int N);
 
-  TobOutput *GetItem(int Index) const { return static_cast<TobOutput *>(TobList::GetItem(Index)); }
-  TobOutput *GetCurrent() const override { return static_cast<TobOutput *>(TobList::GetCurrent()); }
 
   // Every output back to its defaults with the family's formats; the names stay. A type outside the
   // families changes nothing.

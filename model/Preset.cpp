@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <utility>
 
 using platform::XmlNode;
 
@@ -33,7 +34,11 @@ TobPreset::TobPreset(const QString &Name)
 
 TobPreset::~TobPreset() = default;
 
-TobElementList *TobPreset::GetElementList(TVEKElementType Type) const {
+TobElementList *TobPreset::GetElementList(TVEKElementType Type) {
+  return const_cast<TobElementList *>(std::as_const(*this).GetElementList(Type));
+}
+
+const TobElementList *TobPreset::GetElementList(TVEKElementType Type) const {
   switch (Type) {
   case aetBackgroundFrame:
     return fBackgroundFrameList.get();
@@ -445,7 +450,7 @@ TobPresetList::TobPresetList(TVEKPresetType Type, int N) : TobPresetList() {
 TobPreset *TobPresetList::Add(TVEKPresetType Type) {
   auto preset = std::make_unique<TobPreset>(QStringLiteral("%1 %2").arg(kPresetName).arg(Count() + 1));
   preset->SetPType(Type);
-  return static_cast<TobPreset *>(TobList::Add(std::move(preset)));
+  return TobListOf::Add(std::move(preset));
 }
 
 bool TobPresetList::CheckAllEmpty() const {

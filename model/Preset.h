@@ -26,12 +26,17 @@ public:
   TVEKPresetType pType() const { return fPType; }
   void SetPType(TVEKPresetType Value) { fPType = Value; }
   TVEKElementType SelectedElementType() const { return fSelectedElementType; }
-  TobElementList *BackgroundFrameList() const { return fBackgroundFrameList.get(); }
-  TobElementList *BackgroundLiveList() const { return fBackgroundLiveList.get(); }
-  TobElementList *PIPList() const { return fPIPList.get(); }
-  TobElementList *LogoList() const { return fLogoList.get(); }
-  // The list of an element type.
-  TobElementList *GetElementList(TVEKElementType Type) const;
+  TobElementList *BackgroundFrameList() { return fBackgroundFrameList.get(); }
+  TobElementList *BackgroundLiveList() { return fBackgroundLiveList.get(); }
+  TobElementList *PIPList() { return fPIPList.get(); }
+  TobElementList *LogoList() { return fLogoList.get(); }
+  const TobElementList *BackgroundFrameList() const { return fBackgroundFrameList.get(); }
+  const TobElementList *BackgroundLiveList() const { return fBackgroundLiveList.get(); }
+  const TobElementList *PIPList() const { return fPIPList.get(); }
+  const TobElementList *LogoList() const { return fLogoList.get(); }
+  // The list of an element type; null for a value outside the enumeration.
+  TobElementList *GetElementList(TVEKElementType Type);
+  const TobElementList *GetElementList(TVEKElementType Type) const;
 
   int32_t AudioOut1Source() const { return fAudioOut1Source; }
   void SetAudioOut1Source(int32_t Value) { fAudioOut1Source = Value; }
@@ -116,7 +121,7 @@ private:
   bool fUserFilled = false;
 };
 
-class TobPresetList : public TobList {
+class TobPresetList : public TobListOf<TobPreset> {
 public:
   TobPresetList();
   // N presets "Preset 1" .. "Preset N" of the stage or memory Type.
@@ -124,9 +129,7 @@ public:
 
   // Appends "Preset <Count + 1>" of Type.
   TobPreset *Add(TVEKPresetType Type);
-  using TobList::Add;
-  TobPreset *GetItem(int Index) const { return static_cast<TobPreset *>(TobList::GetItem(Index)); }
-  TobPreset *GetCurrent() const override { return static_cast<TobPreset *>(TobList::GetCurrent()); }
+  using TobListOf<TobPreset>::Add;
   // True when every preset is empty, and for an empty list.
   bool CheckAllEmpty() const;
   // Clears every preset; the family does not change the result.

@@ -92,14 +92,12 @@ private:
 };
 
 // The sources of one kind of a screen.
-class TobSourceList : public TobList {
+class TobSourceList : public TobListOf<TobSource> {
 public:
   TobSourceList();
   // N sources of kind Type, "Source Live 1" .. "Source Live N", with the numbering of astRyn2.
   TobSourceList(TVEKSourceType Type, int N);
 
-  TobSource *GetItem(int Index) const { return static_cast<TobSource *>(TobList::GetItem(Index)); }
-  TobSource *GetCurrent() const override { return static_cast<TobSource *>(TobList::GetCurrent()); }
 
   // The numbering and settings of the family's switchers; a type outside the families changes nothing.
   void Reset(TVEKScreenType ScreenType);

@@ -1,4 +1,6 @@
 #include "model/List.h"
+#include "model/Element.h"
+#include "model/Preset.h"
 
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestFiles.h"
@@ -41,27 +43,27 @@ public:
 };
 
 // A list with a fixed number of items that loading only fills; it reads the same files as the show list.
-class TFixedList : public TobList {
+class TFixedList : public TobListOf<TTestItem> {
 public:
   explicit TFixedList(int Count = 6) {
     SetSectionName(QStringLiteral("Shows"));
     for (int i = 0; i < Count; ++i)
       Add(std::make_unique<TTestItem>(QStringLiteral("Screen %1").arg(i + 1)));
   }
-  TTestItem *Item(int i) const { return static_cast<TTestItem *>(GetItem(i)); }
+  TTestItem *Item(int i) const { return GetItem(i); }
 
 protected:
   bool IsRebuiltFromFile() const override { return false; }
 };
 
 // The show list: rebuilt from its file.
-class TRebuiltList : public TobList {
+class TRebuiltList : public TobListOf<TTestItem> {
 public:
   TRebuiltList() { SetSectionName(QStringLiteral("Shows")); }
-  TTestItem *Item(int i) const { return static_cast<TTestItem *>(GetItem(i)); }
+  TTestItem *Item(int i) const { return GetItem(i); }
 
 protected:
-  std::unique_ptr<TobListItem> NewItem() const override { return std::make_unique<TTestItem>(); }
+  std::unique_ptr<TTestItem> NewTypedItem() const override { return std::make_unique<TTestItem>(); }
 };
 
 QByteArray ReadAll(const QString &path) {
@@ -121,6 +123,36 @@ TEST(TobList, DeleteResetsTheCurrentItemBeforeFreeingItAndLeavesOtherIndexes) {
   EXPECT_EQ(list.ItemIndex(), -1);
 }
 
+// A list takes only items of its own kind, so its typed reads can never meet a foreign item.
+template <class L, class T>
+constexpr bool kAccepts = requires(L &l, std::unique_ptr<T> p) { l.Add(std::move(p)); };
+static_assert(kAccepts<TobElementList, TobElement> && kAccepts<TobPresetList, TobPreset>);
+static_assert(!kAccepts<TobElementList, TobPreset> && !kAccepts<TobPresetList, TobElement>);
+static_assert(!kAccepts<TobList, TobElement>);
+
+TEST(TobList, ExchangeSwapsTwoItemsAndTheCurrentItemFollowsIt) {
+  TFixedList list(4);
+  TTestItem *a = list.Item(0);
+  TTestItem *c = list.Item(2);
+  struct {
+    int current, a, b, currentAfter;
+  } const cases[] = {{0, 0, 2, 2}, {2, 0, 2, 0}, {1, 0, 2, 1}, {-1, 0, 2, -1}, {0, 0, 4, 0}, {0, -1, 0, 0}};
+  for (const auto &k : cases) {
+    TFixedList l(4);
+    TTestItem *first = l.Item(0);
+    l.SetItemIndex(k.current);
+    l.Exchange(k.a, k.b);
+    EXPECT_EQ(l.ItemIndex(), k.currentAfter) << k.a << "<->" << k.b;
+    if (k.b < 4 && k.a >= 0)
+      EXPECT_EQ(l.Item(k.b), first);
+    else
+      EXPECT_EQ(l.Item(0), first);
+  }
+  list.Exchange(2, 0);
+  EXPECT_EQ(list.Item(0), c);
+  EXPECT_EQ(list.Item(2), a);
+}
+
 TEST(TobList, LoadingAFileWithGapsReadsOnlyIndexesBelowTheChildCount) {
   // Item0, a comment and Item2: the comment counts as a child, so N is 3 and Item2 is read.
   TFixedList fixed;
@@ -157,7 +189,7 @@ TEST(TobList, LoadingAFileWithGapsReadsOnlyIndexesBelowTheChildCount) {
 TEST(TobList, AFixedListReadsAsManyItemsAsItHasAndKeepsTheRest) {
   TRebuiltList source;
   for (int i = 0; i < 8; ++i) {
-    auto *item = static_cast<TTestItem *>(source.Add(std::make_unique<TTestItem>(QString("file %1").arg(i))));
+    auto *item = source.Add(std::make_unique<TTestItem>(QString("file %1").arg(i)));
     item->Value = 100 + i;
   }
   QTemporaryDir dir;
@@ -231,7 +263,7 @@ TEST(TobList, SaveWritesTheListFileAndAMissingFileCanBeCreatedAfterAFailedLoad) 
   TRebuiltList list;
   EXPECT_FALSE(list.LoadFromFile(path));
   EXPECT_EQ(list.FilePathName(), path);
-  auto *a = static_cast<TTestItem *>(list.Add(std::make_unique<TTestItem>("a <&>")));
+  auto *a = list.Add(std::make_unique<TTestItem>("a <&>"));
   a->Value = -3;
   a->Flag = true;
   list.Add(std::make_unique<TTestItem>("b"));
