@@ -184,3 +184,30 @@ struct TUiServices {
             LiveImageSettings, CaptureSettings, ControlSettings};
   }
 };
+
+// The services of the running program; null until the user interface has registered them, and in
+// tests that need none.
+const TUiServices *GetUiServices();
+void SetUiServices(const TUiServices *Services);
+
+// Holds a form busy (DisableProcessingTimer) for a scope and gives it back the value it had, so nested
+// busy sections never clear an outer holder's flag. Nothing for a null form.
+class TBusyGuard {
+public:
+  explicit TBusyGuard(IForm *Form) : fForm(Form) {
+    if (fForm) {
+      fPrevious = fForm->GetDisableProcessingTimer();
+      fForm->SetDisableProcessingTimer(true);
+    }
+  }
+  ~TBusyGuard() {
+    if (fForm)
+      fForm->SetDisableProcessingTimer(fPrevious);
+  }
+  TBusyGuard(const TBusyGuard &) = delete;
+  TBusyGuard &operator=(const TBusyGuard &) = delete;
+
+private:
+  IForm *fForm;
+  bool fPrevious = false;
+};

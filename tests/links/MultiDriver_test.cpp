@@ -363,4 +363,39 @@ TEST(UiServices, MessageBoxButtonsAndAnswers) {
   EXPECT_EQ(std::vector<int>({mrOk, mrCancel, mrYes, mrNo}), std::vector<int>({1, 2, 6, 7}));
 }
 
+class TBusyForm : public IForm {
+public:
+  void OnKeyboardEvent(void *, const TKeyboardEvent &) override {}
+  void OnDisplayEvent(void *) override {}
+  void OnInternalTimerUpdate(void *, uint32_t) override {}
+  void OnExternalTimerUpdate(void *, uint32_t) override {}
+  void SetCoreVars(TobCoreVars *) override {}
+  bool GetDisableProcessingTimer() const override { return Busy; }
+  void SetDisableProcessingTimer(bool Value) override { Busy = Value; }
+  bool Busy = false;
+};
+
+TEST(UiServices, ABusySectionGivesBackTheFlagItFoundSoAnOuterHolderKeepsIt) {
+  TBusyForm form;
+  {
+    TBusyGuard outer(&form);
+    EXPECT_TRUE(form.Busy);
+    {
+      TBusyGuard inner(&form);
+      EXPECT_TRUE(form.Busy);
+    }
+    EXPECT_TRUE(form.Busy);
+  }
+  EXPECT_FALSE(form.Busy);
+  TBusyGuard none(nullptr);
+
+  EXPECT_EQ(GetUiServices(), nullptr);
+  TUiServices services;
+  services.ShowRoot = nullptr;
+  SetUiServices(&services);
+  EXPECT_EQ(GetUiServices(), &services);
+  SetUiServices(nullptr);
+  EXPECT_EQ(GetUiServices(), nullptr);
+}
+
 } // namespace
