@@ -7,8 +7,6 @@
 
 #include <stdexcept>
 
-#include <unistd.h>
-
 using namespace routertest;
 
 namespace {
@@ -144,24 +142,24 @@ TEST(MatrixMultiDriver, FailedSaveAnswersFalseAndKeepsTheOldFile) {
   EXPECT_FALSE(multi.SaveToFile(dir.filePath("no/such/folder/Matrices.xml")));
   EXPECT_FALSE(multi.SaveToFile(dir.path()));
 
-  // A folder that cannot be written keeps the file that is there.
-  const QString sub = dir.filePath("show");
-  ASSERT_TRUE(QDir().mkpath(sub));
-  const QString path = sub + "/Matrices.xml";
+  // A disk that fills up while the new file is written keeps the file that is there, also for root.
+  const QString path = dir.filePath("Matrices.xml");
   ASSERT_TRUE(multi.SaveToFile(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray old = file.readAll();
   file.close();
-  QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-  multi.RemoveMatrix(0);
-  const bool saved = multi.SaveToFile(path);
-  QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (::geteuid() != 0) { // root writes anywhere
-    EXPECT_FALSE(saved);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
+  multi.AddMatrix("Fourth", VideoLAN, 4, ctTCP, "127.0.0.5", 10500, 10500);
+  {
+    testfiles::FileSizeLimit full(rlim_t(old.size() / 2));
+    EXPECT_FALSE(multi.SaveToFile(path));
   }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  file.close();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Matrices.xml"});
+  // A folder in the path that is a file fails for root too.
+  EXPECT_FALSE(multi.SaveToFile(path + "/Matrices.xml"));
 }
 
 TEST(MatrixMultiDriver, SelectionAndLookups) {
