@@ -18,12 +18,12 @@ struct Answer {
 };
 
 // A prefix of another answer, an answer that is a digit, one that never matches.
-const Answer kAnswers[] = {{"V", 0, 100}, {"Vx", 0, 1000}, {"P", 0, 65535}, {"", 0, 65535}, {"7", 0, 65535},
-                           {"DEV", 0, 72}};
+const Answer kAnswers[] = {{"V", 0, 100},  {"Vx", 0, 1000}, {"P", 0, 65535},
+                           {"", 0, 65535}, {"7", 0, 65535}, {"DEV", 0, 72}};
 
 struct Match {
   std::string Line;
-  int Var;      // -1: matched, but the value is beyond 16 bits
+  int Var; // -1: matched, but the value is beyond 16 bits
   long Value;
   bool operator==(const Match &o) const { return Line == o.Line && Var == o.Var && Value == o.Value; }
 };

@@ -235,7 +235,9 @@ QString TComDriver::OpenFailure() const {
   case ctRS232:
     return QStringLiteral("serial port %1 cannot be opened").arg(s.ComPort);
   case ctTCP:
-    return QStringLiteral("TCP remote address %1:%2 is not valid").arg(s.IpRemoteAddress).arg(s.IpRemotePort);
+    if (QHostAddress(s.IpRemoteAddress).isNull() || s.IpRemotePort <= 0 || s.IpRemotePort > 65535)
+      return QStringLiteral("TCP remote address %1:%2 is not valid").arg(s.IpRemoteAddress).arg(s.IpRemotePort);
+    return QStringLiteral("TCP connect to %1:%2 failed").arg(s.IpRemoteAddress).arg(s.IpRemotePort);
   case ctUDP: {
     if (s.IpLocalPort < 0 || s.IpLocalPort > 65535)
       return QStringLiteral("UDP local port %1 is out of range").arg(s.IpLocalPort);

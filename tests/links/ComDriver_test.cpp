@@ -437,6 +437,15 @@ TEST(ComDriverOpen, ALocalUdpPortInUseIsReportedAndLoggedOnce) {
   }
   const QString records = linktest::ReadLogs(folder.path());
   EXPECT_EQ(records.count("[Open][UDP local port " + port), 1) << records.toStdString();
+
+  TTestComDriver tcp;
+  tcp.SetIPRemoteAddress("no.such.address");
+  tcp.SetIPRemotePort(23);
+  tcp.SetConType(ctTCP);
+  EXPECT_FALSE(tcp.Open());
+  EXPECT_EQ(tcp.OpenError(), "TCP remote address no.such.address:23 is not valid");
+  tcp.Close();
+  EXPECT_EQ(tcp.OpenError(), "");
 }
 
 TEST_F(RouterLinkTest, DefaultsSettersAndForceConnection) {

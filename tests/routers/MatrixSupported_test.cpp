@@ -14,9 +14,9 @@ TEST(MatrixSupported, TableRowsAndEnds) {
   EXPECT_EQ(int(Ligthware_MX_DVI_88), 28);
 
   // Every row, from a table typed apart from the code.
-  const char *const makes[] = {"mtRYN",     "mtRYN2",     "mtAltinex", "mtAMX",      "mtBlackMagic", "mtExtron",
-                               "mtFSR",     "mtGefen",    "mtIsis",    "mtKramer",   "mtLightware",  "mtNVision",
-                               "mtOpticis", "mtPureLink", "mtPureLink2", "mtPureLink3", "mtSierra",   "mtVLC"};
+  const char *const makes[] = {"mtRYN",     "mtRYN2",     "mtAltinex",   "mtAMX",       "mtBlackMagic", "mtExtron",
+                               "mtFSR",     "mtGefen",    "mtIsis",      "mtKramer",    "mtLightware",  "mtNVision",
+                               "mtOpticis", "mtPureLink", "mtPureLink2", "mtPureLink3", "mtSierra",     "mtVLC"};
   QFile file(QStringLiteral(VEK36_FIXTURES "/routers/models.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
   int rows = 0;

@@ -77,8 +77,8 @@ TEST(PacedMatrix, ReceptionReleasesTheQueue) {
     EXPECT_EQ(router->CommandSendBuffer().size(), 2u);
     ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.Routes().size() == 3; }));
     EXPECT_TRUE(router->CommandSendBuffer().empty());
-    EXPECT_EQ(rig.peer.Blocks(), (QList<QByteArray>{"PING:", "VIDEO OUTPUT ROUTING:\n0 0",
-                                                    "VIDEO OUTPUT ROUTING:\n1 0", "VIDEO OUTPUT ROUTING:\n2 0"}));
+    EXPECT_EQ(rig.peer.Blocks(), (QList<QByteArray>{"PING:", "VIDEO OUTPUT ROUTING:\n0 0", "VIDEO OUTPUT ROUTING:\n1 0",
+                                                    "VIDEO OUTPUT ROUTING:\n2 0"}));
   }
 }
 
