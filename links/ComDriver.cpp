@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QHostAddress>
+#include <QUdpSocket>
+
 #include "links/LogCommander.h"
 #include "platform/Clock.h"
 
@@ -181,20 +184,25 @@ void TComDriver::SetConnectionInfo(TConnectionInfo Info) {
 }
 
 bool TComDriver::Open() {
+  const uint64_t call = ++fOpenCloseCount;
   SetConnectionInfo(ciOpening);
-  if (fConnectionState != csSEND) {
-    fPreviousConnected = false;
-    fConnectionState = csSEND;
-  }
+  // The owner's handler closed the link (its router was removed) or reopened it itself: that decides.
+  if (call != fOpenCloseCount)
+    return OpenOrConnecting();
+  // Also from csSEND: a ready link reopened as it stands would never be acknowledged again.
+  fPreviousConnected = false;
+  fConnectionState = csSEND;
   TLinkChannel *channel = fChannels.Channel(fConType);
   if (!channel) {
     Close();
     return false;
   }
   if (!channel->Open()) {
+    NoteOpenError(OpenFailure());
     ConnectionLost();
     return false;
   }
+  NoteOpenError(QString());
   // A TCP link starts its timer once the connect succeeds (or fails).
   if (fConType != ctTCP)
     fTimer.SetEnabled(true);
@@ -202,12 +210,49 @@ bool TComDriver::Open() {
 }
 
 void TComDriver::Close() {
+  ++fOpenCloseCount;
+  fOpenError.clear();
   SetConnectionInfo(ciClosing);
   fPreviousConnected = false;
   fConnectionState = csSEND;
   fChannels.Close(fConType);
   fTimer.Stop();
   fTimeToReconnect = 0;
+}
+
+void TComDriver::NoteOpenError(const QString &Error) {
+  if (Error == fOpenError)
+    return;
+  fOpenError = Error;
+  // Once per reason: a link retried every 10 s does not repeat it.
+  if (!Error.isEmpty())
+    Log(QStringLiteral("Open"), Error);
+}
+
+QString TComDriver::OpenFailure() const {
+  const TLinkSettings &s = fChannels.Settings;
+  switch (fConType) {
+  case ctRS232:
+    return QStringLiteral("serial port %1 cannot be opened").arg(s.ComPort);
+  case ctTCP:
+    if (QHostAddress(s.IpRemoteAddress).isNull() || s.IpRemotePort <= 0 || s.IpRemotePort > 65535)
+      return QStringLiteral("TCP remote address %1:%2 is not valid").arg(s.IpRemoteAddress).arg(s.IpRemotePort);
+    return QStringLiteral("TCP connect to %1:%2 failed").arg(s.IpRemoteAddress).arg(s.IpRemotePort);
+  case ctUDP: {
+    if (s.IpLocalPort < 0 || s.IpLocalPort > 65535)
+      return QStringLiteral("UDP local port %1 is out of range").arg(s.IpLocalPort);
+    // The channel keeps no reason; a second bind of the same kind tells it (a port in use, a privileged one).
+    QUdpSocket probe;
+    if (probe.bind(QHostAddress(QHostAddress::AnyIPv4), quint16(s.IpLocalPort), QAbstractSocket::DontShareAddress))
+      return QStringLiteral("UDP local port %1 cannot be bound").arg(s.IpLocalPort);
+    if (probe.error() == QAbstractSocket::AddressInUseError)
+      return QStringLiteral("UDP local port %1 is in use by another link or program").arg(s.IpLocalPort);
+    return QStringLiteral("UDP local port %1 cannot be bound: %2").arg(s.IpLocalPort).arg(probe.errorString());
+  }
+  case ctNONE:
+    break;
+  }
+  return QString();
 }
 
 void TComDriver::ConnectionLost() {
@@ -350,6 +395,10 @@ void TComDriver::ConnectionProcess() {
       // A keep-alive that killed the link leaves the machine to the reconnection.
       if (fTimeToReconnect == 0)
         fConnectionState = csWAIT;
+    } else if (!fPreviousConnected) {
+      // Not yet acknowledged, and the router talks: its reception counts as the keep-alive it holds back,
+      // or a router that talks at least once a second would never be ready.
+      fConnectionState = csWAIT;
     }
     break;
   case csWAIT:

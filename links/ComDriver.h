@@ -104,6 +104,9 @@ public:
   // Received text not yet consumed.
   QByteArray RecBuf() const { return fRecBuf; }
   uint16_t UdpBoundPort() const { return fChannels.Udp.BoundPort(); }
+  // Why the last open of the channel failed (a UDP local port in use, ...); empty after a successful open
+  // and after Close.
+  const QString &OpenError() const { return fOpenError; }
 
   // Close an open link, store and apply, raise the event, reopen when it was open.
   void SetConType(TConnectionType Value);
@@ -116,7 +119,8 @@ public:
   void SetConMode(TConnectionMode Value);
 
   // ciOpening, then the channel of ConType; false when it could not be opened (the link then counts as
-  // dead and is retried) or for ctNONE.
+  // dead and is retried) or for ctNONE. The machine starts over, so a reopened ready link is acknowledged,
+  // queried and ready again. An owner that closes the link in the ciOpening event stops the open.
   bool Open();
   // ciClosing until the next open; no reconnection follows.
   void Close();
@@ -173,6 +177,9 @@ private:
   // a new attempt ReconnectionDelay ms later.
   void ConnectionLost();
   bool OpenOrConnecting() const;
+  // Stores the reason of a failed open (empty: none) and logs it when it changed.
+  void NoteOpenError(const QString &Error);
+  QString OpenFailure() const;
   void Reconfigure(const std::function<void()> &Apply);
 
   QByteArray fRecBuf;
@@ -191,4 +198,7 @@ private:
   TConnectionInfo fConnectionInfo = ciClosed;
   std::vector<TVariable *> fVars;
   uint64_t fTimeToReconnect = 0;
+  QString fOpenError;
+  // Counts opens and closes: an open learns that its own event closed or reopened the link.
+  uint64_t fOpenCloseCount = 0;
 };

@@ -65,9 +65,10 @@ QByteArray VLCRoute(int32_t Input) { return Format("goto %d%s", Input, "\r\n"); 
 QByteArray AltinexKeepAlive() { return "[VERN]"; }
 QByteArray AltinexRoute(int32_t Input, int32_t Output) { return Format("[I%2.2dO%2.2d]", Input, Output); }
 QList<QByteArray> AltinexInitialSequence() { return {"[UID1]", "[SEL0]"}; }
-QByteArray BlackMagicKeepAlive() { return "PING:\r\n\r\n"; }
+// Its routers end a line at LF and a block at an empty line: a CR LF block never ends for them.
+QByteArray BlackMagicKeepAlive() { return "PING:\n\n"; }
 QByteArray BlackMagicRoute(int32_t Input, int32_t Output) {
-  return Format("%s%s%d %d%s%s", "VIDEO OUTPUT ROUTING:", "\r\n", Output - 1, Input - 1, "\r\n", "\r\n");
+  return Format("%s%s%d %d%s%s", "VIDEO OUTPUT ROUTING:", "\n", Output - 1, Input - 1, "\n", "\n");
 }
 QByteArray NVisionKeepAlive() { return BigEndianWords({0x0C, 0x01, 0x14, 0x5000, 0x02}); }
 QByteArray NVisionRoute(int32_t Input, int32_t Output) {

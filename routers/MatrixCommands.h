@@ -43,7 +43,7 @@ QByteArray AltinexKeepAlive();
 QByteArray AltinexRoute(int32_t Input, int32_t Output);
 QList<QByteArray> AltinexInitialSequence();
 QByteArray BlackMagicKeepAlive();
-// The protocol counts outputs and inputs from 0.
+// The protocol counts outputs and inputs from 0. Lines end in LF, blocks (routes, "PING:") in an empty line.
 QByteArray BlackMagicRoute(int32_t Input, int32_t Output);
 // Byte messages of big-endian 32-bit words, zero bytes included.
 QByteArray NVisionKeepAlive();

@@ -98,6 +98,8 @@ private:
   TMatrixSupported fMType = Zerand_Ryn;
   int32_t fId = 1;
   std::unique_ptr<TComDriver> fDriver;
+  // Given by the show's list that holds the router; unique within it.
+  uint64_t fListKey = 0;
   int fEventDepth = 0;
   bool fPendingFree = false;
   bool fFreeScheduled = false;

@@ -101,6 +101,7 @@ void TMatrixMultiDriver::AddMatrix(const QString &Name, TMatrixSupported MType, 
   if (!router)
     return;
   router->OnDeviceConnectionChange = [this](TMatrixDevice *Sender) { OnMatrixConnectionChange(Sender); };
+  router->fListKey = ++fLastKey;
   fItems.push_back(std::move(router));
   SetItemIndex(Count() - 1);
 }
@@ -151,25 +152,41 @@ void TMatrixMultiDriver::SetActivated(bool Value) {
     DisconnectAllDevices();
 }
 
+std::vector<uint64_t> TMatrixMultiDriver::Keys() const {
+  std::vector<uint64_t> keys;
+  keys.reserve(fItems.size());
+  for (const auto &router : fItems)
+    keys.push_back(router->fListKey);
+  return keys;
+}
+
+TMatrixDevice *TMatrixMultiDriver::ByKey(uint64_t Key) const {
+  for (const auto &router : fItems)
+    if (router->fListKey == Key)
+      return router.get();
+  return nullptr;
+}
+
+void TMatrixMultiDriver::ForEachLink(TConnectionInfo Skip, const std::function<void(TComDriver &)> &Action) {
+  // Over the routers there were at the start: a handler of a router's event may remove (or add) routers,
+  // and a position would then skip the router that moved into it.
+  for (uint64_t key : Keys()) {
+    TMatrixDevice *router = ByKey(key);
+    if (router && router->Driver().ConnectionInfo() != Skip)
+      Action(router->Driver());
+  }
+}
+
 void TMatrixMultiDriver::ConnectAllDevices() {
   if (!fItems.empty())
     Log(QStringLiteral("ConnectAllDevices()"), QString());
-  // By position: a handler of a router's event may remove routers while the links open.
-  for (int i = 0; i < Count(); ++i) {
-    TComDriver &link = fItems[size_t(i)]->Driver();
-    if (link.ConnectionInfo() != ciOpening)
-      link.Open();
-  }
+  ForEachLink(ciOpening, [](TComDriver &Link) { Link.Open(); });
 }
 
 void TMatrixMultiDriver::DisconnectAllDevices() {
   if (!fItems.empty())
     Log(QStringLiteral("DisconnectAllDevices()"), QString());
-  for (int i = 0; i < Count(); ++i) {
-    TComDriver &link = fItems[size_t(i)]->Driver();
-    if (link.ConnectionInfo() != ciClosing)
-      link.Close();
-  }
+  ForEachLink(ciClosing, [](TComDriver &Link) { Link.Close(); });
 }
 
 int TMatrixMultiDriver::GetMatrixIndexById(int32_t Id) const {
@@ -200,6 +217,10 @@ bool TMatrixMultiDriver::GetMatrixReady(int Index) const {
   return ValidIndex(Index) && fItems[size_t(Index)]->Driver().ConnectionInfo() == ciReady;
 }
 
+QString TMatrixMultiDriver::GetMatrixOpenError(int Index) const {
+  return ValidIndex(Index) ? fItems[size_t(Index)]->Driver().OpenError() : QString();
+}
+
 bool TMatrixMultiDriver::LoadFromFile(const QString &Path) {
   if (Path.isEmpty() || !QFileInfo(Path).isFile())
     return false;
@@ -218,6 +239,8 @@ bool TMatrixMultiDriver::LoadFromFile(const QString &Path) {
 
   fFilePathName = Path;
   Clear();
+  // An empty list selects none; each router added selects itself.
+  fItemIndex = -1;
   for (const platform::XmlNode &node : items) {
     const TMatrixItem item = ReadMatrixItem(node);
     AddMatrix(item.Name, item.MType, item.Id, item.ConType, item.RemoteAddress, item.RemotePort,

@@ -56,6 +56,8 @@ public:
   QString GetMatrixIP(int Index) const;
   TConnectionInfo GetMatrixConnectionStatus(int Index) const;
   bool GetMatrixReady(int Index) const;
+  // Why the last open of router Index's link failed; empty when it did not, or for a bad position.
+  QString GetMatrixOpenError(int Index) const;
 
   // The router factory: builds the class of the model's make, appends it and selects it. The link is
   // not opened here.
@@ -75,6 +77,11 @@ private:
   // Destroys a router that has left the list, or hands it to the event loop while it is in its own event.
   static void Release(std::unique_ptr<TMatrixDevice> Router);
   void Clear();
+  // The list keys of the routers, in list order, and the router of a key (none once it has left the list).
+  std::vector<uint64_t> Keys() const;
+  TMatrixDevice *ByKey(uint64_t Key) const;
+  // Action on the link of every router there is at the start whose state is not Skip.
+  void ForEachLink(TConnectionInfo Skip, const std::function<void(TComDriver &)> &Action);
   static std::unique_ptr<TMatrixDevice> CreateRouter(const QString &Name, TMatrixSupported MType, int32_t Id,
                                                      TConnectionType ConType, const QString &RemoteAddress,
                                                      int32_t RemotePort, int32_t LocalPort,
@@ -85,4 +92,6 @@ private:
   bool fActivated = false;
   int fItemIndex = 0;
   TLogUnit *fLogger = nullptr;
+  // Never reused, unlike a position or an address.
+  uint64_t fLastKey = 0;
 };

@@ -263,6 +263,48 @@ TEST_P(RouterLinkOverTransport, SendsTextsAndValuesUnchangedAndReceivesRawChunks
   EXPECT_EQ(peer.Received().size(), 9);
 }
 
+TEST_P(RouterLinkOverTransport, AReopenOfAReadyLinkStartsOverAndIsReadyAgain) {
+  Attach(GetParam());
+  OpenAndWait();
+  Tick();
+  Tick();
+  Tick();
+  ASSERT_EQ(link.ConnectionInfo(), ciReady);
+  int queries = 0;
+  link.onQueryAll = [&] { ++queries; };
+  infos.clear();
+  ASSERT_TRUE(link.Open());
+  EXPECT_EQ(infos, std::vector<TConnectionInfo>{ciOpening});
+  for (int tick = 1; tick <= 3 && link.ConnectionInfo() != ciReady; ++tick)
+    Tick();
+  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady}));
+  EXPECT_EQ(queries, 1);
+  EXPECT_EQ(connectedChanges, 2);
+}
+
+TEST_P(RouterLinkOverTransport, ARouterThatTalksEverySecondBecomesReady) {
+  Attach(GetParam());
+  OpenAndWait();
+  link.Send("HELLO\r"); // the peer answers a client once it has spoken
+  ASSERT_TRUE(peer.WaitForCount("HELLO\r", 1));
+  int chunks = 0;
+  link.OnRecString = [&](TComDriver *) { ++chunks; };
+  link.SetConMode(cmRAW);
+  for (int tick = 1; tick <= 6; ++tick) {
+    peer.SendToClient("STATUS 1\r\n");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return chunks >= tick; })) << tick;
+    Tick();
+    if (tick == 3) {
+      EXPECT_EQ(link.ConnectionInfo(), ciReady);
+      EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady}));
+    }
+  }
+  EXPECT_EQ(link.ConnectionInfo(), ciReady);
+  // Its talk stood for the keep-alive.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Pings(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, RouterLinkOverTransport,
                          ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial), [](const auto &info) {
                            return std::string(info.param == Transport::Tcp   ? "Tcp"
@@ -344,6 +386,66 @@ TEST_F(RouterLinkTest, AFailedOpenOrSendIsADeadLinkThatIsRetried) {
   EXPECT_FALSE(link.Open());
   EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciClosing}));
   EXPECT_EQ(link.TimeToReconnect(), 0u);
+}
+
+TEST_F(RouterLinkTest, AnOpenWhoseOwnerClosesTheLinkInItsEventStops) {
+  Attach(Transport::Tcp);
+  link.OnConnectionChange = [this](TComDriver *) {
+    infos.push_back(link.ConnectionInfo());
+    if (link.ConnectionInfo() == ciOpening)
+      link.Close();
+  };
+  EXPECT_FALSE(link.Open());
+  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciClosing}));
+  EXPECT_FALSE(link.Timer().Enabled());
+  EXPECT_FALSE(ProcessEventsUntil([&] { return peer.TcpConnectionCount() > 0; }, 200));
+  EXPECT_FALSE(link.Opened());
+  EXPECT_EQ(link.ConnectionInfo(), ciClosing);
+}
+
+TEST(ComDriverOpen, ALocalUdpPortInUseIsReportedAndLoggedOnce) {
+  QTemporaryDir folder;
+  TLogCommander log(true, folder.path(), 25000000, 200000, 60000);
+  platform::ManualClock clock;
+  peers::RouterPeer peer;
+  QUdpSocket holder;
+  ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, 0));
+  const QString port = QString::number(holder.localPort());
+  {
+    TTestComDriver link(&log);
+    link.SetIPRemoteAddress("127.0.0.1");
+    link.SetIPRemotePort(peer.UdpPort());
+    link.SetIPLocalPort(holder.localPort());
+    link.SetConType(ctUDP);
+    EXPECT_TRUE(link.OpenError().isEmpty());
+    EXPECT_FALSE(link.Open());
+    const QString error = link.OpenError();
+    EXPECT_TRUE(error.contains("UDP local port " + port)) << error.toStdString();
+    EXPECT_TRUE(error.contains("in use")) << error.toStdString();
+    // The retries 10 s apart fail the same way: the status stays, the log does not repeat it.
+    for (int retry = 0; retry < 2; ++retry) {
+      clock.Advance(10000);
+      link.ConnectionProcess();
+      EXPECT_EQ(link.ConnectionInfo(), ciClosed);
+      EXPECT_EQ(link.OpenError(), error);
+    }
+    holder.close();
+    clock.Advance(10000);
+    link.ConnectionProcess();
+    EXPECT_TRUE(link.Opened());
+    EXPECT_TRUE(link.OpenError().isEmpty());
+  }
+  const QString records = linktest::ReadLogs(folder.path());
+  EXPECT_EQ(records.count("[Open][UDP local port " + port), 1) << records.toStdString();
+
+  TTestComDriver tcp;
+  tcp.SetIPRemoteAddress("no.such.address");
+  tcp.SetIPRemotePort(23);
+  tcp.SetConType(ctTCP);
+  EXPECT_FALSE(tcp.Open());
+  EXPECT_EQ(tcp.OpenError(), "TCP remote address no.such.address:23 is not valid");
+  tcp.Close();
+  EXPECT_EQ(tcp.OpenError(), "");
 }
 
 TEST_F(RouterLinkTest, DefaultsSettersAndForceConnection) {

@@ -7,6 +7,7 @@
 #include <QPair>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace peers {
@@ -29,13 +30,30 @@ public:
   // Silent: everything is recorded, nothing is answered.
   void SetSilent(bool Value) { fSilent = Value; }
 
+  // Speaks the block protocol of the "VIDEO OUTPUT ROUTING:" routers: lines end in LF and a block ends at
+  // an empty line, so blocks are cut at LF LF and nothing else. "PING:" is acknowledged; a routing block
+  // ("VIDEO OUTPUT ROUTING:", then lines "output input", counted from 0) is applied, acknowledged and
+  // echoed; any other block gets "NAK".
+  void ServeBlocks() { fBlocks = true; }
+  // Output -> input, as the routing blocks set them.
+  const std::map<int, int> &Routes() const { return fRoutes; }
+  // Every block cut so far, without its empty line.
+  const QList<QByteArray> &Blocks() const { return fBlockLog; }
+
 protected:
   void OnData(const PeerClient &From, const QByteArray &Data) override;
+  void OnClientGone(QTcpSocket *) override { fBlockText.clear(); }
 
 private:
+  void ServeBlock(const PeerClient &From, const QByteArray &Block);
+
   QList<QPair<QByteArray, QByteArray>> fScripts;
   QByteArray fUnconsumed;
   bool fSilent = false;
+  bool fBlocks = false;
+  QByteArray fBlockText;
+  QList<QByteArray> fBlockLog;
+  std::map<int, int> fRoutes;
 };
 
 } // namespace peers

@@ -46,9 +46,10 @@ TEST(MatrixCommands, OutsideMakersExamples) {
 
 TEST(MatrixCommands, PacedMakesExamples) {
   EXPECT_EQ(AltinexRoute(3, 12), "[I03O12]");
-  EXPECT_EQ(BlackMagicRoute(3, 12), "VIDEO OUTPUT ROUTING:\r\n11 2\r\n\r\n");
-  EXPECT_EQ(BlackMagicRoute(1, 1), "VIDEO OUTPUT ROUTING:\r\n0 0\r\n\r\n");
-  EXPECT_EQ(BlackMagicKeepAlive(), "PING:\r\n\r\n");
+  // LF lines, and an empty line that ends the block.
+  EXPECT_EQ(BlackMagicRoute(3, 12), "VIDEO OUTPUT ROUTING:\n11 2\n\n");
+  EXPECT_EQ(BlackMagicRoute(1, 1), "VIDEO OUTPUT ROUTING:\n0 0\n\n");
+  EXPECT_EQ(BlackMagicKeepAlive(), "PING:\n\n");
 
   const QByteArray route = NVisionRoute(3, 12);
   ASSERT_EQ(route.size(), 36);

@@ -3,10 +3,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 
 #include <stdexcept>
-
-#include <unistd.h>
 
 using namespace routertest;
 
@@ -106,10 +105,12 @@ TEST(MatrixMultiDriver, ItemsOfAnyNameAreReadFromTheirOwnKeys) {
   EXPECT_EQ(multi.GetItem(0)->MType(), AMX_AutoPatch_Octaire_4848);
   EXPECT_EQ(multi.GetItem(1)->Id(), 5);
 
-  // An empty list element empties the list.
+  // An empty list element empties the list and selects none.
+  EXPECT_EQ(multi.ItemIndex(), 1);
   ASSERT_TRUE(multi.LoadFromFile(Fixture("empty_devices.xml")));
   EXPECT_EQ(multi.Count(), 0);
   EXPECT_EQ(multi.GetCurrent(), nullptr);
+  EXPECT_EQ(multi.ItemIndex(), -1);
 }
 
 TEST(MatrixMultiDriver, DamagedFileLoadsNothingAndKeepsTheRouters) {
@@ -141,24 +142,24 @@ TEST(MatrixMultiDriver, FailedSaveAnswersFalseAndKeepsTheOldFile) {
   EXPECT_FALSE(multi.SaveToFile(dir.filePath("no/such/folder/Matrices.xml")));
   EXPECT_FALSE(multi.SaveToFile(dir.path()));
 
-  // A folder that cannot be written keeps the file that is there.
-  const QString sub = dir.filePath("show");
-  ASSERT_TRUE(QDir().mkpath(sub));
-  const QString path = sub + "/Matrices.xml";
+  // A disk that fills up while the new file is written keeps the file that is there, also for root.
+  const QString path = dir.filePath("Matrices.xml");
   ASSERT_TRUE(multi.SaveToFile(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray old = file.readAll();
   file.close();
-  QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-  multi.RemoveMatrix(0);
-  const bool saved = multi.SaveToFile(path);
-  QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (::geteuid() != 0) { // root writes anywhere
-    EXPECT_FALSE(saved);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
+  multi.AddMatrix("Fourth", VideoLAN, 4, ctTCP, "127.0.0.5", 10500, 10500);
+  {
+    testfiles::FileSizeLimit full(rlim_t(old.size() / 2));
+    EXPECT_FALSE(multi.SaveToFile(path));
   }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  file.close();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Matrices.xml"});
+  // A folder in the path that is a file fails for root too.
+  EXPECT_FALSE(multi.SaveToFile(path + "/Matrices.xml"));
 }
 
 TEST(MatrixMultiDriver, SelectionAndLookups) {
@@ -247,6 +248,105 @@ TEST(MatrixMultiDriver, ActivationConnectsOnceAndForwardsConnectionChanges) {
   EXPECT_EQ(events, (std::vector<std::pair<TMatrixDevice *, TConnectionInfo>>{{a, ciClosing}, {b, ciClosing}}));
   ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.OpenTcpConnections() == 0; }));
   EXPECT_EQ(rig.peer.TcpConnectionCount(), 2);
+}
+
+TEST(MatrixMultiDriver, ConnectingAReadyRouterAgainMakesItReadyAgain) {
+  RouterRig rig;
+  TMatrixDevice *router = rig.Add(Altinex_Max_44);
+  ASSERT_TRUE(rig.OpenAndReady(router));
+  rig.multi.ConnectAllDevices();
+  EXPECT_EQ(router->Driver().ConnectionInfo(), ciOpening);
+  rig.TicksToReady(router);
+  EXPECT_EQ(router->Driver().ConnectionInfo(), ciReady);
+  // Keep-alive and initial sequence once for each ready.
+  const QByteArray once = "[VERN][UID1][SEL0]";
+  ASSERT_TRUE(rig.WaitBytes(2 * once.size()));
+  EXPECT_EQ(rig.peer.Received(), once + once);
+}
+
+TEST(MatrixMultiDriver, ARouterThatTalksEverySecondIsReadyAndSetUp) {
+  RouterRig rig;
+  TMatrixDevice *router = rig.Add(Altinex_Max_44);
+  ASSERT_TRUE(rig.Open(router));
+  router->Driver().Send("[VERN]"); // the peer talks to a client that has spoken
+  ASSERT_TRUE(rig.WaitBytes(6));
+  TPacedMatrix *paced = dynamic_cast<TPacedMatrix *>(router);
+  ASSERT_TRUE(paced);
+  int chunks = 0;
+  router->Driver().OnRecString = [&](TComDriver *) {
+    ++chunks;
+    paced->OnReceive();
+  };
+  for (int tick = 1; tick <= 3; ++tick) {
+    rig.peer.SendToClient("T"); // a router that reports its state every second
+    ASSERT_TRUE(peers::ProcessEventsUntil([&] { return chunks == tick; })) << tick;
+    rig.clock.Advance(1000);
+    router->Driver().ConnectionProcess();
+  }
+  EXPECT_EQ(router->Driver().ConnectionInfo(), ciReady);
+  ASSERT_TRUE(rig.WaitBytes(18));
+  EXPECT_EQ(rig.peer.Received(), "[VERN][UID1][SEL0]");
+}
+
+TEST(MatrixMultiDriver, ARouterRemovedInItsOwnEventLeavesTheOthersToTheWalk) {
+  RouterRig rig;
+  // UDP: a link that goes on opening is bound at once, before the removed router is freed.
+  TMatrixDevice *a = rig.Add(Extron_Matrix_Switcher_1616, 1, ctUDP);
+  TMatrixDevice *b = rig.Add(Kramer_VP_88_ETH, 2);
+  TMatrixDevice *c = rig.Add(AMX_AutoPatch_Octaire_3232, 3);
+  TMatrixDevice *victim = a;
+  TConnectionInfo at = ciOpening;
+  rig.multi.OnMultiDriverConnectionChange = [&](TMatrixDevice *Sender) {
+    if (Sender == victim && Sender->Driver().ConnectionInfo() == at)
+      rig.multi.RemoveMatrix(rig.multi.GetMatrixIndexById(Sender->Id()));
+  };
+  // The first removes itself as its link starts to open: the next one is not skipped, and the removed
+  // router's link does not connect.
+  rig.multi.SetActivated(true);
+  EXPECT_FALSE(a->Driver().Opened());
+  EXPECT_FALSE(a->Driver().Timer().Enabled());
+  ASSERT_EQ(rig.multi.Count(), 2);
+  EXPECT_EQ(b->Driver().ConnectionInfo(), ciOpening);
+  EXPECT_EQ(c->Driver().ConnectionInfo(), ciOpening);
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.OpenTcpConnections() == 2; }));
+  DrainPostedEvents(); // the removed router goes
+
+  // The same as the links close.
+  victim = b;
+  at = ciClosing;
+  rig.multi.SetActivated(false);
+  ASSERT_EQ(rig.multi.Count(), 1);
+  EXPECT_EQ(rig.multi.GetItem(0), c);
+  EXPECT_EQ(c->Driver().ConnectionInfo(), ciClosing);
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.OpenTcpConnections() == 0; }));
+  DrainPostedEvents();
+}
+
+TEST(MatrixMultiDriver, ASecondUdpRouterOnTheSameLocalPortSaysWhy) {
+  QTemporaryDir dir;
+  QString records;
+  {
+    TLogCommander log(true, dir.path(), int64_t(1) << 30, 1 << 20, 3600000);
+    RouterRig rig(&log);
+    QUdpSocket probe; // a local port that is free now
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    const int32_t port = probe.localPort();
+    probe.close();
+    for (int32_t id : {1, 2})
+      rig.multi.AddMatrix("Udp", Extron_Matrix_Switcher_1616, id, ctUDP, "127.0.0.1", rig.peer.UdpPort(), port);
+    rig.multi.SetActivated(true);
+    EXPECT_TRUE(rig.multi.GetItem(0)->Driver().Opened());
+    EXPECT_EQ(rig.multi.GetMatrixOpenError(0), "");
+    EXPECT_EQ(rig.multi.GetMatrixConnectionStatus(1), ciClosed);
+    const QString why = QString("UDP local port %1 is in use by another link or program").arg(port);
+    EXPECT_EQ(rig.multi.GetMatrixOpenError(1), why);
+    EXPECT_EQ(rig.multi.GetMatrixOpenError(2), "");
+    // Deactivated, the status no longer claims anything.
+    rig.multi.SetActivated(false);
+    EXPECT_EQ(rig.multi.GetMatrixOpenError(1), "");
+    records = why;
+  }
+  EXPECT_EQ(ReadLogs(dir.path()).count("[Open][" + records + "]"), 1) << ReadLogs(dir.path()).toStdString();
 }
 
 TEST(MatrixMultiDriver, LogsItsOperations) {

@@ -2,6 +2,9 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QFile>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 TEST(MatrixSupported, TableRowsAndEnds) {
@@ -10,40 +13,34 @@ TEST(MatrixSupported, TableRowsAndEnds) {
   EXPECT_EQ(int(Zerand_Ryn), 0);
   EXPECT_EQ(int(Ligthware_MX_DVI_88), 28);
 
-  struct Row {
-    TMatrixSupported Model;
-    TMatrixType Make;
-    int32_t Port;
-    int In, Out;
-    int32_t Tempo;
-    const char *Name;
-  };
-  const Row rows[] = {
-      {Zerand_Ryn, mtRYN, 10500, 8, 2, 750, "Zerand Ryn Series 4410"},
-      {Zerand_Ryn2, mtRYN2, 10500, 8, 2, 2000, "Zerand Ryn2 Series 4420"},
-      {Altinex_Max_84, mtAltinex, 10500, 8, 4, 500, "Altinex Max 8x4"},
-      {BlackMagic_VideoHUB_1632, mtBlackMagic, 9990, 16, 32, 500, "BlackMagic VideoHUB 16x32"},
-      {Extron_Matrix_Switcher_3216, mtExtron, 23, 32, 16, 500, "Extron Matrix Switcher 32x16"},
-      {Gefen_DVI_16416, mtGefen, 10500, 16, 16, 500, "Gefen PRO DVI 16x16"},
-      {Kramer_VS_66_HDCP, mtKramer, 10500, 6, 6, 500, "Kramer VS-66HDCP"},
-      {Ligthware_MX_HDSDI_88, mtLightware, 10001, 8, 8, 500, "Lightware MX HDSDI 8x8"},
-      {NVision_CR3232_SD, mtNVision, 5194, 32, 32, 500, "NVision CR3232 SD"},
-      {Opticis_ODM_66, mtOpticis, 23, 6, 6, 500, "Opticis ODM66"},
-      {PureLink_DS_1818M, mtPureLink, 10500, 18, 18, 500, "PureLink DS-1818M"},
-      {PureLink_DX_4400_Pro, mtPureLink2, 23, 4, 4, 500, "PureLink DX-4400 Pro"},
-      {PureLink_MX800, mtPureLink3, 23, 8, 8, 500, "PureLink MX-800"},
-      {Sierra_Lassen_HDSDI_3232, mtSierra, 10001, 32, 32, 500, "Sierra Lassen HDSDI 32x32"},
-      {VideoLAN, mtVLC, 10500, 16, 1, 1000, "VideoLAN 16x1"},
-  };
-  for (const Row &r : rows) {
-    SCOPED_TRACE(r.Name);
-    EXPECT_EQ(MatrixTypes[r.Model], r.Make);
-    EXPECT_EQ(MatrixDefaultPorts[r.Model], r.Port);
-    EXPECT_EQ(MatrixLimits[r.Model].maxInputs, r.In);
-    EXPECT_EQ(MatrixLimits[r.Model].maxOutputs, r.Out);
-    EXPECT_EQ(MatrixLimits[r.Model].tempoSwitch, r.Tempo);
-    EXPECT_EQ(MatrixDisplayName(r.Model), QString::fromLatin1(r.Name));
+  // Every row, from a table typed apart from the code.
+  const char *const makes[] = {"mtRYN",     "mtRYN2",     "mtAltinex",   "mtAMX",       "mtBlackMagic", "mtExtron",
+                               "mtFSR",     "mtGefen",    "mtIsis",      "mtKramer",    "mtLightware",  "mtNVision",
+                               "mtOpticis", "mtPureLink", "mtPureLink2", "mtPureLink3", "mtSierra",     "mtVLC"};
+  QFile file(QStringLiteral(VEK36_FIXTURES "/routers/models.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  int rows = 0;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith('#'))
+      continue;
+    const QStringList f = line.split('|');
+    ASSERT_EQ(f.size(), 8) << line.toStdString();
+    SCOPED_TRACE(line.toStdString());
+    ASSERT_EQ(f[0].toInt(), rows);
+    const std::optional<TMatrixSupported> model = MatrixSupportedFromName(f[1]);
+    ASSERT_TRUE(model.has_value());
+    EXPECT_EQ(int(*model), rows);
+    EXPECT_EQ(MatrixSupportedName(*model), f[1]);
+    EXPECT_STREQ(makes[MatrixTypes[*model]], qPrintable(f[2]));
+    EXPECT_EQ(MatrixDefaultPorts[*model], f[3].toInt());
+    EXPECT_EQ(MatrixLimits[*model].maxInputs, f[4].toInt());
+    EXPECT_EQ(MatrixLimits[*model].maxOutputs, f[5].toInt());
+    EXPECT_EQ(MatrixLimits[*model].tempoSwitch, f[6].toInt());
+    EXPECT_EQ(MatrixDisplayName(*model), f[7]);
+    ++rows;
   }
+  EXPECT_EQ(rows, MatrixSupportedCount);
 
   // Every make has a model, and the outside makers settle in 500 ms except the player.
   int perMake[mtVLC + 1] = {};

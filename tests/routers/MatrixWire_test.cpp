@@ -36,7 +36,7 @@ std::vector<WireCase> Cases() {
       {"Ryn2", Zerand_Ryn2, "?", kRyn2Initial, "", {3, 2}, "1,3,0oT1,3,3IN"},
       {"Altinex", Altinex_Max_84, "[VERN]", "[UID1][SEL0]", "[I03O05]", {}, {}, true},
       {"AMX", AMX_AutoPatch_Octaire_3232, "T", "", "ci3o5t"},
-      {"BlackMagic", BlackMagic_VideoHUB_1616, "PING:\r\n\r\n", "", "VIDEO OUTPUT ROUTING:\r\n4 2\r\n\r\n"},
+      {"BlackMagic", BlackMagic_VideoHUB_1616, "PING:\n\n", "", "VIDEO OUTPUT ROUTING:\n4 2\n\n"},
       {"Extron", Extron_Matrix_Switcher_1616, "S\n", "", "3*5!\n"},
       {"FSR", FSR_PFD_88, "CFG\r", "", "CON 3 (5)\r"},
       {"Gefen", Gefen_DVI_16416, "#PRWEBADD\r\n", "", "R 5 3\r\n"},

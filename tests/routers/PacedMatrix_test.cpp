@@ -68,20 +68,38 @@ TEST(PacedMatrix, ReceptionReleasesTheQueue) {
   // BlackMagic: every answer releases the next command at once, whatever the interval; the clock stands.
   {
     RouterRig rig;
-    rig.peer.Script("\r\n\r\n", "ACK\r\n\r\n");
+    rig.peer.ServeBlocks();
     TPacedMatrix *router = Paced(rig.Add(BlackMagic_VideoHUB_4040));
     ASSERT_TRUE(rig.OpenAndReady(router));
-    ASSERT_TRUE(rig.WaitBytes(9)); // the keep-alive
-    rig.peer.ClearReceived();
+    ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.Blocks().size() == 1; })); // the keep-alive
     for (int output = 1; output <= 3; ++output)
       router->SetInputToOutput({1, output});
     EXPECT_EQ(router->CommandSendBuffer().size(), 2u);
-    ASSERT_TRUE(rig.peer.WaitForCount("VIDEO OUTPUT ROUTING:", 3));
+    ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.Routes().size() == 3; }));
     EXPECT_TRUE(router->CommandSendBuffer().empty());
-    EXPECT_EQ(rig.peer.Received(), QByteArray("VIDEO OUTPUT ROUTING:\r\n0 0\r\n\r\n"
-                                              "VIDEO OUTPUT ROUTING:\r\n1 0\r\n\r\n"
-                                              "VIDEO OUTPUT ROUTING:\r\n2 0\r\n\r\n"));
+    EXPECT_EQ(rig.peer.Blocks(), (QList<QByteArray>{"PING:", "VIDEO OUTPUT ROUTING:\n0 0", "VIDEO OUTPUT ROUTING:\n1 0",
+                                                    "VIDEO OUTPUT ROUTING:\n2 0"}));
   }
+}
+
+TEST(PacedMatrix, BlackMagicRoutesTakeEffectOnARouterThatEndsBlocksAtAnEmptyLine) {
+  RouterRig rig;
+  rig.peer.ServeBlocks();
+  QByteArray replies;
+  TPacedMatrix *router = Paced(rig.Add(BlackMagic_VideoHUB_1632));
+  ASSERT_TRUE(rig.OpenAndReady(router));
+  router->Driver().OnRecString = [&](TComDriver *link) {
+    replies += link->RecBuf();
+    router->OnReceive();
+  };
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.Blocks().size() == 1; }));
+  router->SetInputToOutput({3, 12});
+  router->SetInputToOutput({16, 32});
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return rig.peer.Routes().size() == 2; }));
+  EXPECT_EQ(rig.peer.Routes(), (std::map<int, int>{{11, 2}, {31, 15}}));
+  // Keep-alive and routes alike: no block was refused.
+  ASSERT_TRUE(peers::ProcessEventsUntil([&] { return replies.count("ACK\n\n") == 3; }));
+  EXPECT_FALSE(replies.contains("NAK"));
 }
 
 TEST(PacedMatrix, BurstToASilentRouterKeepsTheLast64) {
@@ -136,8 +154,8 @@ TEST(PacedMatrix, ClosedLinkLosesReleasedCommandsAndReadyDiscardsWaitingOnes) {
   EXPECT_EQ(router->TimeLastCommand(), 0u);
 
   router->SetInputToOutput({4, 4});
-  const QByteArray expected = QByteArray("VIDEO OUTPUT ROUTING:\r\n1 1\r\n\r\n") + "PING:\r\n\r\n" +
-                              "VIDEO OUTPUT ROUTING:\r\n3 3\r\n\r\n";
+  const QByteArray expected =
+      QByteArray("VIDEO OUTPUT ROUTING:\n1 1\n\n") + "PING:\n\n" + "VIDEO OUTPUT ROUTING:\n3 3\n\n";
   ASSERT_TRUE(rig.WaitBytes(expected.size()));
   EXPECT_EQ(rig.peer.Received(), expected);
 }
