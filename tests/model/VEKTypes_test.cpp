@@ -423,7 +423,8 @@ template <typename E> void CountAmpersands(AmpersandCount &Count) {
       if (!QString(text).remove(QLatin1String("&&")).contains('&'))
         continue;
       ++Count.single;
-      const bool centre = std::is_same_v<E, TVEKElementTransitionDirection> && (i == aetdCenterIn || i == aetdCenterOut);
+      const bool centre =
+          std::is_same_v<E, TVEKElementTransitionDirection> && (i == aetdCenterIn || i == aetdCenterOut);
       EXPECT_TRUE(centre && text.count('&') == 1) << text.toStdString();
     }
 }
