@@ -2,6 +2,7 @@
 // inputs, outputs, audio inputs (and the auxiliary one) and GPIOs. The values read then drive the texts,
 // tables, family resets and source-to-input assignment that a screen builds on them, and every list is
 // written back and read again. Nothing may crash.
+#include "fuzz/ListRoundTrip.h"
 #include "model/AudioInput.h"
 #include "model/GPIO.h"
 #include "model/Input.h"
@@ -13,14 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-void RoundTrip(TobList &List) {
-  platform::XmlDocument out;
-  List.WriteDocument(out);
-  platform::XmlDocument back;
-  if (back.LoadFromData(out.SaveToData()))
-    List.LoadFromDocument(back);
-}
 
 // The texts and tables a screen and its dialogs look up with the values read.
 void LookUp(const TobSourceList &Sources, const TobInputList &Inputs, const TobOutputList &Outputs,

@@ -286,9 +286,14 @@ public:
   void SetLogActivated(bool Value) override { calls << QStringLiteral("log ") + listfile::BoolText(Value); }
 };
 
-TEST(SetupApply, WithoutAChangeOnlyTheNetworkIsAppliedAndNothingIsWritten) {
+// Each apply may save the settings into a folder of its own.
+class SetupApply : public testing::Test {
+protected:
   QTemporaryDir dir;
   const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+};
+
+TEST_F(SetupApply, WithoutAChangeOnlyTheNetworkIsAppliedAndNothingIsWritten) {
   TobSetup setup;
   ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("full.xml")));
   EXPECT_TRUE(setup.NetworkGiven());
@@ -302,9 +307,7 @@ TEST(SetupApply, WithoutAChangeOnlyTheNetworkIsAppliedAndNothingIsWritten) {
 
 // The factory address stands in for one the file does not give; sent to the network, it would move the
 // console off the network it is on.
-TEST(SetupApply, AFallbackAddressIsNeverAppliedToTheNetwork) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+TEST_F(SetupApply, AFallbackAddressIsNeverAppliedToTheNetwork) {
   struct Case {
     const char *file; // empty: no file at all
     QString network;  // what an unchanged apply hands on, empty for nothing
@@ -332,9 +335,7 @@ TEST(SetupApply, AFallbackAddressIsNeverAppliedToTheNetwork) {
 }
 
 // An edit of the address, mask or gateway gives all three as the dialog showed them.
-TEST(SetupApply, AnEditedNetworkIsApplied) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+TEST_F(SetupApply, AnEditedNetworkIsApplied) {
   TobSetup setup;
   ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("bad_address.xml")));
   ASSERT_FALSE(setup.NetworkGiven());
@@ -358,9 +359,7 @@ TEST(SetupApply, AnEditedNetworkIsApplied) {
   EXPECT_EQ(targets.calls, QStringList{"network 192.168.0.9 255.255.255.0 192.168.0.254"});
 }
 
-TEST(SetupApply, ChangesGoToTheirTargetsAndTheFileIsSavedOnce) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+TEST_F(SetupApply, ChangesGoToTheirTargetsAndTheFileIsSavedOnce) {
   TobSetup setup;
   TobSetup edited;
   Customise(edited);
@@ -378,9 +377,7 @@ TEST(SetupApply, ChangesGoToTheirTargetsAndTheFileIsSavedOnce) {
   EXPECT_EQ(Describe(read), Describe(setup));
 }
 
-TEST(SetupApply, ASettingWithoutTargetIsStoredAndSaved) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+TEST_F(SetupApply, ASettingWithoutTargetIsStoredAndSaved) {
   TobSetup setup;
   TobSetup edited = setup;
   edited.SetTimeOffset({1, -30});
