@@ -43,10 +43,29 @@ void ReadInt(const XmlNode &Node, const char *Key, int32_t Min, int32_t Max, int
     Value = v;
 }
 
+// "True" or "False" in any letter case, or a whole number, True unless it is zero: the texts an older
+// console took; its number form of True was "-1".
+bool ParseBool(const QString &Text, bool &Value) {
+  if (listfile::ParseBool(Text, Value))
+    return true;
+  const QString t = Text.trimmed();
+  qsizetype i = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+  if (i == t.size())
+    return false;
+  bool nonZero = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
+      return false;
+    nonZero = nonZero || t[i] != QLatin1Char('0');
+  }
+  Value = nonZero;
+  return true;
+}
+
 void ReadBool(const XmlNode &Node, const char *Key, bool &Value) {
   QString text;
   bool v = false;
-  if (Node.ChildText(Key, text) && listfile::ParseBool(text, v))
+  if (Node.ChildText(Key, text) && ParseBool(text, v))
     Value = v;
 }
 
@@ -56,11 +75,17 @@ void ReadText(const XmlNode &Node, const char *Key, QString &Value) {
     Value = text;
 }
 
-void ReadAddress(const XmlNode &Node, const char *Key, QString &Value) {
+// True when the element held an address; blanks around it are not part of it.
+bool ReadAddress(const XmlNode &Node, const char *Key, QString &Value) {
   QString text;
   int32_t a, b, c, d;
-  if (Node.ChildText(Key, text) && SplitIPAddress(text, a, b, c, d))
-    Value = text;
+  if (!Node.ChildText(Key, text))
+    return false;
+  text = text.trimmed();
+  if (!SplitIPAddress(text, a, b, c, d))
+    return false;
+  Value = text;
+  return true;
 }
 
 // The server speaks UDP or TCP only; any other transport would leave it deaf.
@@ -84,9 +109,11 @@ bool TobSetup::LoadFromFile(const QString &Path) {
   if (Path.isEmpty())
     return false;
   XmlDocument document;
-  if (!document.LoadFromFile(Path))
-    return false;
-  const XmlNode root = document.DocumentElement();
+  return document.LoadFromFile(Path) && LoadFromDocument(document);
+}
+
+bool TobSetup::LoadFromDocument(const XmlDocument &Document) {
+  const XmlNode root = Document.DocumentElement();
   if (!root || root.Name() != QLatin1String(kDocumentElement) || !root.HasChildNodes())
     return false;
   const XmlNode setup = root.FirstChild();
@@ -94,9 +121,9 @@ bool TobSetup::LoadFromFile(const QString &Path) {
     return false;
 
   ReadServerConnectionType(setup, kConnectionType, fConnectionType);
-  ReadAddress(setup, kIPAddress, fIPAddress);
-  ReadAddress(setup, kSubNetMask, fSubNetMask);
-  ReadAddress(setup, kGatewayAddress, fGatewayAddress);
+  fIPAddressGiven = ReadAddress(setup, kIPAddress, fIPAddress) || fIPAddressGiven;
+  fSubNetMaskGiven = ReadAddress(setup, kSubNetMask, fSubNetMask) || fSubNetMaskGiven;
+  fGatewayAddressGiven = ReadAddress(setup, kGatewayAddress, fGatewayAddress) || fGatewayAddressGiven;
   ReadInt(setup, kPort, 0, PortMax, fPort);
   ReadAddress(setup, kRemoteIPAddress, fRemoteIPAddress);
   ReadInt(setup, kRemotePort, 0, PortMax, fRemotePort);
@@ -163,12 +190,15 @@ TobSetup::TApplyResult TobSetup::ApplyChanges(const TobSetup &Edited, ISetupTarg
   if (take(fConnectionType, Edited.fConnectionType))
     Targets.SetServerConnectionType(fConnectionType);
 
-  take(fIPAddress, Edited.fIPAddress);
-  take(fSubNetMask, Edited.fSubNetMask);
-  take(fGatewayAddress, Edited.fGatewayAddress);
+  bool networkEdited = take(fIPAddress, Edited.fIPAddress);
+  networkEdited = take(fSubNetMask, Edited.fSubNetMask) || networkEdited;
+  networkEdited = take(fGatewayAddress, Edited.fGatewayAddress) || networkEdited;
+  if (networkEdited)
+    fIPAddressGiven = fSubNetMaskGiven = fGatewayAddressGiven = true;
   // Also unchanged: the console may have lost the address since start-up, and the hub applies only a
   // setting that differs from the present one.
-  Targets.SetLocalIPConfig(fIPAddress, fSubNetMask, fGatewayAddress);
+  if (NetworkGiven())
+    Targets.SetLocalIPConfig(fIPAddress, fSubNetMask, fGatewayAddress);
 
   if (take(fPort, Edited.fPort))
     Targets.SetServerLocalPort(fPort);

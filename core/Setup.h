@@ -10,6 +10,10 @@
 #include "links/KeyboardDriver.h"
 #include "model/VEKTypes.h"
 
+namespace platform {
+class XmlDocument;
+}
+
 inline constexpr char VEKSetupFile[] = "Setup.xml";
 
 // Offset of the console clock from the system clock.
@@ -49,12 +53,27 @@ public:
   // The server transport: ctUDP or ctTCP.
   TConnectionType ConnectionType() const { return fConnectionType; }
   void SetConnectionType(TConnectionType Value) { fConnectionType = Value; }
+  // The console's network. Until the file or a setter gives one of the three, it holds the factory value,
+  // which is never applied to the network (NetworkGiven).
   const QString &IPAddress() const { return fIPAddress; }
-  void SetIPAddress(const QString &Value) { fIPAddress = Value; }
+  void SetIPAddress(const QString &Value) {
+    fIPAddress = Value;
+    fIPAddressGiven = true;
+  }
   const QString &SubNetMask() const { return fSubNetMask; }
-  void SetSubNetMask(const QString &Value) { fSubNetMask = Value; }
+  void SetSubNetMask(const QString &Value) {
+    fSubNetMask = Value;
+    fSubNetMaskGiven = true;
+  }
   const QString &GatewayAddress() const { return fGatewayAddress; }
-  void SetGatewayAddress(const QString &Value) { fGatewayAddress = Value; }
+  void SetGatewayAddress(const QString &Value) {
+    fGatewayAddress = Value;
+    fGatewayAddressGiven = true;
+  }
+  // True when address, mask and gateway all came from the file, a setter or an edit: only then may they
+  // go to the console's network. A missing or unreadable address leaves the factory one, which would
+  // move the console away from the network it is on.
+  bool NetworkGiven() const { return fIPAddressGiven && fSubNetMaskGiven && fGatewayAddressGiven; }
   // The server's local port, UDP and TCP alike.
   int32_t Port() const { return fPort; }
   void SetPort(int32_t Value) { fPort = Value; }
@@ -92,6 +111,8 @@ public:
   // the value it had. A missing, foreign or damaged file reads nothing. Never fails as a whole: true
   // when a settings file was found and read.
   bool LoadFromFile(const QString &Path);
+  // The same from a parsed document.
+  bool LoadFromDocument(const platform::XmlDocument &Document);
   // Writes the whole file, replacing the old one only once the new one is complete. False when Path
   // is empty or the file could not be written.
   bool SaveToFile(const QString &Path) const;
@@ -102,7 +123,8 @@ public:
   };
   // Takes the edited copy of the settings dialog: stores every value that differs, hands the ones that
   // act at once to Targets, and saves the file once when anything changed. The display mode and
-  // resolution are not edited there and stay as stored.
+  // resolution are not edited there and stay as stored. The network goes to Targets only when
+  // NetworkGiven; an edit of any of its three values gives all three, as the dialog showed them.
   TApplyResult ApplyChanges(const TobSetup &Edited, ISetupTargets &Targets, const QString &Path);
 
 private:
@@ -110,6 +132,9 @@ private:
   QString fIPAddress = QStringLiteral("192.168.0.9");
   QString fSubNetMask = QStringLiteral("255.255.255.0");
   QString fGatewayAddress = QStringLiteral("192.168.0.1");
+  bool fIPAddressGiven = false;
+  bool fSubNetMaskGiven = false;
+  bool fGatewayAddressGiven = false;
   int32_t fPort = 10000;
   QString fRemoteIPAddress = QStringLiteral("192.168.0.11");
   int32_t fRemotePort = 11000;

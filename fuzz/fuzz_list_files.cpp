@@ -1,5 +1,6 @@
 // Arbitrary bytes read as each kind of list file: an element list, a preset list and plain lists (rebuilt
 // and fixed), then written back and read again. Nothing may crash, whatever a USB key holds.
+#include "fuzz/ListRoundTrip.h"
 #include "model/Element.h"
 #include "model/Preset.h"
 
@@ -37,14 +38,6 @@ public:
 protected:
   std::unique_ptr<TPlainItem> NewTypedItem() const override { return std::make_unique<TPlainItem>(); }
 };
-
-void RoundTrip(TobList &List) {
-  platform::XmlDocument out;
-  List.WriteDocument(out);
-  platform::XmlDocument back;
-  if (back.LoadFromData(out.SaveToData()))
-    List.LoadFromDocument(back);
-}
 
 } // namespace
 

@@ -182,29 +182,75 @@ QString Replace(QString text, const QString &from, const QString &to) { return t
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SetupFixture,
-    testing::Values(FixtureCase{"full.xml", true, kFull},
-                    // A missing element keeps its default; the others are read.
-                    FixtureCase{"missing_showname.xml", true,
-                                Replace(kFull, QStringLiteral("Gala & Awards"), QString())},
-                    // Port "abc" and an unknown transport name keep their defaults, the settings after them are read,
-                    // and the Boolean word is read in any letter case.
-                    FixtureCase{"bad_values.xml", true,
-                                Replace(Replace(kFull, QStringLiteral("ctUDP"), QStringLiteral("ctTCP")),
-                                        QStringLiteral("|12345|"), QStringLiteral("|10000|"))},
-                    // Every value out of its bounds (ports, intensity, delay, joystick, offset, addresses, names of
-                    // enumerations, transports the server cannot use, Boolean words) keeps its default.
-                    FixtureCase{"out_of_range.xml", true,
-                                Replace(kDefaults, QStringLiteral("||False|"), QStringLiteral("|Operator|False|")) +
-                                    QStringLiteral("Morning")},
-                    FixtureCase{"wrong_root.xml", false, kDefaults},
-                    FixtureCase{"first_child_not_setup.xml", false, kDefaults},
-                    FixtureCase{"comment_first.xml", false, kDefaults}, FixtureCase{"empty_root.xml", false, kDefaults},
-                    FixtureCase{"truncated.xml", false, kDefaults}, FixtureCase{"binary.xml", false, kDefaults},
-                    FixtureCase{"does_not_exist.xml", false, kDefaults}),
+    testing::Values(
+        FixtureCase{"full.xml", true, kFull},
+        // Blanks and line breaks around an address are not part of it.
+        FixtureCase{"blank_addresses.xml", true, kFull},
+        // An unreadable address keeps the factory one; the mask and gateway beside it are read.
+        FixtureCase{"bad_address.xml", true, Replace(kFull, QStringLiteral("10.1.2.3"), QStringLiteral("192.168.0.9"))},
+        // A missing element keeps its default; the others are read.
+        FixtureCase{"missing_showname.xml", true, Replace(kFull, QStringLiteral("Gala & Awards"), QString())},
+        // Port "abc" and an unknown transport name keep their defaults, the settings after them are read,
+        // and the Boolean word is read in any letter case.
+        FixtureCase{"bad_values.xml", true,
+                    Replace(Replace(kFull, QStringLiteral("ctUDP"), QStringLiteral("ctTCP")), QStringLiteral("|12345|"),
+                            QStringLiteral("|10000|"))},
+        // Every value out of its bounds (ports, intensity, delay, joystick, offset, addresses, names of
+        // enumerations, transports the server cannot use, Boolean words) keeps its default.
+        FixtureCase{"out_of_range.xml", true,
+                    Replace(kDefaults, QStringLiteral("||False|"), QStringLiteral("|Operator|False|")) +
+                        QStringLiteral("Morning")},
+        FixtureCase{"wrong_root.xml", false, kDefaults}, FixtureCase{"first_child_not_setup.xml", false, kDefaults},
+        FixtureCase{"comment_first.xml", false, kDefaults}, FixtureCase{"empty_root.xml", false, kDefaults},
+        FixtureCase{"truncated.xml", false, kDefaults}, FixtureCase{"binary.xml", false, kDefaults},
+        FixtureCase{"does_not_exist.xml", false, kDefaults}),
     [](const testing::TestParamInfo<FixtureCase> &info) {
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
     });
+
+// Makes Document a settings document holding one element.
+void OneSetting(XmlDocument &Document, const char *Name, const QString &Text) {
+  Document.CreateDocumentElement(QStringLiteral("VEK36")).AppendChild(QStringLiteral("Setup")).SetChildText(Name, Text);
+}
+
+// The Boolean words in any letter case, and whole numbers as an older console's conversion read them:
+// zero is False, any other number True.
+TEST(Setup, BooleanTexts) {
+  struct Case {
+    const char *text;
+    bool readable;
+    bool value;
+  } cases[] = {
+      {"True", true, true},  {"false", true, false}, {" TRUE ", true, true},      {"0", true, false},
+      {"1", true, true},     {"-1", true, true},     {"+1", true, true},          {"00", true, false},
+      {"-0", true, false},   {"2", true, true},      {"99999999999", true, true}, {" 0\n", true, false},
+      {"", false, false},    {"yes", false, false},  {"on", false, false},        {"T", false, false},
+      {"1.5", false, false}, {"0x1", false, false},  {"- 1", false, false},       {"1 0", false, false},
+      {"-", false, false},   {"+", false, false},    {"１", false, false},
+  };
+  const struct {
+    const char *name;
+    bool (TobSetup::*read)() const;
+  } settings[] = {{"Log_Activated", &TobSetup::LogActivated},
+                  {"AutoLogin", &TobSetup::AutoLogin},
+                  {"AutoLoad", &TobSetup::AutoLoad}};
+  for (const auto &setting : settings)
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(setting.name) + " \"" + c.text + "\"");
+      const QString text = QString::fromUtf8(c.text);
+      for (const bool before : {false, true}) {
+        TobSetup setup;
+        setup.SetLogActivated(before);
+        setup.SetAutoLogin(before);
+        setup.SetAutoLoad(before);
+        XmlDocument document;
+        OneSetting(document, setting.name, text);
+        ASSERT_TRUE(setup.LoadFromDocument(document));
+        EXPECT_EQ((setup.*setting.read)(), c.readable ? c.value : before);
+      }
+    }
+}
 
 TEST(Setup, ASettingThatIsNotReadKeepsTheValueItHad) {
   TobSetup setup;
@@ -240,21 +286,80 @@ public:
   void SetLogActivated(bool Value) override { calls << QStringLiteral("log ") + listfile::BoolText(Value); }
 };
 
-TEST(SetupApply, WithoutAChangeOnlyTheNetworkIsAppliedAndNothingIsWritten) {
+// Each apply may save the settings into a folder of its own.
+class SetupApply : public testing::Test {
+protected:
   QTemporaryDir dir;
   const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+};
+
+TEST_F(SetupApply, WithoutAChangeOnlyTheNetworkIsAppliedAndNothingIsWritten) {
   TobSetup setup;
+  ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("full.xml")));
+  EXPECT_TRUE(setup.NetworkGiven());
   RecordingTargets targets;
   const TobSetup::TApplyResult result = setup.ApplyChanges(TobSetup(setup), targets, path);
   EXPECT_FALSE(result.Changed);
   EXPECT_FALSE(result.Saved);
-  EXPECT_EQ(targets.calls, QStringList{"network 192.168.0.9 255.255.255.0 192.168.0.1"});
+  EXPECT_EQ(targets.calls, QStringList{"network 10.1.2.3 255.255.0.0 10.1.0.254"});
   EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(SetupApply, ChangesGoToTheirTargetsAndTheFileIsSavedOnce) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+// The factory address stands in for one the file does not give; sent to the network, it would move the
+// console off the network it is on.
+TEST_F(SetupApply, AFallbackAddressIsNeverAppliedToTheNetwork) {
+  struct Case {
+    const char *file; // empty: no file at all
+    QString network;  // what an unchanged apply hands on, empty for nothing
+  } cases[] = {
+      {"", QString()},
+      {"does_not_exist.xml", QString()},
+      {"bad_address.xml", QString()},
+      {"out_of_range.xml", QString()},
+      {"truncated.xml", QString()},
+      {"blank_addresses.xml", QStringLiteral("network 10.1.2.3 255.255.0.0 10.1.0.254")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    TobSetup setup;
+    if (*c.file)
+      setup.LoadFromFile(kFixtures + QString::fromLatin1(c.file));
+    EXPECT_EQ(setup.NetworkGiven(), !c.network.isEmpty());
+    RecordingTargets targets;
+    TobSetup edited = setup;
+    edited.SetPort(4000); // a change that does not touch the network
+    setup.ApplyChanges(edited, targets, path);
+    EXPECT_EQ(targets.calls.filter(QStringLiteral("network")),
+              c.network.isEmpty() ? QStringList() : QStringList{c.network});
+  }
+}
+
+// An edit of the address, mask or gateway gives all three as the dialog showed them.
+TEST_F(SetupApply, AnEditedNetworkIsApplied) {
+  TobSetup setup;
+  ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("bad_address.xml")));
+  ASSERT_FALSE(setup.NetworkGiven());
+  TobSetup edited = setup;
+  edited.SetIPAddress(QStringLiteral("10.1.2.4"));
+  RecordingTargets targets;
+  setup.ApplyChanges(edited, targets, path);
+  EXPECT_EQ(targets.calls, QStringList{"network 10.1.2.4 255.255.0.0 10.1.0.254"});
+  EXPECT_TRUE(setup.NetworkGiven());
+  // From then on the stored network is applied unchanged too.
+  targets.calls.clear();
+  setup.ApplyChanges(TobSetup(setup), targets, path);
+  EXPECT_EQ(targets.calls, QStringList{"network 10.1.2.4 255.255.0.0 10.1.0.254"});
+
+  // Without a file, the factory mask shown beside an edited gateway goes with it.
+  TobSetup fresh;
+  TobSetup freshEdited = fresh;
+  freshEdited.SetGatewayAddress(QStringLiteral("192.168.0.254"));
+  targets.calls.clear();
+  fresh.ApplyChanges(freshEdited, targets, path);
+  EXPECT_EQ(targets.calls, QStringList{"network 192.168.0.9 255.255.255.0 192.168.0.254"});
+}
+
+TEST_F(SetupApply, ChangesGoToTheirTargetsAndTheFileIsSavedOnce) {
   TobSetup setup;
   TobSetup edited;
   Customise(edited);
@@ -272,15 +377,13 @@ TEST(SetupApply, ChangesGoToTheirTargetsAndTheFileIsSavedOnce) {
   EXPECT_EQ(Describe(read), Describe(setup));
 }
 
-TEST(SetupApply, ASettingWithoutTargetIsStoredAndSaved) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromLatin1(VEKSetupFile));
+TEST_F(SetupApply, ASettingWithoutTargetIsStoredAndSaved) {
   TobSetup setup;
   TobSetup edited = setup;
   edited.SetTimeOffset({1, -30});
   RecordingTargets targets;
   EXPECT_TRUE(setup.ApplyChanges(edited, targets, path).Saved);
-  EXPECT_EQ(targets.calls.size(), 1); // the network only
+  EXPECT_EQ(targets.calls, QStringList()); // the network is the factory one
   EXPECT_EQ(setup.TimeOffset(), (TTimeOffset{1, -30}));
   // A failed save is reported, the values are stored all the same.
   edited.SetLightIntensity(6);

@@ -68,6 +68,19 @@ TEST(VEKTables, TextsByScreenMode) {
   EXPECT_EQ(VEKSoftedgeBorderName(astVertical, asbRightBottom), "Bottom");
 }
 
+// The recording mode names double every ampersand, as the one-dimensional tables do.
+TEST(VEKTables, AmpersandsOfRecordingModeNamesAreDoubled) {
+  int doubled = 0;
+  for (int r = 0; r < VEKCount<TVEKRecordingMode>(); ++r)
+    for (int m = 0; m < VEKCount<TVEKScreenMode>(); ++m) {
+      const QString text = VEKRecordingModeName(At<TVEKRecordingMode>(r), At<TVEKScreenMode>(m));
+      doubled += text.contains(QLatin1String("&&"));
+      EXPECT_FALSE(QString(text).remove(QLatin1String("&&")).contains('&')) << text.toStdString();
+    }
+  // Two in the mixer column, one in the SEB column, seven each in the matrix columns.
+  EXPECT_EQ(doubled, 17);
+}
+
 TEST(VEKTables, SDIAudioChannelsAreGroupMajor) {
   EXPECT_EQ(VEKSDIAudioChannelName(0), "GrpA Channel1");
   EXPECT_EQ(VEKSDIAudioChannelName(3), "GrpA Channel4");

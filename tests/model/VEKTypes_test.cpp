@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QMap>
 #include <QSet>
+#include <QStringList>
 
 namespace {
 
@@ -16,6 +19,123 @@ template <typename E> void Pin(int count, const char *first, const char *last) {
 }
 
 } // namespace
+
+namespace {
+
+template <typename E> QStringList StoredNames() {
+  QStringList names;
+  for (int i = 0; i < VEKCount<E>(); ++i)
+    names << VEKName(static_cast<E>(i));
+  return names;
+}
+
+template <typename E> QStringList NamesReadBack(const QStringList &Names) {
+  QStringList ordinals;
+  for (const QString &name : Names) {
+    const std::optional<E> value = VEKValueOf<E>(name);
+    ordinals << (value ? QString::number(*value) : QStringLiteral("none"));
+  }
+  return ordinals;
+}
+
+struct EnumerationNames {
+  const char *type;
+  QStringList (*stored)();                         // the names written, in ordinal order
+  QStringList (*readBack)(const QStringList &Names); // the ordinal each name reads as
+};
+
+#define VEK_ENUMERATION(E) {#E, &StoredNames<E>, &NamesReadBack<E>}
+const EnumerationNames kEnumerations[] = {
+    VEK_ENUMERATION(TVEKDisplayMode),
+    VEK_ENUMERATION(TVEKDisplayResolution),
+    VEK_ENUMERATION(TVEKScreenType),
+    VEK_ENUMERATION(TVEKScreenMode),
+    VEK_ENUMERATION(TVEKScreenDevicesStatus),
+    VEK_ENUMERATION(TVEKSoftedgeType),
+    VEK_ENUMERATION(TVEKSoftedgeOutput),
+    VEK_ENUMERATION(TVEKSoftedgeBorder),
+    VEK_ENUMERATION(TVEKPresetType),
+    VEK_ENUMERATION(TVEKLayoutTemplate),
+    VEK_ENUMERATION(TVEKElementType),
+    VEK_ENUMERATION(TVEKElementAspectRatio),
+    VEK_ENUMERATION(TVEKElementTransitionEffect),
+    VEK_ENUMERATION(TVEKElementTransitionDirection),
+    VEK_ENUMERATION(TVEKElementBorderType),
+    VEK_ENUMERATION(TVEKElementBorderPosition),
+    VEK_ENUMERATION(TVEKElementFlipType),
+    VEK_ENUMERATION(TVEKElementCloneMode),
+    VEK_ENUMERATION(TVEKSourceType),
+    VEK_ENUMERATION(TVEKSourceKeyingType),
+    VEK_ENUMERATION(TVEKSourceKeyingLumaType),
+    VEK_ENUMERATION(TVEKSourceSignalType),
+    VEK_ENUMERATION(TVEKPictureMode),
+    VEK_ENUMERATION(TVEKPictureKeyingType),
+    VEK_ENUMERATION(TVEKPictureKeyingLumaType),
+    VEK_ENUMERATION(TVEKPictureCutColor),
+    VEK_ENUMERATION(TVEKInputPlug),
+    VEK_ENUMERATION(TVEKInputSignalType),
+    VEK_ENUMERATION(TVEKInputSignalStandard),
+    VEK_ENUMERATION(TVEKInputSyncGroup),
+    VEK_ENUMERATION(TVEKInputFormat),
+    VEK_ENUMERATION(TVEKEDIDFormat),
+    VEK_ENUMERATION(TVEKEDIDRate),
+    VEK_ENUMERATION(TVEKOutput),
+    VEK_ENUMERATION(TVEKOutputFormat),
+    VEK_ENUMERATION(TVEKOutputRate),
+    VEK_ENUMERATION(TVEKOutputSignalTypeAnalog),
+    VEK_ENUMERATION(TVEKOutputSignalTypeDigital),
+    VEK_ENUMERATION(TVEKOutputReference),
+    VEK_ENUMERATION(TVEKOutputReferenceFactor),
+    VEK_ENUMERATION(TVEKOutputPattern),
+    VEK_ENUMERATION(TVEKRecordingMode),
+    VEK_ENUMERATION(TVEKAudioMode),
+    VEK_ENUMERATION(TVEKOutputAudioType),
+    VEK_ENUMERATION(TVEKGPIOType),
+    VEK_ENUMERATION(TVEKGPIOEvent),
+    VEK_ENUMERATION(TVEKTBarMainState),
+    VEK_ENUMERATION(TVEKTBarWaitState),
+    VEK_ENUMERATION(TVEKTakeSubState),
+    VEK_ENUMERATION(TVEKTakeMainState),
+    VEK_ENUMERATION(TVEKTakeWaitState),
+    VEK_ENUMERATION(TVEKServerVariables),
+};
+#undef VEK_ENUMERATION
+
+// The fixture's lines: type, then its value names in ordinal order.
+QMap<QString, QStringList> ReadValueNames() {
+  QMap<QString, QStringList> types;
+  QFile file(QStringLiteral(VEK36_FIXTURES "/enumerations/value_names.txt"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return types;
+  while (!file.atEnd()) {
+    const QString line = QString::fromLatin1(file.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith('#'))
+      continue;
+    QStringList words = line.split(' ', Qt::SkipEmptyParts);
+    const QString type = words.takeFirst();
+    types.insert(type, words);
+  }
+  return types;
+}
+
+} // namespace
+
+// Every stored name of every enumeration is the file format: each is written as the fixture spells it
+// and reads back as its own ordinal.
+TEST(VEKTypes, EveryStoredNameMatchesTheFixture) {
+  QMap<QString, QStringList> fixture = ReadValueNames();
+  ASSERT_EQ(fixture.size(), int(std::size(kEnumerations)));
+  for (const EnumerationNames &e : kEnumerations) {
+    SCOPED_TRACE(e.type);
+    ASSERT_TRUE(fixture.contains(QLatin1String(e.type)));
+    const QStringList expected = fixture.take(QLatin1String(e.type));
+    EXPECT_EQ(e.stored(), expected);
+    QStringList ordinals;
+    for (int i = 0; i < expected.size(); ++i)
+      ordinals << QString::number(i);
+    EXPECT_EQ(e.readBack(expected), ordinals);
+  }
+}
 
 // The counts and end values fix the ordinals that preset strings and drivers carry.
 TEST(VEKTypes, EveryEnumerationHasItsCountAndEnds) {
@@ -279,19 +399,48 @@ TYPED_TEST(VEKEnumTable, EveryValueRoundTripsThroughItsName) {
   EXPECT_EQ(VEKFromOrdinal<E>(VEKCount<E>()), std::nullopt);
 }
 
-// Every ampersand of a display name is doubled, but for the two centre directions.
-TYPED_TEST(VEKEnumTable, AmpersandsOfDisplayNamesAreDoubled) {
+// A type without display names has no text in any row; one with them has a text in every row.
+TYPED_TEST(VEKEnumTable, DisplayNamesAreInEveryRowOrInNone) {
   using E = TypeParam;
-  if constexpr (TVEKEnumTraits<E>::HasDisplayNames) {
+  for (int i = 0; i < VEKCount<E>(); ++i)
+    EXPECT_EQ(VEKRows<E>()[i].DisplayName != nullptr, TVEKEnumTraits<E>::HasDisplayNames) << i;
+}
+
+namespace {
+
+struct AmpersandCount {
+  int doubled = 0; // texts holding "&&"
+  int single = 0;  // texts holding a lone ampersand
+};
+
+// Counts the texts of E that hold ampersands, reporting every lone one that is not a centre direction.
+template <typename E> void CountAmpersands(AmpersandCount &Count) {
+  if constexpr (TVEKEnumTraits<E>::HasDisplayNames)
     for (int i = 0; i < VEKCount<E>(); ++i) {
       const QString text = VEKDisplayName(static_cast<E>(i));
-      const QString rest = QString(text).remove("&&");
-      if constexpr (std::is_same_v<E, TVEKElementTransitionDirection>)
-        if (i == aetdCenterIn || i == aetdCenterOut) {
-          EXPECT_EQ(text.count('&'), 1);
-          continue;
-        }
-      EXPECT_FALSE(rest.contains('&')) << text.toStdString();
+      if (text.contains(QLatin1String("&&")))
+        ++Count.doubled;
+      if (!QString(text).remove(QLatin1String("&&")).contains('&'))
+        continue;
+      ++Count.single;
+      const bool centre =
+          std::is_same_v<E, TVEKElementTransitionDirection> && (i == aetdCenterIn || i == aetdCenterOut);
+      EXPECT_TRUE(centre && text.count('&') == 1) << text.toStdString();
     }
-  }
+}
+
+template <typename... E> AmpersandCount CountAllAmpersands(testing::Types<E...>) {
+  AmpersandCount count;
+  (CountAmpersands<E>(count), ...);
+  return count;
+}
+
+} // namespace
+
+// Every ampersand of a display name is doubled, but for the two centre directions.
+TEST(VEKTypes, AmpersandsOfDisplayNamesAreDoubled) {
+  const AmpersandCount count = CountAllAmpersands(AllEnumerations());
+  // The Black&&White, H&&V and B&&W texts of the signal types, the standard and the analog output type.
+  EXPECT_EQ(count.doubled, 10);
+  EXPECT_EQ(count.single, 2);
 }
