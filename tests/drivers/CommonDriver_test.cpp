@@ -47,6 +47,7 @@ protected:
   // The DEV write goes out at once whatever waits, and the peer answers it: the frames that came before
   // it (answered here, the fence left out) are all the link sent until then.
   QList<QByteArray> Fence() {
+    d->SetVar(cv::DEV, {}, 0); // the answer sets it back
     d->SendVar(cv::DEV, {}, 0);
     const bool fenced = ProcessEventsUntil([&] { return LastFrame(peer) == "0?"; }) &&
                         ProcessEventsUntil([&] { return d->GetVar(cv::DEV, {}) == KaleonCode; });

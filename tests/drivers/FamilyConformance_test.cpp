@@ -185,10 +185,13 @@ TEST_P(FamilyConformance, PausedFullQueryCloses) {
   peer->SetDumpPause(100);
   auto device = e().make();
   TCommonDriver &d = *device->Driver();
+  int received = 0;
+  device->OnDeviceAfterVariableReceived = [&](TDeviceDriver *, int32_t, const TIndexList &) { ++received; };
   Attach(d, *peer);
   ASSERT_TRUE(OpenAndAcknowledge(d, *peer, clock));
-  ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(cv::DIESE, {}) == 1 && peer->DumpPaused(); }));
-  ASSERT_TRUE(ProcessEventsUntil([&] { return d.ComDriver()->ReceptionBuffer().isEmpty(); }));
+  // The probe's answer, "#1" and the 100 lines before the pause.
+  ASSERT_TRUE(ProcessEventsUntil([&] { return received == 1 + 1 + 100; }));
+  ASSERT_TRUE(peer->DumpPaused());
   Tick(d, clock, 1000);
   EXPECT_EQ(d.ConnectionInfo(), ciInitializing);
   Tick(d, clock, 1001);
