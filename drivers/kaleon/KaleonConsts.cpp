@@ -1,0 +1,85 @@
+#include "drivers/kaleon/KaleonConsts.h"
+
+#include "drivers/common/CommonVariableTable.h"
+
+namespace {
+constexpr bool T = true;
+constexpr bool F = false;
+constexpr std::array<uint8_t, 2> kModelCodes = {KaleonCodeXX, KaleonCode};
+} // namespace
+
+int ConvertDevsToKaleonGamme(uint8_t Code) { return KaleonSpec.ModelIndex(Code); }
+
+const std::array<const char *, KaleonModelCount> KaleonModelNames = {"Unknown", "Kaleon xx", "Kaleon"};
+const std::array<bool, KaleonModelCount> KaleonSupported = {F, F, T};
+
+const TKaleonGamme KaleonTypes = {{
+    {0, 0, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {F, F, F, F}, {F, F}, {}, {}, {},
+     F},
+    {12, 12, 4, 4, {0, 0, 0, 3}, {0, 0, 0, 3}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 3}, {F, F, F, T}, {T, T},
+     {T, T, T, T, T, T, T, T, T, T, T, T}, {T, T, F, F, F, F, T, T, F, F, F, F}, {T, T, T, T, T, T, T, T, T, T, T, T},
+     T},
+    {12, 12, 0, 0, {0, 0, 0, 2}, {0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 2}, {F, F, F, T}, {T, F},
+     {T, T, T, T, T, T, T, T, T, T, F, F}, {T, T, F, F, F, F, T, T, F, F, F, F}, {T, T, T, T, F, F, T, T, T, T, F, F},
+     T},
+}};
+
+const std::array<int, KaleonSwitcherModeCount> KaleonMaxScalers = {0, 0, 0, 3};
+const std::array<std::array<int, LayerKindCount>, KaleonSwitcherModeCount> KaleonMaxLayers = {{
+    {0, 0, 0},
+    {0, 0, 0},
+    {0, 0, 0},
+    {3, 1, 1},
+}};
+const std::array<int, KaleonSwitcherModeCount> KaleonMaxPIPs = {0, 0, 0, 3};
+const std::array<int, KaleonSwitcherModeCount> KaleonDisplayCounts = {0, 0, 0, 1};
+const std::array<int, LayerKindCount> KaleonLayerCounts = {3, 1, 1};
+
+const TElementInfo KaleonEmptyElementInfo = EmptyElementInfo();
+
+const TKaleonSEBCurve KaleonDefaultSEBCurve = {TPoint(26, 129), TPoint(128, 232)};
+
+const std::array<const char *, 43> KaleonInputFormatNames = {
+    "None",      "Invalid",   "Unkown",    "SDTV NTSC", "SDTV PAL",   "SDTV SECAM", "SDTV BW",   "SDTV 480i",
+    "SDTV 576i", "EDTV 480p", "EDTV 576p", "HDTV 720p", "HDTV 1035i", "HDTV 1080i", "HDTV 1080p", "HDTV 1080sF",
+    "640x480",   "800x480",   "848x480",   "800x600",   "1280x600",   "1280x720",   "1024x768",  "1280x768",
+    "1360x768",  "1280x800",  "1366x800",  "1152x864",  "1440x900",   "1600x900",   "1280x960",  "1280x1024",
+    "1360x1024", "1364x1024", "1400x1050", "1680x1050", "1920x1080",  "2048x1080",  "1600x1200", "1920x1200",
+    "1920x1440", "2048x1536", "1366x768",
+};
+
+const std::array<const char *, 38> KaleonOutputFormatNames = {
+    "SDTV PAL",         "SDTV NTSC",        "EDTV 480p",        "EDTV 576p",        "HDTV 720p",
+    "HDTV 1035i",       "HDTV 1080i",       "HDTV 1080p",       "HDTV 1080sF",      "640x480",
+    "848x480",          "800x600",          "1024x768",         "1360x768",         "1280x800",
+    "1280x1024",        "1400x1050",        "1680x1050",        "1600x1200",        "1920x1200",
+    "2048x1080",        "1280x720",         "1920x1080",        "1920x1080",        "1920x1080",
+    "1920x1080",        "1440x900",         "1280x768",         "1366x800",         "1366x768",
+    "Computer Custom1", "Computer Custom2", "Computer Custom3", "Computer Custom4", "Computer Custom5",
+    "Computer Custom6", "Computer Custom7", "Computer Custom8",
+};
+
+const TFamilySpec KaleonSpec = [] {
+  TFamilySpec s;
+  s.Table = CommonVariableTable;
+  s.Count = CommonVariableCount;
+  s.VarDEV = cv::DEV;
+  s.VarDIESE = cv::DIESE;
+  s.VarORBEL = cv::ORBEL;
+  s.VarCOPKIND = cv::COPKIND;
+  s.VarTAKE = cv::TAKE;
+  s.VarTAKEAVA = cv::TAKEAVA;
+  s.VarPE_INPUTNUM = cv::PE_INPUTNUM;
+  s.VarPE_SOURCENUM = cv::PE_SOURCENUM;
+  s.FirstLiveLayer = 2;
+  s.ModelCodes = kModelCodes;
+  s.ModelNames = KaleonModelNames;
+  s.Supported = KaleonSupported;
+  for (int k = 0; k < LayerKindCount; ++k)
+    s.LayerCounts[k] = KaleonLayerCounts[size_t(k)];
+  s.FamilyWord = "Kaleon";
+  s.DeviceLiteral = "KaleonDevice";
+  s.LayersFreeAtCreation = true;
+  s.SourceInputSkipsNoInput = false;
+  return s;
+}();

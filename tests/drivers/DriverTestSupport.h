@@ -1,0 +1,75 @@
+// Helpers of the family driver tests: a driver linked to a simulated switcher on 127.0.0.1, its
+// connection machine run on a manual clock by firing its timer.
+#pragma once
+#include "drivers/common/CommonDriver.h"
+#include "platform/Clock.h"
+#include "tests/peers/CommonSwitcherPeer.h"
+#include "tests/peers/PseudoTerminal.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace drivertest {
+
+using peers::ProcessEventsUntil;
+
+// Points the driver's link at the peer's TCP port on loopback; the test fires the timer itself.
+inline void Attach(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer) {
+  Driver.Timer().SetInterval(INT_MAX);
+  TDeviceComDriver *link = Driver.ComDriver();
+  link->SetIPRemoteAddress(QStringLiteral("127.0.0.1"));
+  link->SetIPRemotePort(Peer.TcpPort());
+  link->SetConType(ctTCP);
+}
+
+// One run of the connection timer, Ms after the last.
+inline void Tick(TCommonDriver &Driver, platform::ManualClock &Clock, uint64_t Ms = 1000) {
+  Clock.Advance(Ms);
+  if (Driver.Timer().Enabled())
+    Driver.Timer().Fire();
+}
+
+inline QByteArray LastFrame(const peers::SwitcherPeer &Peer) {
+  return Peer.Frames().isEmpty() ? QByteArray() : Peer.Frames().back().Text;
+}
+
+// Opens the link and runs the machine through the probe and its acknowledgement; the full query is
+// under way when this returns true. DIESE reads 1 locally until the peer's "#0" arrives.
+inline bool OpenAndAcknowledge(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, platform::ManualClock &Clock) {
+  Driver.OpenConnection();
+  if (!ProcessEventsUntil([&] { return Driver.ComDriver()->Opened(); }))
+    return false;
+  Tick(Driver, Clock);
+  if (!ProcessEventsUntil([&] { return LastFrame(Peer) == "?" && Driver.GetVar(Driver.Spec().VarDEV, {}) != 0; }))
+    return false;
+  Driver.SetVar(Driver.Spec().VarDIESE, {}, 1);
+  Tick(Driver, Clock);
+  return Driver.ConnectionInfo() == ciInitializing && ProcessEventsUntil([&] { return LastFrame(Peer) == "1#"; });
+}
+
+// From closed to ciReady with the whole full query received.
+inline void ReachReady(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, platform::ManualClock &Clock) {
+  ASSERT_TRUE(OpenAndAcknowledge(Driver, Peer, Clock));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Driver.GetVar(Driver.Spec().VarDIESE, {}) == 0; }));
+  Tick(Driver, Clock);
+  ASSERT_EQ(Driver.ConnectionInfo(), ciReady);
+}
+
+// Every cell of a variable, row-major.
+inline std::vector<TIndexList> Cells(const TDeviceVariable &V) {
+  std::vector<TIndexList> cells;
+  const std::vector<int32_t> &dims = V.ArrayDimensionSize();
+  for (int32_t c = 0; c < V.CellCount(); ++c) {
+    TIndexList cell(dims.size(), 0);
+    int32_t rest = c;
+    for (size_t d = dims.size(); d-- > 0;) {
+      cell[d] = rest % dims[d];
+      rest /= dims[d];
+    }
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+} // namespace drivertest

@@ -1,0 +1,296 @@
+// The cases every family on the common core answers, run over each family's description with the
+// answers expected of it. Kaleon first; the second description turns every knob the other way, so the
+// core is seen to follow the description and not one family.
+#include "drivers/common/CommonDevice.h"
+#include "drivers/common/CommonVariableTable.h"
+#include "drivers/kaleon/KaleonConsts.h"
+#include "drivers/kaleon/KaleonDevice.h"
+#include "tests/drivers/DriverTestSupport.h"
+
+#include <functional>
+#include <memory>
+
+using namespace drivertest;
+
+namespace {
+
+struct ModelCase {
+  uint8_t code;
+  TConnectionInfo after; // ciReady, ciClosing (closed for good) or ciOpening (asked again)
+};
+
+struct Expected {
+  const char *family;
+  const TFamilySpec &spec;
+  std::function<std::unique_ptr<TCommonDevice>()> make;
+  uint8_t supportedCode;
+  std::vector<ModelCase> models;
+  const char *defaultName;
+  int layers[3];
+  TElementInfo initialEntry;
+  // GetSourceInput of a source whose first layer has no input and whose second shows input 4.
+  int32_t sourceInputPastNoInput;
+  bool switcherModeResent;
+  const char *layersInfoAfterReset;
+};
+
+// A description with every knob the other way: two supported models, larger layer tables, zero-filled
+// tables, inputs looked past, SWITCHER_MODE always sent.
+const uint8_t kVariantCodes[] = {91, 92};
+const char *const kVariantNames[] = {"Unknown", "Variant", "Variant Le"};
+const bool kVariantSupported[] = {false, true, true};
+const TFamilySpec kVariantSpec = [] {
+  TFamilySpec s = KaleonSpec;
+  s.ModelCodes = kVariantCodes;
+  s.ModelNames = kVariantNames;
+  s.Supported = kVariantSupported;
+  s.LayerCounts[lkLive] = 4;
+  s.LayerCounts[lkFrame] = 2;
+  s.LayerCounts[lkLogo] = 2;
+  s.FamilyWord = "Variant";
+  s.DeviceLiteral = "VariantDevice";
+  s.NeverDroppedVar = cv::SWITCHER_MODE;
+  s.LayersFreeAtCreation = false;
+  s.SourceInputSkipsNoInput = true;
+  return s;
+}();
+
+const Expected &Kaleon() {
+  static const Expected e{"Kaleon",
+                          KaleonSpec,
+                          [] { return std::make_unique<TKaleonDevice>(); },
+                          95,
+                          {{95, ciReady}, {94, ciClosing}, {93, ciClosing}, {0, ciOpening}},
+                          "KaleonDevice",
+                          {3, 1, 1},
+                          TElementInfo{-1, QString(), -1, -1},
+                          -1,
+                          false,
+                          "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
+                          "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"};
+  return e;
+}
+
+const Expected &Variant() {
+  static const Expected e{"Variant",
+                          kVariantSpec,
+                          [] { return std::make_unique<TCommonDevice>(kVariantSpec); },
+                          92,
+                          {{91, ciReady}, {92, ciReady}, {93, ciClosing}, {95, ciClosing}, {0, ciOpening}},
+                          "VariantDevice",
+                          {4, 2, 2},
+                          TElementInfo{0, QString(), 0, 0},
+                          3,
+                          true,
+                          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
+                          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"};
+  return e;
+}
+
+class FamilyConformance : public ::testing::TestWithParam<const Expected *> {
+protected:
+  const Expected &e() const { return *GetParam(); }
+  std::unique_ptr<peers::CommonSwitcherPeer> Peer(uint8_t Code) const {
+    return std::make_unique<peers::CommonSwitcherPeer>(e().spec.Table, e().spec.Count, Code);
+  }
+  platform::ManualClock clock;
+};
+
+TEST_P(FamilyConformance, ModelCodes) {
+  for (const ModelCase &m : e().models) {
+    auto peer = Peer(m.code);
+    auto device = e().make();
+    TCommonDriver &d = *device->Driver();
+    std::vector<TConnectionInfo> infos;
+    device->OnDeviceConnectionChange = [&](TDeviceDriver *) { infos.push_back(d.ConnectionInfo()); };
+    Attach(d, *peer);
+    d.OpenConnection();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d.ComDriver()->Opened(); }));
+    for (int probe = 0; probe < 3; ++probe) {
+      const int frames = int(peer->Frames().size());
+      Tick(d, clock, 1001); // probe
+      if (!d.Timer().Enabled())
+        break;
+      ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(cv::DEV, {}) == m.code; }))
+          << int(m.code);
+      d.SetVar(cv::DIESE, {}, 1);
+      Tick(d, clock); // acknowledgement
+      if (d.ConnectionInfo() == ciInitializing) {
+        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(cv::DIESE, {}) == 0; }));
+        Tick(d, clock);
+        break;
+      }
+      if (d.ConnectionInfo() == ciClosing)
+        break;
+    }
+    EXPECT_EQ(d.ConnectionInfo(), m.after) << int(m.code);
+    EXPECT_EQ(int(d.DeviceType()), int(m.code));
+    if (m.after == ciReady) {
+      EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady}));
+      EXPECT_EQ(peer->FrameTexts().mid(0, 2), (QList<QByteArray>{"?", "1#"}));
+    } else if (m.after == ciClosing) {
+      // Closed for good: no timer, no reconnection.
+      EXPECT_FALSE(d.Timer().Enabled()) << int(m.code);
+      EXPECT_EQ(d.TimeReconnection(), 0u);
+    } else {
+      // No answer yet: the link stays open and the machine asks again.
+      EXPECT_TRUE(d.ComDriver()->Opened());
+      EXPECT_EQ(peer->FrameTexts().count("?"), 3);
+      EXPECT_FALSE(peer->FrameTexts().contains("1#"));
+    }
+  }
+}
+
+// After the full query every cell holds the peer's value, and writing them all back sends nothing.
+TEST_P(FamilyConformance, FullQueryCopiesEveryCell) {
+  auto peer = Peer(e().supportedCode);
+  const TFamilySpec &s = e().spec;
+  std::vector<std::unique_ptr<TDeviceVariable>> table;
+  for (int n = 0; n < s.Count; ++n) {
+    table.push_back(std::make_unique<TDeviceVariable>(s.Table[n]));
+    // The model, the full query's marker and the rows never answered keep their values.
+    if (n == s.VarDEV || n == s.VarDIESE || QByteArray(s.Table[n].Answer) == "NULL")
+      continue;
+    const TDeviceVariable &v = *table.back();
+    int k = 0;
+    for (const TIndexList &cell : Cells(v))
+      peer->SetValue(n, cell, uint16_t(v.Min() + (n * 7 + k++) % (v.Max() - v.Min() + 1)));
+  }
+  EXPECT_EQ(peer->DumpLineCount(), s.Count == CommonVariableCount ? 4585 : peer->DumpLineCount());
+  auto device = e().make();
+  TCommonDriver &d = *device->Driver();
+  int received = 0;
+  device->OnDeviceAfterVariableReceived = [&](TDeviceDriver *, int32_t, const TIndexList &) { ++received; };
+  Attach(d, *peer);
+  ReachReady(d, *peer, clock);
+  EXPECT_EQ(received, 1 + peer->DumpLineCount() + 2); // the probe's answer, the cells, "#1" and "#0"
+  for (int n = 0; n < s.Count; ++n)
+    for (const TIndexList &cell : Cells(*table[size_t(n)]))
+      ASSERT_EQ(d.GetVar(n, cell), peer->Value(n, cell)) << s.Table[n].Name;
+
+  d.setFilterSend(false);
+  peer->ClearFrames();
+  for (int n = 0; n < s.Count; ++n)
+    if (n != s.NeverDroppedVar)
+      for (const TIndexList &cell : Cells(*table[size_t(n)]))
+        d.SendVar(n, cell, peer->Value(n, cell));
+  d.SendVar(s.VarDEV, {}, 0); // goes out at once: the first frame the peer sees, if nothing went before
+  ASSERT_TRUE(peer->WaitForFrames(1));
+  EXPECT_EQ(peer->FrameTexts(), QList<QByteArray>{"0?"});
+}
+
+// A full query that stops for more than 1000 ms loses the link.
+TEST_P(FamilyConformance, PausedFullQueryCloses) {
+  auto peer = Peer(e().supportedCode);
+  peer->SetDumpPause(100);
+  auto device = e().make();
+  TCommonDriver &d = *device->Driver();
+  int received = 0;
+  device->OnDeviceAfterVariableReceived = [&](TDeviceDriver *, int32_t, const TIndexList &) { ++received; };
+  Attach(d, *peer);
+  ASSERT_TRUE(OpenAndAcknowledge(d, *peer, clock));
+  // The probe's answer, "#1" and the 100 lines before the pause.
+  ASSERT_TRUE(ProcessEventsUntil([&] { return received == 1 + 1 + 100; }));
+  ASSERT_TRUE(peer->DumpPaused());
+  Tick(d, clock, 1000);
+  EXPECT_EQ(d.ConnectionInfo(), ciInitializing);
+  Tick(d, clock, 1001);
+  EXPECT_EQ(d.ConnectionInfo(), ciClosed);
+}
+
+TEST_P(FamilyConformance, SwitcherModeRewrite) {
+  auto peer = Peer(e().supportedCode);
+  auto device = e().make();
+  TCommonDriver &d = *device->Driver();
+  Attach(d, *peer);
+  ReachReady(d, *peer, clock);
+  d.setFilterSend(false);
+  peer->ClearFrames();
+  d.SendVar(cv::SWITCHER_MODE, {}, d.GetVar(cv::SWITCHER_MODE, {}));
+  d.SendVar(cv::DEV, {}, 0);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return LastFrame(*peer) == "0?"; }));
+  EXPECT_EQ(peer->FrameTexts().contains("0CM"), e().switcherModeResent);
+}
+
+TEST_P(FamilyConformance, DeviceShape) {
+  auto device = e().make();
+  EXPECT_EQ(device->Name(), QString::fromLatin1(e().defaultName));
+  EXPECT_EQ(e().spec.ModelName(0), "Unknown");
+  EXPECT_TRUE(e().spec.IsSupported(e().supportedCode));
+  EXPECT_FALSE(e().spec.IsSupported(0));
+  const TDeviceComDriver *link = device->Driver()->ComDriver();
+  EXPECT_EQ(link->ConType(), ctTCP);
+  EXPECT_EQ(link->IPRemoteAddress(), "192.168.0.10");
+  EXPECT_EQ(device->WaitingStatus(), dwNothing);
+  EXPECT_TRUE(device->Driver()->filterSend());
+  EXPECT_FALSE(device->Driver()->filterReceive());
+
+  // Layer tables: the family's counts, then the free entry out of range.
+  for (int bank = 0; bank < 3; ++bank)
+    for (int kind = 0; kind <= 4; ++kind)
+      for (int layer = -1; layer <= 4; ++layer) {
+        const bool inside = bank < 2 && kind >= 1 && kind <= 3 && layer >= 0 && layer < e().layers[kind - 1];
+        EXPECT_EQ(device->GetLayerElementInfo(bank, kind, layer), inside ? e().initialEntry : EmptyElementInfo())
+            << bank << kind << layer;
+        const TElementInfo info{7, "t", 3, 2};
+        device->SetLayerElementInfo(bank, kind, info, layer);
+        EXPECT_EQ(device->GetLayerElementInfo(bank, kind, layer) == info, inside) << bank << kind << layer;
+      }
+  device->SetWaitingStatus(dwTakeStarted);
+  device->SetTBarStartPosition(10000);
+  device->Reset();
+  EXPECT_EQ(device->WaitingStatus(), dwNothing);
+  EXPECT_EQ(device->TBarStartPosition(), 0);
+  EXPECT_EQ(device->GetLayersInfo(), QString::fromLatin1(e().layersInfoAfterReset));
+  device->SetLayerElementInfo(1, 1, TElementInfo{12, "pip", 4, 3}, 0);
+  EXPECT_TRUE(device->GetLayersInfo().startsWith(QStringLiteral("[C: Live( -1(/-1)")));
+  EXPECT_TRUE(device->GetLayersInfo().contains(QStringLiteral("[N: Live( 12(pip/4) -1(/-1)")));
+}
+
+// Where a source is used, from the switcher's preset variables of the live layers.
+TEST_P(FamilyConformance, SourcesAndInputs) {
+  auto device = e().make();
+  TCommonDriver &d = *device->Driver();
+  const int first = e().spec.FirstLiveLayer;
+  const int last = first + e().layers[lkLive] - 1;
+  // Source 5: bank 0 first live layer without input, bank 1 first live layer on input 4.
+  d.SetVar(cv::PE_SOURCENUM, {0, first}, 5);
+  d.SetVar(cv::PE_INPUTNUM, {0, first}, 0);
+  d.SetVar(cv::PE_SOURCENUM, {1, first}, 5);
+  d.SetVar(cv::PE_INPUTNUM, {1, first}, 4);
+  EXPECT_EQ(device->GetSourceInput(5), e().sourceInputPastNoInput);
+  EXPECT_TRUE(device->CheckSourceUsed(5));
+  // Source 6 in bank 0 on the last live layer, input 2, and in bank 1 too: bank 0 answers.
+  d.SetVar(cv::PE_SOURCENUM, {0, last}, 6);
+  d.SetVar(cv::PE_INPUTNUM, {0, last}, 2);
+  d.SetVar(cv::PE_SOURCENUM, {1, last}, 6);
+  d.SetVar(cv::PE_INPUTNUM, {1, last}, 9);
+  EXPECT_EQ(device->GetSourceInput(6), 1);
+  EXPECT_TRUE(device->CheckPresetInputUsed(0, 2));
+  EXPECT_FALSE(device->CheckPresetInputUsed(0, 9));
+  EXPECT_TRUE(device->CheckPresetInputUsed(1, 9));
+  EXPECT_FALSE(device->CheckPresetInputUsed(2, 9));
+  // Outside the live layers nothing counts.
+  d.SetVar(cv::PE_SOURCENUM, {0, last + 1}, 8);
+  d.SetVar(cv::PE_INPUTNUM, {0, last + 1}, 3);
+  EXPECT_EQ(device->GetSourceInput(8), -1);
+  EXPECT_FALSE(device->CheckSourceUsed(8));
+  EXPECT_FALSE(device->CheckPresetInputUsed(0, 3));
+
+  // From the layer tables.
+  device->Reset();
+  device->SetLayerElementInfo(0, 1, TElementInfo{1, "a", 5, 0}, 0);
+  device->SetLayerElementInfo(0, 1, TElementInfo{2, "b", 5, 4}, 1);
+  EXPECT_EQ(device->GetLayerSourceInput(5), e().sourceInputPastNoInput);
+  // Next may take an input that Current leaves free or shows the same source on.
+  device->SetLayerElementInfo(0, 1, TElementInfo{3, "c", 9, 7}, 2);
+  device->SetLayerElementInfo(1, 1, TElementInfo{4, "d", 11, 7}, 0);
+  device->SetLayerElementInfo(1, 1, TElementInfo{5, "e", 11, 8}, 1);
+  EXPECT_EQ(device->GetLayerSourceInput(11), 7);
+  EXPECT_EQ(device->GetLayerSourceInput(12), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Variant()),
+                         [](const auto &info) { return std::string(info.param->family); });
+
+} // namespace
