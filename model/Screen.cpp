@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "links/LogCommander.h"
+#include "links/MultiDriverFactory.h"
 #include "model/ShowHost.h"
 
 using platform::XmlNode;

@@ -15,7 +15,6 @@
 
 #include <QString>
 
-#include "links/MultiDriverFactory.h"
 #include "model/AudioInput.h"
 #include "model/Element.h"
 #include "model/GPIO.h"
@@ -28,6 +27,8 @@
 #include "model/Source.h"
 #include "model/VEKTypes.h"
 
+class IMultiDriver;       // links/MultiDriver.h
+class TFamilyMultiDriver; // links/MultiDriverFactory.h
 class TLogUnit;
 
 inline constexpr int VEKPresetMemoryCount = 64;

@@ -1,6 +1,8 @@
 // Waiting for the switchers, pushing the stored settings to them, and the family driver's events.
 #include "model/Screen.h"
 
+#include "links/MultiDriverFactory.h"
+
 #include <algorithm>
 
 #include "links/UiServices.h"

@@ -1,6 +1,8 @@
 // The screen folder: the device file and the ten list files of a screen, always in the same order.
 #include "model/Screen.h"
 
+#include "links/MultiDriverFactory.h"
+
 #include <QDir>
 #include <QFileInfo>
 

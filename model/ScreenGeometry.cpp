@@ -5,6 +5,8 @@
 // Sums are taken in 64 bits and clamped to 32, so that values of an imported show never overflow.
 #include "model/Screen.h"
 
+#include "links/MultiDriverFactory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -2,6 +2,8 @@
 // and the show's routers, and counts of router-fed inputs and sources.
 #include "model/Screen.h"
 
+#include "links/MultiDriverFactory.h"
+
 #include "model/ShowHost.h"
 
 namespace {
