@@ -326,8 +326,7 @@ bool TobScreen::CheckDeviceConcernedByElement(int Device, const TobElement *Elem
 
 bool TobScreen::CheckDeviceDisplayConcernedByElementBoundingBox(int Device, int Display, const TBox &Box) {
   const TBox device = GetDisplayDeviceBoundingBox(Display, Device);
-  return Box.Right >= device.Left && device.Right >= Box.Left && Box.Bottom >= device.Top &&
-         device.Bottom >= Box.Top;
+  return Box.Right >= device.Left && device.Right >= Box.Left && Box.Bottom >= device.Top && device.Bottom >= Box.Top;
 }
 
 bool TobScreen::CheckSameDevicesConcernedByElements(const TobElement *A, const TobElement *B) {

@@ -10,8 +10,8 @@ class TLogCommander;
 // What a screen needs to know of one router of the open show.
 struct TShowMatrixInfo {
   QString name;
-  int32_t maxInputs = 0;  // router inputs 1 .. maxInputs
-  int32_t maxOutputs = 0; // router outputs 1 .. maxOutputs
+  int32_t maxInputs = 0;   // router inputs 1 .. maxInputs
+  int32_t maxOutputs = 0;  // router outputs 1 .. maxOutputs
   int32_t tempoSwitch = 0; // ms to wait after a route before the routed signal is used
 };
 

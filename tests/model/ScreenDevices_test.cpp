@@ -141,8 +141,7 @@ TEST(TobScreenDevices, SwitchersNotValidGetOnlyTheWriteFilter) {
     bool Ready;
     bool ModeSupported;
   };
-  const Case cases[] = {
-      {"none", 0, true, true}, {"not connected", 2, false, true}, {"incompatible", 1, true, false}};
+  const Case cases[] = {{"none", 0, true, true}, {"not connected", 2, false, true}, {"incompatible", 1, true, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Label);
     ScreenRig rig;

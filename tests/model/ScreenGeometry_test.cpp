@@ -55,12 +55,29 @@ std::vector<Case> Cases() {
   };
   return {
       // A wall of three XGA switchers side by side, overlapping by 128.
-      {"wall size", [&](Rig &r) { wall(r); return Text(r.screen.GetDisplaySize(0)); }, "(2816, 768)"},
-      {"wall, first switcher", [&](Rig &r) { wall(r); return Text(r.screen.GetDisplayDeviceBoundingBox(0, 0)); },
+      {"wall size",
+       [&](Rig &r) {
+         wall(r);
+         return Text(r.screen.GetDisplaySize(0));
+       },
+       "(2816, 768)"},
+      {"wall, first switcher",
+       [&](Rig &r) {
+         wall(r);
+         return Text(r.screen.GetDisplayDeviceBoundingBox(0, 0));
+       },
        "(-2147483647, -2147483647, 1023, 2147483647)"},
-      {"wall, second switcher", [&](Rig &r) { wall(r); return Text(r.screen.GetDisplayDeviceBoundingBox(0, 1)); },
+      {"wall, second switcher",
+       [&](Rig &r) {
+         wall(r);
+         return Text(r.screen.GetDisplayDeviceBoundingBox(0, 1));
+       },
        "(896, -2147483647, 1919, 2147483647)"},
-      {"wall, last switcher", [&](Rig &r) { wall(r); return Text(r.screen.GetDisplayDeviceBoundingBox(0, 2)); },
+      {"wall, last switcher",
+       [&](Rig &r) {
+         wall(r);
+         return Text(r.screen.GetDisplayDeviceBoundingBox(0, 2));
+       },
        "(1792, -2147483647, 2147483647, 2147483647)"},
       {"stacked wall, second switcher",
        [&](Rig &r) {
@@ -69,7 +86,11 @@ std::vector<Case> Cases() {
          return Text(r.screen.GetDisplaySize(0)) + Text(r.screen.GetDisplayDeviceBoundingBox(0, 1));
        },
        "(1024, 2048)(-2147483647, 640, 2147483647, 1407)"},
-      {"one switcher: unbounded", [](Rig &r) { r.Family(astRyn2, 1); return Text(r.screen.GetDisplayDeviceBoundingBox(0, 0)); },
+      {"one switcher: unbounded",
+       [](Rig &r) {
+         r.Family(astRyn2, 1);
+         return Text(r.screen.GetDisplayDeviceBoundingBox(0, 0));
+       },
        "(-2147483647, -2147483647, 2147483647, 2147483647)"},
       // Two blended outputs of one switcher make one display.
       {"blended horizontally",
@@ -89,7 +110,8 @@ std::vector<Case> Cases() {
          return Text(r.screen.GetDisplaySize(0));
        },
        "(1920, 2032)"},
-      {"a display the mode lacks", [](Rig &r) { return Text(r.screen.GetDisplaySize(1)) + Text(r.screen.GetDisplayDeviceSize(-1)); },
+      {"a display the mode lacks",
+       [](Rig &r) { return Text(r.screen.GetDisplaySize(1)) + Text(r.screen.GetDisplayDeviceSize(-1)); },
        "(0, 0)(0, 0)"},
       {"second display of a matrix screen",
        [](Rig &r) {
@@ -122,7 +144,12 @@ std::vector<Case> Cases() {
          return Text(r.screen.GetElementBoundingBox(&e));
        },
        "(-640, -480, 739, 529)"},
-      {"flying window", [](Rig &r) { TobElement &e = r.Pip({1, 1}, {2, 2}); e.extendFlying = true; return Text(r.screen.GetElementBoundingBox(&e)); },
+      {"flying window",
+       [](Rig &r) {
+         TobElement &e = r.Pip({1, 1}, {2, 2});
+         e.extendFlying = true;
+         return Text(r.screen.GetElementBoundingBox(&e));
+       },
        "(-2147483647, -2147483647, 2147483647, 2147483647)"},
       {"shadow at the top right",
        [](Rig &r) {
@@ -167,7 +194,10 @@ std::vector<Case> Cases() {
                 Text(r.screen.GetElementSizeMinMaxStep(bg)) + Text(r.screen.GetElementPositionMinMaxStep(bg));
        },
        "(1024, 768)(0, 0)(1024, 768)..(1024, 768) step (0, 0)(0, 0)..(0, 0) step (0, 0)"},
-      {"window size limits", [](Rig &r) { return Text(r.screen.GetElementSizeMinMaxStep(&r.Pip({0, 0}, {10, 10}))); },
+      {"window size limits",
+       [](Rig &r) {
+         return Text(r.screen.GetElementSizeMinMaxStep(&r.Pip({0, 0}, {10, 10})));
+       },
        "(0, 0)..(2048, 1200) step (1, 1)"},
       // A crop size moves by a tenth of a pixel of the window, at least 1.
       {"crop steps of a 640-wide window",
@@ -180,7 +210,8 @@ std::vector<Case> Cases() {
       {"no crop on a background frame",
        [](Rig &r) {
          TobElement *bg = r.screen.GetNextPreset()->BackgroundFrameList()->GetItem(0);
-         return Text(r.screen.GetElementCropSizeMinMaxStep(bg)) + Text(r.screen.GetElementCropPositionMinMaxStep(nullptr));
+         return Text(r.screen.GetElementCropSizeMinMaxStep(bg)) +
+                Text(r.screen.GetElementCropPositionMinMaxStep(nullptr));
        },
        "(0, 0)..(0, 0) step (0, 0)(0, 0)..(0, 0) step (0, 0)"},
       // Scaling between displays rounds a half to the even neighbour.
@@ -214,21 +245,26 @@ std::vector<Case> Cases() {
       {"edges touching count",
        [&](Rig &r) {
          wall(r);
-         TobElement &a = r.Pip({1023, 0}, {1, 1});    // the first switcher's last column
+         TobElement &a = r.Pip({1023, 0}, {1, 1}); // the first switcher's last column
          TobElement &b = r.Pip({1024, 0}, {1, 1});
          TobElement &slide = r.Pip({1100, 0}, {10, 10});
          slide.transitionOut = {aeteSlide, aetdRight, 10};
-         return Text(r.screen.CheckDeviceConcernedByElement(0, &a)) + Text(r.screen.CheckDeviceConcernedByElement(0, &b)) +
+         return Text(r.screen.CheckDeviceConcernedByElement(0, &a)) +
+                Text(r.screen.CheckDeviceConcernedByElement(0, &b)) +
                 Text(r.screen.CheckSameDevicesConcernedByElements(&a, &b)) +
                 Text(r.screen.CheckSameDevicesConcernedByElements(&a, nullptr)) +
                 Text(r.screen.CheckDeviceConcernedByElement(2, &slide)) +
-                Text(r.screen.CheckDeviceConcernedByElement(0, r.screen.GetNextPreset()->BackgroundLiveList()->GetItem(0))) +
-                Text(r.screen.CheckDeviceConcernedByElement(0, nullptr)) + Text(r.screen.CheckAllDevicesConcernedByElement(nullptr));
+                Text(r.screen.CheckDeviceConcernedByElement(
+                    0, r.screen.GetNextPreset()->BackgroundLiveList()->GetItem(0))) +
+                Text(r.screen.CheckDeviceConcernedByElement(0, nullptr)) +
+                Text(r.screen.CheckAllDevicesConcernedByElement(nullptr));
        },
        "TrueFalseFalseTrueTrueTrueFalseFalse"},
       // Values of an imported show: every sum clamps to 32 bits.
       {"window at the far edge",
-       [](Rig &r) { return Text(r.screen.GetElementBoundingBox(&r.Pip({Inf - 10, -Inf - 1}, {1000, Inf}))); },
+       [](Rig &r) {
+         return Text(r.screen.GetElementBoundingBox(&r.Pip({Inf - 10, -Inf - 1}, {1000, Inf})));
+       },
        "(2147483637, -2147483648, 2147483647, -2)"},
       {"window sliding out of a huge wall",
        [](Rig &r) {
@@ -244,12 +280,16 @@ std::vector<Case> Cases() {
        "(2147483647, 768)(-2147483647, -2147483647, 2147483647, -2147483648)"
        "(-2147483648, 0)..(2147483647, 2147483647) step (1, 1)"
        "(2147483647, -2147483647, 2147483647, 2147483647)"},
-      {"crop step of a huge window", [](Rig &r) { return Text(r.screen.GetElementCropSizeMinMaxStep(&r.Pip({0, 0}, {Inf, 1})).Step); },
+      {"crop step of a huge window",
+       [](Rig &r) {
+         return Text(r.screen.GetElementCropSizeMinMaxStep(&r.Pip({0, 0}, {Inf, 1})).Step);
+       },
        "(1, 6553)"},
       {"nothing for no element",
        [](Rig &r) {
          return Text(r.screen.GetElementBoundingBox(nullptr)) + Text(r.screen.GetElementSize(nullptr, true)) +
-                Text(r.screen.GetElementPositionMinMaxStep(nullptr)) + QString::number(r.screen.GetElementSourceType(nullptr)) +
+                Text(r.screen.GetElementPositionMinMaxStep(nullptr)) +
+                QString::number(r.screen.GetElementSourceType(nullptr)) +
                 Text(r.screen.GetElementSource(nullptr) == nullptr);
        },
        "(0, 0, 0, 0)(0, 0)(0, 0)..(0, 0) step (0, 0)1True"},

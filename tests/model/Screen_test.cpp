@@ -19,9 +19,9 @@ using namespace screentest;
 
 namespace {
 
-const QStringList kScreenFiles = {"Devices.xml",    "Presets.xml",     "LiveSources.xml", "FrameSources.xml",
-                                  "LogoSources.xml", "Inputs.xml",      "AudioInputs.xml", "AudioAuxInputs.xml",
-                                  "Outputs.xml",    "GPIOs.xml",       "UserMemories.xml"};
+const QStringList kScreenFiles = {"Devices.xml",     "Presets.xml", "LiveSources.xml", "FrameSources.xml",
+                                  "LogoSources.xml", "Inputs.xml",  "AudioInputs.xml", "AudioAuxInputs.xml",
+                                  "Outputs.xml",     "GPIOs.xml",   "UserMemories.xml"};
 
 QString ItemText(const TobScreen &Screen) {
   platform::XmlDocument doc;
@@ -221,8 +221,8 @@ TEST(TobScreen, DestructorReleasesEveryDriverItMade) {
     rig.families[astRyn2].Last()->ClearLog();
     rig.families[astHolbrant].Last()->ClearLog();
   }
-  const QStringList expected = {"SetActivated(False)", "GetNbDevices()", "RemoveDevice(0)", "GetNbDevices()",
-                                "RemoveDevice(0)",     "GetNbDevices()"};
+  const QStringList expected = {"SetActivated(False)", "GetNbDevices()",  "RemoveDevice(0)",
+                                "GetNbDevices()",      "RemoveDevice(0)", "GetNbDevices()"};
   // In family order: Ryn2 first, then Holbrant.
   ASSERT_EQ(released.size(), 2u);
   EXPECT_EQ(released[0], expected);
@@ -400,11 +400,11 @@ QString Describe(TobScreen &S) {
   const TobPreset *memory = S.presetsMemory()->GetItem(9);
   d << QString::number(memory->userFilled()) << QString::number(memory->PIPList()->Count())
     << S.liveSources()->GetItem(5)->Name() << QString::number(S.frameSources()->GetItem(1)->Value())
-    << QString::number(S.logoSources()->GetItem(2)->Enabled()) << QString::number(S.Inputs()->GetItem(7)->MatrixOutput())
-    << S.Inputs()->GetItem(0)->Name() << QString::number(S.AudioInputs()->GetItem(11)->level())
-    << QString::number(S.AudioAuxInputs()->GetItem(0)->balance())
-    << VEKName(S.Outputs()->GetItem(0)->format()) << VEKName(S.GPIOs()->GetItem(3)->GPIOType())
-    << QString::number(S.UserMemories()->GetItem(1)->size.x());
+    << QString::number(S.logoSources()->GetItem(2)->Enabled())
+    << QString::number(S.Inputs()->GetItem(7)->MatrixOutput()) << S.Inputs()->GetItem(0)->Name()
+    << QString::number(S.AudioInputs()->GetItem(11)->level())
+    << QString::number(S.AudioAuxInputs()->GetItem(0)->balance()) << VEKName(S.Outputs()->GetItem(0)->format())
+    << VEKName(S.GPIOs()->GetItem(3)->GPIOType()) << QString::number(S.UserMemories()->GetItem(1)->size.x());
   return d.join(' ');
 }
 
@@ -436,8 +436,7 @@ TEST(TobScreenFolder, SaveWritesTheElevenFilesAndLoadReadsThemBack) {
             "Left@127.0.0.10#0 Right@127.0.0.11#1 1 1 Lectern 3 0 4 Analog 1 -12 20 aofHDTV_1080p agtGPO 300");
   // The old device went first, the driver stays deactivated; the stage presets are not part of the folder.
   const QStringList log = ScreenRig::Driver(loaded)->Log();
-  EXPECT_EQ(log.mid(0, 4),
-            (QStringList{"SetActivated(False)", "GetNbDevices()", "RemoveDevice(0)", "GetNbDevices()"}));
+  EXPECT_EQ(log.mid(0, 4), (QStringList{"SetActivated(False)", "GetNbDevices()", "RemoveDevice(0)", "GetNbDevices()"}));
   EXPECT_FALSE(log.contains("SetActivated(True)"));
   EXPECT_EQ(loaded.GetNextPreset(), next);
   EXPECT_EQ(next->PIPList()->Count(), 1);
