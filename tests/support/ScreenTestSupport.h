@@ -17,26 +17,11 @@
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "tests/peers/ScriptedFamilyDriver.h"
+#include "tests/support/ClockPump.h"
 
 namespace screentest {
 
-// Every round of a wait passes 10 ms of manual time; OnProcess runs inside each round.
-class ClockPump : public platform::EventPump {
-public:
-  explicit ClockPump(platform::ManualClock &Clock) : fClock(Clock) {}
-  void ProcessEvents() override {
-    ++Rounds;
-    QCoreApplication::processEvents();
-    if (OnProcess)
-      OnProcess();
-  }
-  void Idle() override { fClock.Advance(10); }
-  std::function<void()> OnProcess;
-  int Rounds = 0;
-
-private:
-  platform::ManualClock &fClock;
-};
+using testsupport::ClockPump;
 
 // The open show as the model sees it: a log manager and routers described by the test; routes are
 // recorded as "id:input>output", or handed to Route when the test sets it.
