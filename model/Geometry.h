@@ -15,3 +15,24 @@ struct TRect {
   int32_t Bottom = 0;
   friend bool operator==(const TRect &, const TRect &) = default;
 };
+
+// A box of whole pixels with every edge inside it: its width is Right - Left + 1. The screen's
+// geometry answers these, with the unbounded box standing for edges open to infinity.
+struct TBox {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  friend bool operator==(const TBox &, const TBox &) = default;
+};
+
+inline constexpr int32_t VEKUnboundedEdge = 2147483647;
+inline constexpr TBox VEKUnboundedBox{-VEKUnboundedEdge, -VEKUnboundedEdge, VEKUnboundedEdge, VEKUnboundedEdge};
+
+// The limits offered for editing a point value: lowest, highest and the step between two values.
+struct TMinMaxStep {
+  TPoint Min;
+  TPoint Max;
+  TPoint Step;
+  friend bool operator==(const TMinMaxStep &, const TMinMaxStep &) = default;
+};

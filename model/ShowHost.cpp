@@ -10,3 +10,5 @@ IShowHost *GetShowHost() { return gShowHost; }
 void SetShowHost(IShowHost *Host) { gShowHost = Host; }
 
 bool ShowIsOpen() { return gShowHost && gShowHost->HasCurrentShow(); }
+
+TLogCommander *ShowLogCommander() { return gShowHost ? gShowHost->LogCommander() : nullptr; }

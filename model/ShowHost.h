@@ -1,12 +1,31 @@
 // What the show model asks of the application core about the open show. The core implements it and
 // registers the program-wide instance when it creates the hub; without one, no show is open.
 #pragma once
+#include <cstdint>
+
+#include <QString>
+
+class TLogCommander;
+
+// What a screen needs to know of one router of the open show.
+struct TShowMatrixInfo {
+  QString name;
+  int32_t maxInputs = 0;   // router inputs 1 .. maxInputs
+  int32_t maxOutputs = 0;  // router outputs 1 .. maxOutputs
+  int32_t tempoSwitch = 0; // ms to wait after a route before the routed signal is used
+};
 
 class IShowHost {
 public:
   virtual ~IShowHost() = default;
   // True while the current user has a show open.
   virtual bool HasCurrentShow() const = 0;
+  // The hub's log manager; null for none.
+  virtual TLogCommander *LogCommander() const { return nullptr; }
+  // False when no show is open or it has no router with that identifier.
+  virtual bool GetMatrixInfo(int32_t Id, TShowMatrixInfo &Info) const { return false; }
+  // Routes Input to Output (both from 1) on the open show's router Id; nothing without that router.
+  virtual void SetMatrixInputToOutput(int32_t Id, int32_t Input, int32_t Output) {}
 };
 
 // The registered host, or null. Registering null unregisters.
@@ -14,8 +33,8 @@ IShowHost *GetShowHost();
 void SetShowHost(IShowHost *Host);
 // True when a host is registered and it has a show open.
 bool ShowIsOpen();
-
-#include <cstdint>
+// The registered host's log manager, or null.
+TLogCommander *ShowLogCommander();
 
 // The routers of a show carry the identifiers 1 to this bound; sources and inputs name theirs by
 // identifier, -1 for none.

@@ -9,6 +9,7 @@
 #include "routers/PacedMatrix.h"
 #include "tests/peers/PseudoTerminal.h"
 #include "tests/peers/RouterPeer.h"
+#include "tests/support/ClockPump.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -24,22 +25,7 @@ namespace routertest {
 inline QString Fixture(const QString &Name) { return QStringLiteral(VEK36_FIXTURES "/routers/") + Name; }
 
 // Pauses inside start-up sequences pass manual time; OnProcess runs inside each round (a nested event).
-class ManualPump : public platform::EventPump {
-public:
-  explicit ManualPump(platform::ManualClock &Clock) : fClock(Clock) {}
-  void ProcessEvents() override {
-    ++Rounds;
-    QCoreApplication::processEvents();
-    if (OnProcess)
-      OnProcess();
-  }
-  void Idle() override { fClock.Advance(10); }
-  std::function<void()> OnProcess;
-  int Rounds = 0;
-
-private:
-  platform::ManualClock &fClock;
-};
+using ManualPump = testsupport::ClockPump;
 
 class RouterRig {
 public:

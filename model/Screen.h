@@ -1,0 +1,263 @@
+// A screen of a show: one display surface driven by the switchers of one family. It owns the stage and
+// memory presets, the sources, inputs, audio inputs, outputs, GPIOs, user memories and layout that the
+// operator edits for that surface, creates its family's multi-device driver on first use, keeps its list
+// files in its own folder and pushes every stored setting to the switchers once they are valid.
+//
+// The class keeps one header; its source is split by concern: Screen.cpp (fields, item, drivers, stage
+// getters, setters), ScreenFiles.cpp (the screen folder), ScreenDevices.cpp (waiting for and
+// initialising the switchers, driver events), ScreenGeometry.cpp (displays and element geometry),
+// ScreenSources.cpp (next sources and routers).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+#include "model/AudioInput.h"
+#include "model/Element.h"
+#include "model/GPIO.h"
+#include "model/Geometry.h"
+#include "model/Input.h"
+#include "model/Layout.h"
+#include "model/List.h"
+#include "model/Output.h"
+#include "model/Preset.h"
+#include "model/Source.h"
+#include "model/VEKTypes.h"
+
+class IMultiDriver;       // links/MultiDriver.h
+class TFamilyMultiDriver; // links/MultiDriverFactory.h
+class TLogUnit;
+
+inline constexpr int VEKPresetMemoryCount = 64;
+inline constexpr int VEKUserMemoryCount = 3;
+inline constexpr char VEKScreenFolderPrefix[] = "Screen";
+inline constexpr char VEKDevicesFile[] = "Devices.xml";
+inline constexpr char VEKPresetsFile[] = "Presets.xml";
+inline constexpr char VEKUserMemoriesFile[] = "UserMemories.xml";
+
+class TobScreen : public TobListItem {
+public:
+  using TNotifyEvent = std::function<void(TobScreen *Sender)>;
+
+  // Uninitialised, not stage-selected, an astRyn2 screen in asmMixer; a log unit named after the screen
+  // when the hub has a log manager.
+  explicit TobScreen(const QString &Name = QStringLiteral("Screen"));
+  // Hands the log unit back, then releases every family driver it created.
+  ~TobScreen() override;
+
+  // --- Settings (Screens.xml)
+  TVEKScreenType sType() const { return fSType; }
+  TVEKScreenMode ScreenMode() const { return fScreenMode; }
+  TVEKSoftedgeType SoftedgeType() const { return fSoftedgeType; }
+  void SetSoftedgeType(TVEKSoftedgeType Value) { fSoftedgeType = Value; }
+  int32_t SoftedgeCovering() const { return fSoftedgeCovering; }
+  void SetSoftedgeCovering(int32_t Value) { fSoftedgeCovering = Value; }
+  bool SoftedgeBlending() const { return fSoftedgeBlending; }
+  void SetSoftedgeBlending(bool Value) { fSoftedgeBlending = Value; }
+  // 0 none, n input n.
+  int32_t syncLoss() const { return fSyncLoss; }
+  void SetSyncLoss(int32_t Value) { fSyncLoss = Value; }
+  bool DynamicFit() const { return fDynamicFit; }
+  void SetDynamicFit(bool Value) { fDynamicFit = Value; }
+  bool TransparentBG() const { return fTransparentBG; }
+  void SetTransparentBG(bool Value) { fTransparentBG = Value; }
+  bool previewId() const { return fPreviewId; }
+  void SetPreviewId(bool Value) { fPreviewId = Value; }
+  bool previewOSD() const { return fPreviewOSD; }
+  void SetPreviewOSD(bool Value) { fPreviewOSD = Value; }
+
+  void WriteObject(const QString &Name, platform::XmlNode Node) const override;
+  // Stores the fields without running a setter, then renames the log unit after the screen.
+  void ReadObject(const platform::XmlNode &Node) override;
+
+  // --- Lists, owned by the screen
+  // The stage presets: previous, current (main stage) and next (preview), found by their type.
+  TobPresetList *Presets() const { return fPresets.get(); }
+  TobPresetList *presetsMemory() const { return fPresetsMemory.get(); }
+  TobSourceList *liveSources() const { return fLiveSources.get(); }
+  TobSourceList *frameSources() const { return fFrameSources.get(); }
+  TobSourceList *logoSources() const { return fLogoSources.get(); }
+  TobInputList *Inputs() const { return fInputs.get(); }
+  TobAudioInputList *AudioInputs() const { return fAudioInputs.get(); }
+  TobAudioInputList *AudioAuxInputs() const { return fAudioAuxInputs.get(); }
+  TobOutputList *Outputs() const { return fOutputs.get(); }
+  TobGPIOList *GPIOs() const { return fGPIOs.get(); }
+  TobElementList *UserMemories() const { return fUserMemories.get(); }
+  TobLayout *layout() const { return fLayout.get(); }
+
+  // --- State
+  bool Initialized() const { return fInitialized; }
+  bool StageSelected() const { return fStageSelected; }
+  TVEKPresetType SelectedPresetType() const { return fSelectedPresetType; }
+  void SetSelectedPresetType(TVEKPresetType Value) { fSelectedPresetType = Value; }
+  // The take engine's record; the screen list writes some of its fields before a take.
+  TVEKTakeManager &TakeManager() { return fTakeManager; }
+  const TVEKTakeManager &TakeManager() const { return fTakeManager; }
+  // Null when the hub had no log manager at creation.
+  TLogUnit *Logger() const { return fLogger; }
+
+  // Paging of the source pickers, [TVEKPresetType][TVEKSourceType]; the pickers move currentPageIndex.
+  std::array<std::array<TVEKPageManager, 4>, 4> presetSourcePageManager{};
+
+  // Each fired with the screen as Sender.
+  TNotifyEvent OnInitialized;   // by every SetInitialized
+  TNotifyEvent OnStageSelected; // by every SetStageSelected
+  TNotifyEvent OnPresetEvent;   // a preset's elements changed on the switchers
+  TNotifyEvent OnTakeEvent;     // take progress
+  TNotifyEvent OnRefreshRequest;
+  TNotifyEvent OnTakeEnd;
+
+  // --- Family drivers
+  // Each creates its family's driver on the first call, bound to this screen's two driver events, and
+  // keeps it for the life of the screen; null when the family is not built.
+  TFamilyMultiDriver *GetRyn2MultiDriver() { return GetFamilyMultiDriver(astRyn2); }
+  TFamilyMultiDriver *GetLiratMultiDriver() { return GetFamilyMultiDriver(astLirat); }
+  TFamilyMultiDriver *GetDorvikMultiDriver() { return GetFamilyMultiDriver(astDorvik); }
+  TFamilyMultiDriver *GetFennikMultiDriver() { return GetFamilyMultiDriver(astFennik); }
+  TFamilyMultiDriver *GetTavrinMultiDriver() { return GetFamilyMultiDriver(astTavrin); }
+  TFamilyMultiDriver *GetHolbrantMultiDriver() { return GetFamilyMultiDriver(astHolbrant); }
+  TFamilyMultiDriver *GetWendrelMultiDriver() { return GetFamilyMultiDriver(astWendrel); }
+  TFamilyMultiDriver *GetKaleonMultiDriver() { return GetFamilyMultiDriver(astKaleon); }
+  // The driver of the screen's family (created when needed); null when there is none.
+  IMultiDriver *GetIMultiDriver();
+  // GetNbDevices of the driver, 0 without one.
+  int32_t GetNbDevices();
+
+  // --- Stage presets
+  // Walks the stage presets from the first, moving their ItemIndex, and stays on the preset of Type.
+  TobPreset *GetPreset(TVEKPresetType Type);
+  TobPreset *GetPreviousPreset() { return GetPreset(aptPrevious); }
+  TobPreset *GetCurrentPreset() { return GetPreset(aptCurrent); }
+  TobPreset *GetNextPreset() { return GetPreset(aptNext); }
+  // The stage preset of SelectedPresetType; null for aptMemory.
+  TobPreset *GetSelectedPreset();
+  // "aptNext sources on inputs: Source Live 1 / (2) / ..." for the take log.
+  QString GetInputsInfo(TVEKPresetType PresetType) const;
+
+  // --- Setters with consequences
+  // A new family: uninitialised, the preview and display settings and every list back to the family's
+  // defaults; the soft-edge settings stay. Nothing for the current type.
+  void SetScreenType(TVEKScreenType Type);
+  // A new mode: uninitialised, the presets back to their defaults. Nothing for the current mode.
+  void SetScreenMode(TVEKScreenMode Mode);
+  // While False the switchers' drivers filter out writes.
+  void SetInitialized(bool Value);
+  // True only with at least one switcher.
+  void SetStageSelected(bool Value);
+  bool CheckTakeRunning() const { return fTakeManager.Running; }
+  bool CheckTakeByTBar() const { return fTakeManager.TBarActivated; }
+
+  // --- The screen folder (Path: the show folder; N: the screen's index in the show)
+  // The folder of screen N: Path, a separator, "Screen<N>" and a separator.
+  static QString ScreenFolder(const QString &Path, int N);
+  // Replaces the devices with those of Devices.xml (the driver is left deactivated) and loads every list
+  // file. True when the folder, the device file and all ten list files were read; without a driver the
+  // lists are still loaded and the answer is False.
+  bool LoadScreen(const QString &Path, int N);
+  // Writes the device file (when there is a driver) and the ten list files; true when every file written
+  // was written whole.
+  bool SaveScreen(const QString &Path, int N);
+  // Rewrites the source's item in its list's file; false for null, a black source, a source not in its
+  // list or a failed write.
+  bool SaveSource(const TobSource *Source);
+  // Writes the audio inputs, the auxiliary input and the outputs to the files they came from.
+  bool SaveAudio();
+
+  // --- Switchers
+  // Lets events run until no switcher waits any more or Ms have passed.
+  void WaitDevices(uint32_t Ms);
+  TVEKScreenDevicesStatus CheckDevicesState();
+  // Pushes every stored setting to valid switchers and marks the screen initialised; otherwise marks it
+  // uninitialised and sends nothing else. The show root screen is held busy meanwhile.
+  void InitDevices();
+  // Bound to the driver: a switcher connected or disconnected.
+  void OnMultiDriverConnectionChange(void *Sender);
+  // Bound to the driver: a watched device variable changed.
+  void OnMultiDriverEvent(void *Sender);
+
+  // --- Displays and element geometry (pixels of a display; IMultiDriver calls with Filtered False)
+  int GetDisplayCount() const;
+  // One switcher's picture of the display; (0, 0) for a display the mode lacks.
+  TPoint GetDisplayDeviceSize(int Display) const;
+  // The whole wall of the display.
+  TPoint GetDisplaySize(int Display);
+  // The part of the wall one switcher shows, open to infinity beyond the wall's outer edges.
+  TBox GetDisplayDeviceBoundingBox(int Display, int Device);
+  TPoint ConvertToDisplay(int FromDisplay, int ToDisplay, const TPoint &Point);
+  TPoint GetElementPosition(const TobElement *Element, bool WithBorder);
+  TPoint GetElementSize(const TobElement *Element, bool WithBorder);
+  // The element with its border and the whole path of its slide transitions.
+  TBox GetElementBoundingBox(const TobElement *Element);
+  TVEKSourceType GetElementSourceType(const TobElement *Element) const;
+  TobSource *GetElementSource(const TobElement *Element) const;
+  TMinMaxStep GetElementPositionMinMaxStep(const TobElement *Element);
+  TMinMaxStep GetElementSizeMinMaxStep(const TobElement *Element);
+  TMinMaxStep GetElementCropPositionMinMaxStep(const TobElement *Element);
+  TMinMaxStep GetElementCropSizeMinMaxStep(const TobElement *Element);
+  // Every switcher shows every element: not Ryn2, or fewer than two switchers.
+  bool CheckDevicesUnified();
+  bool CheckDeviceConcernedByElement(int Device, const TobElement *Element);
+  bool CheckDeviceDisplayConcernedByElementBoundingBox(int Device, int Display, const TBox &Box);
+  bool CheckSameDevicesConcernedByElements(const TobElement *A, const TobElement *B);
+  bool CheckAllDevicesConcernedByElement(const TobElement *Element);
+  // The layout's bounding box becomes display 0.
+  void SetLayoutNewSize();
+
+  // --- Next sources and routers
+  // Sends the plug and extended state of the source's next input and, when a routed source moves to
+  // another input, routes it; answers the router's settle time in ms, 0 when nothing was routed.
+  uint32_t SetNextSource(int32_t SourceIndex);
+  void AssignNextSourceToFirstFreeInput(int32_t SourceIndex);
+  // The live sources of the next preset's backgrounds and windows, in three sweeps: those that can keep
+  // their inputs, routed ones, then the rest.
+  void AssignNextSourcesToInputs();
+  int GetNbInputsToMatrix(int32_t MatrixId) const;
+  int GetNbInputsToMatrixSignalType(int32_t MatrixId, TVEKSourceSignalType SignalType) const;
+  int GetPresetNbSourcesFromMatrix(TVEKPresetType PresetType, int32_t MatrixId, TVEKSourceSignalType SignalType);
+
+private:
+  TFamilyMultiDriver *GetFamilyMultiDriver(TVEKScreenType Type);
+  // The driver of the screen's family, or one that answers as a family without any feature.
+  IMultiDriver &Devices();
+  // SetActivated(False), then every device removed.
+  static void ReleaseDevices(IMultiDriver &Driver);
+  void ResetTakeManager();
+  void InitPageManagers();
+  void Log(const QString &Name, const QString &Value) const;
+  // Steps 2 to 12 of the initialisation, for Ryn2 (Sequence A) or the other families.
+  void SendStoredSettings(IMultiDriver &Driver);
+  TPoint BorderedOffset(const TobElement &Element) const;
+
+  TVEKScreenType fSType = astRyn2;
+  TVEKScreenMode fScreenMode = asmMixer;
+  TVEKSoftedgeType fSoftedgeType = astHorizontal;
+  int32_t fSoftedgeCovering = 0;
+  bool fSoftedgeBlending = true;
+  int32_t fSyncLoss = 0;
+  bool fDynamicFit = false;
+  bool fTransparentBG = false;
+  bool fPreviewId = true;
+  bool fPreviewOSD = false;
+  // In TVEKScreenType order; created on first use.
+  std::array<std::unique_ptr<TFamilyMultiDriver>, 8> fMultiDrivers;
+  std::unique_ptr<TobPresetList> fPresets;
+  std::unique_ptr<TobPresetList> fPresetsMemory;
+  std::unique_ptr<TobSourceList> fLiveSources;
+  std::unique_ptr<TobSourceList> fFrameSources;
+  std::unique_ptr<TobSourceList> fLogoSources;
+  std::unique_ptr<TobInputList> fInputs;
+  std::unique_ptr<TobAudioInputList> fAudioInputs;
+  std::unique_ptr<TobAudioInputList> fAudioAuxInputs;
+  std::unique_ptr<TobOutputList> fOutputs;
+  std::unique_ptr<TobGPIOList> fGPIOs;
+  std::unique_ptr<TobElementList> fUserMemories;
+  std::unique_ptr<TobLayout> fLayout;
+  bool fInitialized = false;
+  bool fStageSelected = false;
+  TVEKPresetType fSelectedPresetType = aptNext;
+  TVEKTakeManager fTakeManager;
+  TLogUnit *fLogger = nullptr; // handed back to its log manager by the destructor
+};

@@ -1,0 +1,91 @@
+// The screen folder: the device file and the ten list files of a screen, always in the same order.
+#include "model/Screen.h"
+
+#include "links/MultiDriverFactory.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString WithSeparator(const QString &Path) { return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/'); }
+
+} // namespace
+
+QString TobScreen::ScreenFolder(const QString &Path, int N) {
+  return WithSeparator(Path) + QLatin1String(VEKScreenFolderPrefix) + QString::number(N) + QLatin1Char('/');
+}
+
+namespace {
+
+// The list files after Devices.xml, in their order.
+template <class Screen> auto ListFiles(Screen &S) {
+  return std::array<std::pair<TobList *, const char *>, 10>{{
+      {S.presetsMemory(), VEKPresetsFile},
+      {S.liveSources(), VEKLiveSourcesFile},
+      {S.frameSources(), VEKFrameSourcesFile},
+      {S.logoSources(), VEKLogoSourcesFile},
+      {S.Inputs(), VEKInputsFile},
+      {S.AudioInputs(), VEKAudioInputsFile},
+      {S.AudioAuxInputs(), VEKAudioAuxInputsFile},
+      {S.Outputs(), VEKOutputsFile},
+      {S.GPIOs(), VEKGPIOsFile},
+      {S.UserMemories(), VEKUserMemoriesFile},
+  }};
+}
+
+} // namespace
+
+bool TobScreen::LoadScreen(const QString &Path, int N) {
+  const QString folder = ScreenFolder(Path, N);
+  if (!QFileInfo(folder).isDir())
+    return false;
+  bool ok = false;
+  if (TFamilyMultiDriver *driver = GetFamilyMultiDriver(fSType)) {
+    ReleaseDevices(*driver);
+    ok = driver->LoadFromFile(folder + QLatin1String(VEKDevicesFile));
+  }
+  // Every list is read even after a failure, so that whatever can be read is.
+  for (const auto &[list, file] : ListFiles(*this))
+    ok = list->LoadFromFile(folder + QLatin1String(file)) && ok;
+  SetLayoutNewSize();
+  return ok;
+}
+
+bool TobScreen::SaveScreen(const QString &Path, int N) {
+  const QString folder = ScreenFolder(Path, N);
+  if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+    return false;
+  bool ok = true;
+  if (TFamilyMultiDriver *driver = GetFamilyMultiDriver(fSType))
+    ok = driver->SaveToFile(folder + QLatin1String(VEKDevicesFile));
+  for (const auto &[list, file] : ListFiles(*this))
+    ok = list->SaveToFile(folder + QLatin1String(file)) && ok;
+  return ok;
+}
+
+bool TobScreen::SaveSource(const TobSource *Source) {
+  if (!Source)
+    return false;
+  TobSourceList *list = nullptr;
+  switch (Source->SType()) {
+  case astLive:
+    list = fLiveSources.get();
+    break;
+  case astFrame:
+    list = fFrameSources.get();
+    break;
+  case astLogo:
+    list = fLogoSources.get();
+    break;
+  default:
+    return false;
+  }
+  return list->SaveItemToFile(list->IndexOf(Source));
+}
+
+bool TobScreen::SaveAudio() {
+  bool ok = fAudioInputs->SaveToFile(fAudioInputs->FilePathName());
+  ok = fAudioAuxInputs->SaveToFile(fAudioAuxInputs->FilePathName()) && ok;
+  return fOutputs->SaveToFile(fOutputs->FilePathName()) && ok;
+}
