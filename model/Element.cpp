@@ -17,6 +17,9 @@ int32_t BoundDisplayIndex(int32_t Value, int32_t Default) {
 
 bool CloneLinkIdInRange(int32_t Value) { return Value >= -1 && Value < TobElement::kCloneLinkIdCount; }
 
+// Every index below -1 means no source as -1 does; stored as -1 so that nothing counts it as a source.
+int32_t BoundSourceIndex(int32_t Value) { return Value < -1 ? -1 : Value; }
+
 QString TransitionText(const char *Prefix, const TElementTransition &t) {
   const QString effect = VEKDisplayName(t.effect);
   if (t.effect == aeteCut || t.effect == aeteCleanCut || t.effect == aeteFade)
@@ -135,13 +138,16 @@ void TobElement::ReadObject(const XmlNode &Node) {
   border.color = ReadInt(Node, "BorderColor", d.border.color);
   border.position = ReadEnum(Node, "BorderPosition", d.border.position);
   alpha = ReadInt(Node, "Alpha", d.alpha);
-  sourceIndex = ReadInt(Node, "SourceIndex", d.sourceIndex);
+  sourceIndex = BoundSourceIndex(ReadInt(Node, "SourceIndex", d.sourceIndex));
   flipType = ReadEnum(Node, "FlipType", d.flipType);
   screenDisplayIndex = BoundDisplayIndex(ReadInt(Node, "ScreenDisplayIndex", d.screenDisplayIndex), d.screenDisplayIndex);
   cloneMode = ReadEnum(Node, "CloneMode", d.cloneMode);
   cloneLinkId = ReadInt(Node, "CloneLinkId", d.cloneLinkId);
-  if (!CloneLinkIdInRange(cloneLinkId))
+  // A mode kept without its link would pair the element with any window that has none.
+  if (!CloneLinkIdInRange(cloneLinkId)) {
     cloneLinkId = d.cloneLinkId;
+    cloneMode = d.cloneMode;
+  }
 }
 
 QString TobElement::ExportToStr() const {
@@ -226,6 +232,7 @@ void TobElement::CopyFromStr(const QString &Text) {
       if (const std::optional<E> e = VEKFromOrdinal<E>(v))
         field = *e;
   };
+  int32_t v;
   // Position 1, the type, is never applied.
   setBool(2, smooth);
   setEnum(3, transitionIn.effect);
@@ -250,14 +257,20 @@ void TobElement::CopyFromStr(const QString &Text) {
   setInt(22, border.color);
   setEnum(23, border.position);
   setInt(24, alpha);
-  setInt(25, sourceIndex);
+  if (number(25, v))
+    sourceIndex = BoundSourceIndex(v);
   setEnum(26, flipType);
-  int32_t v;
   if (number(27, v) && v >= 0 && v < ElementMaxScreenDisplays())
     screenDisplayIndex = v;
   setEnum(28, cloneMode);
-  if (number(29, v) && CloneLinkIdInRange(v))
-    cloneLinkId = v;
+  if (number(29, v)) {
+    if (CloneLinkIdInRange(v)) {
+      cloneLinkId = v;
+    } else {
+      cloneLinkId = -1;
+      cloneMode = aecmNone;
+    }
+  }
 }
 
 QString TobElement::GetTransitionInStr() const { return TransitionText("In: ", transitionIn); }

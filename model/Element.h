@@ -58,7 +58,8 @@ public:
   // "/" and 29 decimal numbers, each followed by "/". The id and the name are not part of it.
   QString ExportToStr() const;
   // Reads the numbers it holds; a piece that does not parse, or an ordinal outside its type, leaves its
-  // field as it was, and the type is never changed.
+  // field as it was, and the type is never changed. A source index below -1 reads as -1; a clone link
+  // outside -1 .. kCloneLinkIdCount - 1 reads as no clone (mode aecmNone, link -1).
   void CopyFromStr(const QString &Text);
 
   QString GetTransitionInStr() const;

@@ -220,7 +220,8 @@ TobElement *TobPreset::GetElementById(int32_t Id) const {
 }
 
 TobElement *TobPreset::GetElementClone(const TobElement *Element) const {
-  if (!Element || Element->cloneMode == aecmNone)
+  // Link -1 is carried by every element without a clone: it links nothing.
+  if (!Element || Element->cloneMode == aecmNone || Element->cloneLinkId == -1)
     return nullptr;
   const TobElementList *list = GetElementList(Element->eType);
   for (int i = 0; list && i < list->Count(); ++i) {

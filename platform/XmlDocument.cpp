@@ -14,8 +14,41 @@ namespace platform {
 namespace {
 
 // Parsing keeps comments and processing instructions: they are child nodes that the list files count.
-// Doctype declarations are skipped; pugixml knows only the predefined and numeric entities.
-constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+// Blank text is kept where it is an element's only child (a value of blanks), and dropped between
+// elements, where it is layout. Doctype declarations are skipped; pugixml knows only the predefined and
+// numeric entities.
+constexpr unsigned kParseFlags =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+
+// Characters XML 1.0 cannot hold, not even as a reference: the C0 controls but tab, line feed and
+// carriage return, U+FFFE, U+FFFF and surrogates without their pair. A file holding one is refused whole
+// by a strict reader, so they are dropped from every text set.
+bool IsForbidden(char16_t c) {
+  return c < 0x20 ? c != 0x9 && c != 0xA && c != 0xD : c >= 0xD800 && (c < 0xE000 || c >= 0xFFFE);
+}
+
+QByteArray XmlTextUtf8(const QString &Text) {
+  const auto *p = reinterpret_cast<const char16_t *>(Text.utf16());
+  const qsizetype n = Text.size();
+  qsizetype i = 0;
+  while (i < n && !IsForbidden(p[i]))
+    ++i;
+  if (i == n)
+    return Text.toUtf8();
+  QString kept;
+  kept.reserve(n);
+  kept.append(QStringView(p, i));
+  for (; i < n; ++i) {
+    const char16_t c = p[i];
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+      kept.append(QChar(c));
+      kept.append(QChar(p[++i]));
+    } else if (!IsForbidden(c)) {
+      kept.append(QChar(c));
+    }
+  }
+  return kept.toUtf8();
+}
 
 QString FromUtf8(const char *Text) { return QString::fromUtf8(Text); }
 
@@ -83,13 +116,37 @@ QString XmlNode::Text() const {
   return QString::fromUtf8(text);
 }
 
+std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
+  if (!fNode)
+    return {};
+  if (IsText())
+    return fNode.value();
+  const pugi::xml_node first = fNode.first_child();
+  if (!first)
+    return {};
+  if (!first.next_sibling() && XmlNode(first).IsText())
+    return first.value();
+  Storage.clear();
+  AppendText(fNode, Storage);
+  return std::string_view(Storage.constData(), size_t(Storage.size()));
+}
+
+namespace {
+
+void SetNodeText(pugi::xml_node Node, std::string_view Utf8) {
+  while (pugi::xml_node child = Node.first_child())
+    Node.remove_child(child);
+  if (!Utf8.empty())
+    Node.append_child(pugi::node_pcdata).set_value(Utf8.data(), Utf8.size());
+}
+
+} // namespace
+
 void XmlNode::SetText(const QString &Text) {
   if (fNode.type() != pugi::node_element)
     return;
-  while (pugi::xml_node child = fNode.first_child())
-    fNode.remove_child(child);
-  if (!Text.isEmpty())
-    fNode.append_child(pugi::node_pcdata).set_value(Text.toUtf8().constData());
+  const QByteArray utf8 = XmlTextUtf8(Text);
+  SetNodeText(fNode, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 int XmlNode::ChildCount() const {
@@ -131,6 +188,75 @@ void XmlNode::SetChildText(const char *Key, const QString &Text) {
   if (!child)
     child = XmlNode(fNode.append_child(Key));
   child.SetText(Text);
+}
+
+// --- XmlChildIndex
+
+namespace {
+
+uint32_t NameHash(const char *Name) {
+  uint32_t h = 2166136261u; // FNV-1a
+  for (; *Name; ++Name)
+    h = (h ^ uint8_t(*Name)) * 16777619u;
+  return h;
+}
+
+} // namespace
+
+XmlChildIndex::XmlChildIndex(const XmlNode &Node) {
+  size_t count = 0;
+  for (pugi::xml_node child = Node.fNode.first_child(); child; child = child.next_sibling())
+    ++count;
+  size_t size = 8;
+  while (size < 2 * count)
+    size *= 2;
+  fSlots.resize(size);
+  const size_t mask = size - 1;
+  for (pugi::xml_node child = Node.fNode.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element)
+      continue;
+    const uint32_t hash = NameHash(child.name());
+    size_t at = hash & mask;
+    // The first element of a name stays: a later one of the same name is never found.
+    while (fSlots[at].Node && !(fSlots[at].Hash == hash && std::strcmp(fSlots[at].Node.name(), child.name()) == 0))
+      at = (at + 1) & mask;
+    if (!fSlots[at].Node)
+      fSlots[at] = {hash, child};
+  }
+}
+
+XmlNode XmlChildIndex::Child(const char *Name) const {
+  const uint32_t hash = NameHash(Name);
+  const size_t mask = fSlots.size() - 1;
+  for (size_t at = hash & mask; fSlots[at].Node; at = (at + 1) & mask)
+    if (fSlots[at].Hash == hash && std::strcmp(fSlots[at].Node.name(), Name) == 0)
+      return XmlNode(fSlots[at].Node);
+  return XmlNode();
+}
+
+// --- XmlKeyWriter
+
+XmlKeyWriter::XmlKeyWriter(XmlNode Node) : fNode(Node.fNode), fWasEmpty(!Node.fNode.first_child()) {}
+
+pugi::xml_node XmlKeyWriter::Element(const char *Key) {
+  if (fNode.type() != pugi::node_element)
+    return pugi::xml_node();
+  if (!fWasEmpty)
+    if (pugi::xml_node child = fNode.child(Key))
+      return child;
+  return fNode.append_child(Key);
+}
+
+void XmlKeyWriter::Set(const char *Key, const QString &Text) {
+  if (pugi::xml_node element = Element(Key)) {
+    const QByteArray utf8 = XmlTextUtf8(Text);
+    SetNodeText(element, std::string_view(utf8.constData(), size_t(utf8.size())));
+  }
+}
+
+void XmlKeyWriter::SetAscii(const char *Key, std::string_view Text) {
+  if (pugi::xml_node element = Element(Key))
+    SetNodeText(element, Text);
 }
 
 // --- XmlDocument
@@ -209,7 +335,9 @@ bool DeeperThan(const pugi::xml_node &Root, int Depth) {
 
 QByteArray XmlDocument::SaveToData() const {
   ByteArrayWriter writer;
-  const unsigned format = DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent;
+  // Controls that came in with a loaded file are skipped too, rather than written as references.
+  const unsigned format = (DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent) |
+                          pugi::format_skip_control_chars;
   fDoc->save(writer, "  ", format, pugi::encoding_utf8);
   return writer.Data;
 }

@@ -313,3 +313,49 @@ TEST(TobElementList, CreatesElementsWithConsecutiveIds) {
   EXPECT_EQ(list.Add(aetLogo, 42)->Id(), 42);
   EXPECT_EQ(list.GetItem(3)->eType, aetLogo);
 }
+
+TEST(TobElement, ARejectedCloneLinkDropsTheCloneModeAndALowSourceIndexIsNone) {
+  // Compact pieces: 25 the source index, 28 the clone mode, 29 the clone link.
+  auto withPieces = [](const char *source, const char *mode, const char *link) {
+    QStringList pieces = kKnown.split('/');
+    pieces[25] = source;
+    pieces[28] = mode;
+    pieces[29] = link;
+    return pieces.join('/');
+  };
+  struct {
+    QString text;
+    int32_t source;
+    TVEKElementCloneMode mode;
+    int32_t link;
+  } const cases[] = {
+      {withPieces("3", "1", "100"), 3, aecmNone, -1},    {withPieces("3", "2", "-2"), 3, aecmNone, -1},
+      {withPieces("3", "2", "99"), 3, aecmMirrorH, 99},  {withPieces("-7", "0", "-1"), -1, aecmNone, -1},
+      {withPieces("-2", "0", "-1"), -1, aecmNone, -1},   {withPieces("-1", "0", "-1"), -1, aecmNone, -1},
+      {withPieces(QString::number(INT_MIN).toLatin1(), "0", "-1"), -1, aecmNone, -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    TobElement e(aetPip, 4);
+    e.CopyFromStr(c.text);
+    EXPECT_EQ(e.sourceIndex, c.source);
+    EXPECT_EQ(e.cloneMode, c.mode);
+    EXPECT_EQ(e.cloneLinkId, c.link);
+
+    // The same values as an XML item.
+    TobElementList list(aetPip, 1);
+    list.GetItem(0)->CopyFromStr(kKnown);
+    XmlDocument doc;
+    list.WriteDocument(doc);
+    XmlNode item = doc.DocumentElement().FirstChild().Child("Item0");
+    const QStringList pieces = c.text.split('/');
+    item.SetChildText("SourceIndex", pieces[25]);
+    item.SetChildText("CloneMode", VEKName(TVEKElementCloneMode(pieces[28].toInt())));
+    item.SetChildText("CloneLinkId", pieces[29]);
+    TobElementList back(aetPip, 1);
+    ASSERT_TRUE(back.LoadFromDocument(doc));
+    EXPECT_EQ(back.GetItem(0)->sourceIndex, c.source);
+    EXPECT_EQ(back.GetItem(0)->cloneMode, c.mode);
+    EXPECT_EQ(back.GetItem(0)->cloneLinkId, c.link);
+  }
+}

@@ -483,3 +483,36 @@ TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPreset) {
   EXPECT_EQ(list.GetItem(1)->Name(), "Preset 2");
   EXPECT_TRUE(list.GetItem(1)->CheckEmpty());
 }
+
+TEST(TobPreset, AWindowWithARejectedCloneLinkIsNoCloneOfAPlainWindow) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<VEK36><Presets><Item0><PIPCount>2</PIPCount>"
+                               "<aetPip0>/2/1/2/0/10/2/0/10/0/0/0/640/480/32768/32768/0/0/0/10/10/0/60/2/0/3/0/0/1/100/</aetPip0>"
+                               "<aetPip1>/2/1/2/0/10/2/0/10/0/0/0/640/480/32768/32768/0/0/0/10/10/0/60/2/0/4/0/0/0/-1/</aetPip1>"
+                               "</Item0></Presets></VEK36>"));
+  TobPresetList list(aptMemory, 1);
+  ASSERT_TRUE(list.LoadFromDocument(doc));
+  TobPreset *p = list.GetItem(0);
+  ASSERT_EQ(p->PIPList()->Count(), 2);
+  TobElement *linked = p->PIPList()->GetItem(0);
+  EXPECT_EQ(linked->cloneMode, aecmNone);
+  EXPECT_EQ(p->GetElementClone(linked), nullptr);
+  EXPECT_EQ(p->GetElementClone(p->PIPList()->GetItem(1)), nullptr);
+
+  // A clone mode without a link pairs with nothing either.
+  linked->cloneMode = aecmCopy;
+  linked->cloneLinkId = -1;
+  EXPECT_EQ(p->GetElementClone(linked), nullptr);
+}
+
+TEST(TobPreset, ABackgroundWithASourceIndexBelowMinusOneHasNoSource) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<VEK36><Presets><Item0>"
+                               "<aetBackgroundLive0>/1/1/2/0/10/2/0/10/0/0/0/640/480/32768/32768/0/0/0/10/10/0/60/2/0/-7/0/0/0/-1/</aetBackgroundLive0>"
+                               "</Item0></Presets></VEK36>"));
+  TobPresetList list(aptMemory, 1);
+  ASSERT_TRUE(list.LoadFromDocument(doc));
+  EXPECT_EQ(list.GetItem(0)->BackgroundLiveList()->GetItem(0)->sourceIndex, -1);
+  EXPECT_TRUE(list.GetItem(0)->CheckEmpty());
+  EXPECT_TRUE(list.CheckAllEmpty());
+}
