@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -357,5 +358,61 @@ TEST(TobElement, ARejectedCloneLinkDropsTheCloneModeAndALowSourceIndexIsNone) {
     EXPECT_EQ(back.GetItem(0)->sourceIndex, c.source);
     EXPECT_EQ(back.GetItem(0)->cloneMode, c.mode);
     EXPECT_EQ(back.GetItem(0)->cloneLinkId, c.link);
+  }
+}
+
+TEST(TobElementList, UserMemoriesOfAnOlderConsoleLoadAndSaveBackEqual) {
+  // Windows-1252, CR LF, no indentation, lower-case Booleans and value names, missing and unknown keys,
+  // items out of order.
+  const QString old = QStringLiteral(VEK36_FIXTURES "/oldconsole/UserMemories.xml");
+  TobElementList memories(aetPip, 3);
+  ASSERT_TRUE(memories.LoadFromFile(old));
+  TobElement want0(aetPip, 0);
+  want0.SetName(QString::fromUtf8("\u201cA\u201d"));
+  want0.position.rx() = -20;
+  want0.border.bType = aebtShadow;
+  want0.cloneMode = aecmCopy;
+  want0.cloneLinkId = 3;
+  TobElement want1(aetPip, 1); // no item: as it was
+  TobElement want2(aetPip, 2);
+  want2.SetName(QString::fromUtf8("M\u00e9moire \u20ac"));
+  want2.smooth = false;
+  want2.transitionIn = {aeteSlide, aetdLeft, 25};
+  want2.extendFlying = true;
+  want2.position = {100, 50};
+  want2.size = {960, 540};
+  want2.sourceIndex = 6;
+  want2.screenDisplayIndex = 1;
+  const TobElement *want[] = {&want0, &want1, &want2};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameElement(*memories.GetItem(i), *want[i]);
+  }
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(memories.SaveToFile(dir.filePath("UserMemories.xml")));
+  TobElementList back(aetPip, 3);
+  ASSERT_TRUE(back.LoadFromFile(dir.filePath("UserMemories.xml")));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameElement(*back.GetItem(i), *memories.GetItem(i));
+  }
+
+  // One memory saved on its own: the unknown key stays.
+  const QString edited = dir.filePath("Edited.xml");
+  ASSERT_TRUE(QFile::copy(old, edited));
+  QFile(edited).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  TobElementList one(aetPip, 3);
+  ASSERT_TRUE(one.LoadFromFile(edited));
+  one.GetItem(2)->alpha = 40;
+  ASSERT_TRUE(one.SaveItemToFile(2));
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromFile(edited));
+  EXPECT_EQ(doc.DocumentElement().FirstChild().Child("Item2").Child("Locked").Text(), "true");
+  TobElementList again(aetPip, 3);
+  ASSERT_TRUE(again.LoadFromFile(edited));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameElement(*again.GetItem(i), *one.GetItem(i));
   }
 }
