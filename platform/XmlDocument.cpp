@@ -264,7 +264,10 @@ void XmlKeyWriter::SetAscii(const char *Key, std::string_view Text) {
 XmlDocument::XmlDocument() : fDoc(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::~XmlDocument() = default;
 
-void XmlDocument::Clear() { fDoc->reset(); }
+void XmlDocument::Clear() {
+  fDoc->reset();
+  fBuffer.clear();
+}
 
 bool XmlDocument::LoadFromFile(const QString &FileName) {
   Clear();
@@ -278,22 +281,25 @@ bool XmlDocument::LoadFromFile(const QString &FileName) {
     fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
     return false;
   }
-  const QByteArray data = file.readAll();
+  QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
     return false;
   }
-  return LoadFromData(data);
+  return Load(std::move(data));
 }
 
-bool XmlDocument::LoadFromData(const QByteArray &Data) {
+bool XmlDocument::LoadFromData(const QByteArray &Data) { return Load(QByteArray(Data)); }
+
+bool XmlDocument::Load(QByteArray &&Data) {
   Clear();
   pugi::xml_parse_result result;
   if (LooksLikeWideText(Data)) {
     result = fDoc->load_buffer(Data.constData(), size_t(Data.size()), kParseFlags, pugi::encoding_auto);
   } else {
-    const QByteArray utf8 = XmlTextAsUtf8(Data);
-    result = fDoc->load_buffer(utf8.constData(), size_t(utf8.size()), kParseFlags, pugi::encoding_utf8);
+    // UTF-8 text is parsed where it lies: the document keeps the buffer, and its texts point into it.
+    fBuffer = IsValidUtf8(Data.constData(), Data.size()) ? std::move(Data) : DecodeWindows1252(Data).toUtf8();
+    result = fDoc->load_buffer_inplace(fBuffer.data(), size_t(fBuffer.size()), kParseFlags, pugi::encoding_utf8);
   }
   if (!result) {
     fError = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
@@ -447,6 +453,12 @@ bool IsValidUtf8(const char *Data, qsizetype Size) {
   const auto *s = reinterpret_cast<const unsigned char *>(Data);
   qsizetype i = 0;
   while (i < Size) {
+    // Runs of ASCII, eight bytes at a time: most of a list file.
+    uint64_t word;
+    while (Size - i >= 8 && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ull) == 0))
+      i += 8;
+    if (i >= Size)
+      break;
     const unsigned char c = s[i];
     if (c < 0x80) {
       ++i;

@@ -114,7 +114,10 @@ public:
   QString Error() const { return fError; }
 
 private:
+  bool Load(QByteArray &&Data);
+
   std::unique_ptr<pugi::xml_document> fDoc;
+  QByteArray fBuffer; // the parsed text, which the document's names and values point into
   mutable QString fError;
 };
 

@@ -416,3 +416,28 @@ TEST(TobElementList, UserMemoriesOfAnOlderConsoleLoadAndSaveBackEqual) {
     ExpectSameElement(*again.GetItem(i), *one.GetItem(i));
   }
 }
+
+TEST(TobElement, CompactStringsReadTheSameAsTextAndAsUtf8) {
+  // The UTF-8 reader of the preset files takes a fast way for plain numbers: every piece must read as the
+  // text reader reads it.
+  const char *pieces[] = {"0", "7", "-7", "-0", "007", "12345678", "123456789", "1234567890", "-123456789",
+                          "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999", "+5", " 5",
+                          "5 ", "\t5\n", "", "-", "--5", "5-", "1e3", "0x10", "5a", "a5", "\xC2\xA0" "5",
+                          "5\xC2\xA0", "\xE2\x80\x83" "12", "\xEF\xBC\x95", "12345678/", "1/2"};
+  for (const char *piece : pieces) {
+    for (int at : {1, 2, 10, 25, 29}) {
+      QStringList text = kCustom.split('/');
+      text[at] = QString::fromUtf8(piece);
+      const QString joined = text.join('/');
+      for (const QString &t : {joined, joined.left(joined.size() - 1), joined + "tail/\xC3\xA9"}) {
+        SCOPED_TRACE(t.toStdString());
+        TobElement fromText(aetPip, 0);
+        TobElement fromUtf8(aetPip, 0);
+        fromText.CopyFromStr(t);
+        const QByteArray utf8 = t.toUtf8();
+        fromUtf8.CopyFromStr(std::string_view(utf8.constData(), size_t(utf8.size())));
+        EXPECT_EQ(fromUtf8.ExportToStr(), fromText.ExportToStr());
+      }
+    }
+  }
+}
