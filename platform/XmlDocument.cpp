@@ -298,7 +298,8 @@ bool XmlDocument::Load(QByteArray &&Data) {
     result = fDoc->load_buffer(Data.constData(), size_t(Data.size()), kParseFlags, pugi::encoding_auto);
   } else {
     // UTF-8 text is parsed where it lies: the document keeps the buffer, and its texts point into it.
-    fBuffer = IsValidUtf8(Data.constData(), Data.size()) ? std::move(Data) : DecodeWindows1252(Data).toUtf8();
+    fBuffer = XmlTextAsUtf8(Data);
+    Data = QByteArray(); // so that the buffer is not shared, and parsing in it copies nothing
     result = fDoc->load_buffer_inplace(fBuffer.data(), size_t(fBuffer.size()), kParseFlags, pugi::encoding_utf8);
   }
   if (!result) {
