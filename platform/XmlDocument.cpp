@@ -102,33 +102,57 @@ bool LooksLikeWideText(const QByteArray &Data) {
 QString XmlNode::Name() const { return FromUtf8(fNode.name()); }
 
 QString XmlNode::Text() const {
-  if (!fNode)
-    return QString();
-  if (fNode.type() == pugi::node_pcdata || fNode.type() == pugi::node_cdata)
-    return FromUtf8(fNode.value());
-  const pugi::xml_node first = fNode.first_child();
-  if (!first)
-    return QString();
-  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
-    return FromUtf8(first.value());
-  QByteArray text;
-  AppendText(fNode, text);
-  return QString::fromUtf8(text);
+  QByteArray storage;
+  const std::string_view utf8 = TextUtf8(storage);
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
+
+namespace {
+
+// A character no file may hold never enters the program either, so that what is read can be written back.
+bool IsForbiddenAt(const char *S, const char *End) {
+  const auto c = uint8_t(*S);
+  if (c < 0x20)
+    return c != 0x9 && c != 0xA && c != 0xD;
+  return c == 0xEF && End - S >= 3 && uint8_t(S[1]) == 0xBF && (uint8_t(S[2]) & 0xFE) == 0xBE;
+}
+
+std::string_view WithoutForbidden(std::string_view Utf8, QByteArray &Storage) {
+  const char *s = Utf8.data();
+  const char *const end = s + Utf8.size();
+  const char *at = s;
+  while (at < end && !IsForbiddenAt(at, end))
+    ++at;
+  if (at == end)
+    return Utf8;
+  QByteArray kept;
+  kept.reserve(qsizetype(Utf8.size()));
+  for (const char *c = s; c < end;) {
+    if (!IsForbiddenAt(c, end)) {
+      kept.append(*c++);
+    } else {
+      c += uint8_t(*c) < 0x20 ? 1 : 3;
+    }
+  }
+  Storage = kept;
+  return std::string_view(Storage.constData(), size_t(Storage.size()));
+}
+
+} // namespace
 
 std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
   if (!fNode)
     return {};
   if (IsText())
-    return fNode.value();
+    return WithoutForbidden(fNode.value(), Storage);
   const pugi::xml_node first = fNode.first_child();
   if (!first)
     return {};
   if (!first.next_sibling() && XmlNode(first).IsText())
-    return first.value();
+    return WithoutForbidden(first.value(), Storage);
   Storage.clear();
   AppendText(fNode, Storage);
-  return std::string_view(Storage.constData(), size_t(Storage.size()));
+  return WithoutForbidden(std::string_view(Storage.constData(), size_t(Storage.size())), Storage);
 }
 
 namespace {
@@ -267,6 +291,7 @@ XmlDocument::~XmlDocument() = default;
 void XmlDocument::Clear() {
   fDoc->reset();
   fBuffer.clear();
+  fParsed = false;
 }
 
 bool XmlDocument::LoadFromFile(const QString &FileName) {
@@ -308,6 +333,7 @@ bool XmlDocument::Load(QByteArray &&Data) {
     return false;
   }
   fError.clear();
+  fParsed = true;
   return true;
 }
 
@@ -340,7 +366,40 @@ bool DeeperThan(const pugi::xml_node &Root, int Depth) {
 
 } // namespace
 
+namespace {
+
+// Texts of a parsed file may hold characters no file may hold (as references or raw bytes): they are
+// dropped before the document is written back.
+void DropForbiddenCharacters(pugi::xml_node Root) {
+  QByteArray storage;
+  pugi::xml_node node = Root.first_child();
+  while (node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+      const std::string_view value = node.value();
+      const std::string_view kept = WithoutForbidden(value, storage);
+      if (kept.data() != value.data())
+        node.set_value(kept.data(), kept.size());
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (!node.next_sibling()) {
+      node = node.parent();
+      if (!node || node == Root)
+        return;
+    }
+    node = node.next_sibling();
+  }
+}
+
+} // namespace
+
 QByteArray XmlDocument::SaveToData() const {
+  if (fParsed) {
+    DropForbiddenCharacters(*fDoc);
+    fParsed = false;
+  }
   ByteArrayWriter writer;
   // Controls that came in with a loaded file are skipped too, rather than written as references.
   const unsigned format = (DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent) |

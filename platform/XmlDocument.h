@@ -24,7 +24,8 @@ public:
   // A text or CDATA node.
   bool IsText() const { return fNode.type() == pugi::node_pcdata || fNode.type() == pugi::node_cdata; }
   QString Name() const;
-  // All text below the node, in document order.
+  // All text below the node, in document order, without the characters XML 1.0 cannot hold (a file may
+  // hold them as raw bytes or references; they are dropped as they would be when written).
   QString Text() const;
   // The same text as UTF-8: inside the document when it is one node, else gathered into Storage.
   std::string_view TextUtf8(QByteArray &Storage) const;
@@ -118,6 +119,8 @@ private:
 
   std::unique_ptr<pugi::xml_document> fDoc;
   QByteArray fBuffer; // the parsed text, which the document's names and values point into
+  // Parsed from a file and not yet cleaned of characters that no file may hold (done once, on saving).
+  mutable bool fParsed = false;
   mutable QString fError;
 };
 

@@ -225,7 +225,9 @@ TEST(XmlDocument, CharactersXmlCannotHoldAreNeverWritten) {
 
   // A file that holds such a character as a reference is written back without it.
   XmlDocument loaded;
-  ASSERT_TRUE(loaded.LoadFromData("<VEK36><Shows><Item0><Name>x&#1;y&#x1F;z</Name></Item0></Shows></VEK36>"));
+  ASSERT_TRUE(loaded.LoadFromData("<VEK36><Shows><Item0><Name>x&#1;y&#x1F;z\x0B&#xFFFF;</Name></Item0></Shows></VEK36>"));
+  // Read, it is dropped already, so that what a reader gets is what a save keeps.
+  EXPECT_EQ(loaded.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), "xyz");
   const QByteArray again = loaded.SaveToData();
   EXPECT_TRUE(HoldsOnlyXml10Characters(again)) << again.toStdString();
   ASSERT_TRUE(back.LoadFromData(again));
