@@ -85,6 +85,22 @@ void BM_PresetsSave(benchmark::State &state) {
 }
 BENCHMARK(BM_PresetsSave)->Unit(benchmark::kMillisecond);
 
+// The same save without the file: the document built and written to bytes, so that the figure holds no
+// fsync and no rename.
+void BM_PresetsSaveToData(benchmark::State &state) {
+  PresetsFile &file = File();
+  TobPresetList list(aptMemory, 64);
+  list.LoadFromFile(file.path);
+  for (auto _ : state) {
+    platform::XmlDocument document;
+    list.WriteDocument(document);
+    const QByteArray bytes = document.SaveToData();
+    benchmark::DoNotOptimize(bytes.size());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * file.bytes.size());
+}
+BENCHMARK(BM_PresetsSaveToData)->Unit(benchmark::kMillisecond);
+
 // The parser alone, on the same bytes: what the list reading adds on top of it.
 void BM_PugixmlParse(benchmark::State &state) {
   PresetsFile &file = File();

@@ -1,6 +1,8 @@
 #include "model/Element.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "model/VEKTables.h"
 
@@ -16,6 +18,9 @@ int32_t BoundDisplayIndex(int32_t Value, int32_t Default) {
 }
 
 bool CloneLinkIdInRange(int32_t Value) { return Value >= -1 && Value < TobElement::kCloneLinkIdCount; }
+
+// Every index below -1 means no source as -1 does; stored as -1 so that nothing counts it as a source.
+int32_t BoundSourceIndex(int32_t Value) { return Value < -1 ? -1 : Value; }
 
 QString TransitionText(const char *Prefix, const TElementTransition &t) {
   const QString effect = VEKDisplayName(t.effect);
@@ -73,37 +78,37 @@ QString TobElement::Tag() const {
 
 void TobElement::WriteObject(const QString &Name, XmlNode Node) const {
   using namespace listfile;
-  XmlNode n = ItemNode(Name, Node);
-  n.SetChildText("Name", this->Name());
-  n.SetChildText("ElementType", VEKName(eType));
-  n.SetChildText("Smooth", BoolText(smooth));
-  n.SetChildText("EffectIn", VEKName(transitionIn.effect));
-  n.SetChildText("DirectionIn", VEKName(transitionIn.direction));
-  n.SetChildText("DurationIn", IntText(transitionIn.duration));
-  n.SetChildText("EffectOut", VEKName(transitionOut.effect));
-  n.SetChildText("DirectionOut", VEKName(transitionOut.direction));
-  n.SetChildText("DurationOut", IntText(transitionOut.duration));
-  n.SetChildText("ExtendFlying", BoolText(extendFlying));
-  n.SetChildText("PosH", IntText(position.x()));
-  n.SetChildText("PosV", IntText(position.y()));
-  n.SetChildText("SizeH", IntText(size.x()));
-  n.SetChildText("SizeV", IntText(size.y()));
-  n.SetChildText("CropPosH", IntText(cropPosition.x()));
-  n.SetChildText("CropPosV", IntText(cropPosition.y()));
-  n.SetChildText("CropSizeH", IntText(cropSize.x()));
-  n.SetChildText("CropSizeV", IntText(cropSize.y()));
-  n.SetChildText("BorderType", VEKName(border.bType));
-  n.SetChildText("BorderSizeH", IntText(border.size.x()));
-  n.SetChildText("BorderSizeV", IntText(border.size.y()));
-  n.SetChildText("BorderAlpha", IntText(border.alpha));
-  n.SetChildText("BorderColor", IntText(border.color));
-  n.SetChildText("BorderPosition", VEKName(border.position));
-  n.SetChildText("Alpha", IntText(alpha));
-  n.SetChildText("SourceIndex", IntText(sourceIndex));
-  n.SetChildText("FlipType", VEKName(flipType));
-  n.SetChildText("ScreenDisplayIndex", IntText(screenDisplayIndex));
-  n.SetChildText("CloneMode", VEKName(cloneMode));
-  n.SetChildText("CloneLinkId", IntText(cloneLinkId));
+  platform::XmlKeyWriter n(ItemNode(Name, Node));
+  n.Set("Name", this->Name());
+  n.Set("ElementType", VEKName(eType));
+  n.Set("Smooth", BoolText(smooth));
+  n.Set("EffectIn", VEKName(transitionIn.effect));
+  n.Set("DirectionIn", VEKName(transitionIn.direction));
+  n.Set("DurationIn", IntText(transitionIn.duration));
+  n.Set("EffectOut", VEKName(transitionOut.effect));
+  n.Set("DirectionOut", VEKName(transitionOut.direction));
+  n.Set("DurationOut", IntText(transitionOut.duration));
+  n.Set("ExtendFlying", BoolText(extendFlying));
+  n.Set("PosH", IntText(position.x()));
+  n.Set("PosV", IntText(position.y()));
+  n.Set("SizeH", IntText(size.x()));
+  n.Set("SizeV", IntText(size.y()));
+  n.Set("CropPosH", IntText(cropPosition.x()));
+  n.Set("CropPosV", IntText(cropPosition.y()));
+  n.Set("CropSizeH", IntText(cropSize.x()));
+  n.Set("CropSizeV", IntText(cropSize.y()));
+  n.Set("BorderType", VEKName(border.bType));
+  n.Set("BorderSizeH", IntText(border.size.x()));
+  n.Set("BorderSizeV", IntText(border.size.y()));
+  n.Set("BorderAlpha", IntText(border.alpha));
+  n.Set("BorderColor", IntText(border.color));
+  n.Set("BorderPosition", VEKName(border.position));
+  n.Set("Alpha", IntText(alpha));
+  n.Set("SourceIndex", IntText(sourceIndex));
+  n.Set("FlipType", VEKName(flipType));
+  n.Set("ScreenDisplayIndex", IntText(screenDisplayIndex));
+  n.Set("CloneMode", VEKName(cloneMode));
+  n.Set("CloneLinkId", IntText(cloneLinkId));
 }
 
 void TobElement::ReadObject(const XmlNode &Node) {
@@ -135,16 +140,19 @@ void TobElement::ReadObject(const XmlNode &Node) {
   border.color = ReadInt(Node, "BorderColor", d.border.color);
   border.position = ReadEnum(Node, "BorderPosition", d.border.position);
   alpha = ReadInt(Node, "Alpha", d.alpha);
-  sourceIndex = ReadInt(Node, "SourceIndex", d.sourceIndex);
+  sourceIndex = BoundSourceIndex(ReadInt(Node, "SourceIndex", d.sourceIndex));
   flipType = ReadEnum(Node, "FlipType", d.flipType);
   screenDisplayIndex = BoundDisplayIndex(ReadInt(Node, "ScreenDisplayIndex", d.screenDisplayIndex), d.screenDisplayIndex);
   cloneMode = ReadEnum(Node, "CloneMode", d.cloneMode);
   cloneLinkId = ReadInt(Node, "CloneLinkId", d.cloneLinkId);
-  if (!CloneLinkIdInRange(cloneLinkId))
+  // A mode kept without its link would pair the element with any window that has none.
+  if (!CloneLinkIdInRange(cloneLinkId)) {
     cloneLinkId = d.cloneLinkId;
+    cloneMode = d.cloneMode;
+  }
 }
 
-QString TobElement::ExportToStr() const {
+TobElement::TCompactText TobElement::ExportToChars() const {
   const int32_t numbers[] = {
       int32_t(eType),
       smooth ? 1 : 0,
@@ -177,35 +185,95 @@ QString TobElement::ExportToStr() const {
       cloneLinkId,
   };
   static_assert(std::size(numbers) == 29);
-  QString text = QStringLiteral("/");
-  text.reserve(160);
+  TCompactText text;
+  char *out = text.Chars.data();
+  char *const end = out + text.Chars.size();
+  *out++ = '/';
   for (int32_t n : numbers) {
-    text += QString::number(n);
-    text += QLatin1Char('/');
+    out = std::to_chars(out, end, n).ptr; // at most 11 characters and the "/"
+    *out++ = '/';
   }
+  text.Size = size_t(out - text.Chars.data());
   return text;
 }
 
-void TobElement::CopyFromStr(const QString &Text) {
-  // Piece p holds the number at position p; piece 0 is the text before the leading "/". Pieces are
-  // split at every "/", empty ones included; those after the 29th are ignored.
-  constexpr int kPieces = 30;
-  int32_t values[kPieces] = {};
-  bool parsed[kPieces] = {};
+QString TobElement::ExportToStr() const {
+  const TCompactText text = ExportToChars();
+  return QString::fromLatin1(text.Chars.data(), qsizetype(text.Size));
+}
+
+namespace {
+
+// A piece as QString reads it: blanks around it trimmed, then a decimal integer in range.
+void ParsePiece(QStringView Piece, int At, TobElement::TCompactNumbers &Numbers) {
+  bool ok = false;
+  const int v = Piece.trimmed().toInt(&ok, 10);
+  Numbers.Values[At] = v;
+  Numbers.Parsed[At] = ok;
+}
+
+TobElement::TCompactNumbers SplitCompact(QStringView Text) {
+  TobElement::TCompactNumbers numbers;
   int p = 0;
-  for (const QStringView piece : QStringView(Text).tokenize(u'/')) {
-    if (p >= kPieces)
+  for (const QStringView piece : Text.tokenize(u'/')) {
+    if (p >= TobElement::kCompactPieces)
       break;
-    bool ok = false;
-    const int v = piece.trimmed().toInt(&ok, 10);
-    values[p] = v;
-    parsed[p] = ok;
-    ++p;
+    ParsePiece(piece, p++, numbers);
   }
+  return numbers;
+}
+
+// The same for UTF-8 text in one pass: a piece of an optional "-" and one to nine digits is read here,
+// any other ASCII piece as above. False, with nothing read, for text beyond ASCII.
+bool SplitCompact(std::string_view Utf8, TobElement::TCompactNumbers &Numbers) {
+  const char *s = Utf8.data();
+  const char *const end = s + Utf8.size();
+  for (int p = 0; p < TobElement::kCompactPieces; ++p) {
+    const char *const start = s;
+    const bool negative = s < end && *s == '-';
+    s += negative;
+    const char *const digits = s;
+    uint32_t v = 0;
+    while (s < end && uint8_t(*s - '0') < 10 && s - digits < 10)
+      v = v * 10 + uint32_t(*s++ - '0');
+    const bool ended = s == end || *s == '/';
+    if (ended && s > digits && s - digits <= 9) {
+      Numbers.Values[p] = negative ? -int32_t(v) : int32_t(v);
+      Numbers.Parsed[p] = true;
+    } else if (ended && s == start) {
+      // An empty piece holds no number (piece 0 of every string).
+    } else {
+      while (s < end && *s != '/') {
+        if (uint8_t(*s) >= 0x80)
+          return false;
+        ++s;
+      }
+      ParsePiece(QString::fromLatin1(start, qsizetype(s - start)), p, Numbers);
+    }
+    if (s == end)
+      return true;
+    ++s;
+  }
+  return true; // pieces beyond the 29th are not read
+}
+
+} // namespace
+
+void TobElement::CopyFromStr(const QString &Text) { ApplyCompact(SplitCompact(QStringView(Text))); }
+
+void TobElement::CopyFromStr(std::string_view Utf8) {
+  TCompactNumbers numbers;
+  if (SplitCompact(Utf8, numbers))
+    ApplyCompact(numbers);
+  else
+    CopyFromStr(QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size())));
+}
+
+void TobElement::ApplyCompact(const TCompactNumbers &Numbers) {
   auto number = [&](int at, int32_t &value) {
-    if (!parsed[at])
+    if (!Numbers.Parsed[at])
       return false;
-    value = values[at];
+    value = Numbers.Values[at];
     return true;
   };
   auto setInt = [&](int at, int32_t &field) {
@@ -222,10 +290,10 @@ void TobElement::CopyFromStr(const QString &Text) {
   auto setEnum = [&](int at, auto &field) {
     using E = std::remove_reference_t<decltype(field)>;
     int32_t v;
-    if (number(at, v))
-      if (const std::optional<E> e = VEKFromOrdinal<E>(v))
-        field = *e;
+    if (number(at, v) && v >= 0 && v < VEKCount<E>())
+      field = E(v);
   };
+  int32_t v;
   // Position 1, the type, is never applied.
   setBool(2, smooth);
   setEnum(3, transitionIn.effect);
@@ -250,14 +318,20 @@ void TobElement::CopyFromStr(const QString &Text) {
   setInt(22, border.color);
   setEnum(23, border.position);
   setInt(24, alpha);
-  setInt(25, sourceIndex);
+  if (number(25, v))
+    sourceIndex = BoundSourceIndex(v);
   setEnum(26, flipType);
-  int32_t v;
   if (number(27, v) && v >= 0 && v < ElementMaxScreenDisplays())
     screenDisplayIndex = v;
   setEnum(28, cloneMode);
-  if (number(29, v) && CloneLinkIdInRange(v))
-    cloneLinkId = v;
+  if (number(29, v)) {
+    if (CloneLinkIdInRange(v)) {
+      cloneLinkId = v;
+    } else {
+      cloneLinkId = -1;
+      cloneMode = aecmNone;
+    }
+  }
 }
 
 QString TobElement::GetTransitionInStr() const { return TransitionText("In: ", transitionIn); }

@@ -2,8 +2,10 @@
 // logo) and the element lists. An element is stored as an XML item of its own or, inside a preset, as a
 // compact string of 29 numbers.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include <QString>
 
@@ -57,9 +59,27 @@ public:
 
   // "/" and 29 decimal numbers, each followed by "/". The id and the name are not part of it.
   QString ExportToStr() const;
+  // The same string as ASCII in a buffer of its own, for writers that need no QString.
+  struct TCompactText {
+    std::array<char, 1 + 29 * 12> Chars;
+    size_t Size = 0;
+    std::string_view View() const { return std::string_view(Chars.data(), Size); }
+  };
+  TCompactText ExportToChars() const;
   // Reads the numbers it holds; a piece that does not parse, or an ordinal outside its type, leaves its
-  // field as it was, and the type is never changed.
+  // field as it was, and the type is never changed. A source index below -1 reads as -1; a clone link
+  // outside -1 .. kCloneLinkIdCount - 1 reads as no clone (mode aecmNone, link -1).
   void CopyFromStr(const QString &Text);
+  // The same for the text as UTF-8.
+  void CopyFromStr(std::string_view Utf8);
+
+  // The numbers of a compact string by position: piece 0 is the text before the leading "/", pieces are
+  // split at every "/", empty ones included, and those after the 29th are not kept.
+  static constexpr int kCompactPieces = 30;
+  struct TCompactNumbers {
+    int32_t Values[kCompactPieces] = {};
+    bool Parsed[kCompactPieces] = {};
+  };
 
   QString GetTransitionInStr() const;
   QString GetTransitionOutStr() const;
@@ -102,6 +122,8 @@ public:
   static constexpr int32_t kCloneLinkIdCount = 100;
 
 private:
+  void ApplyCompact(const TCompactNumbers &Numbers);
+
   int32_t fId = 0;
   double fSizeRatio = 1.0;
   double fCropSizeRatio = 1.0;

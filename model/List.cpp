@@ -1,9 +1,24 @@
 #include "model/List.h"
 
+#include <array>
+#include <charconv>
+
 #include <QFileInfo>
 
+using platform::XmlChildIndex;
 using platform::XmlDocument;
 using platform::XmlNode;
+
+namespace {
+
+// "Item<Index>" without building a text.
+std::array<char, 16> ItemKeyUtf8(int Index) {
+  std::array<char, 16> key{'I', 't', 'e', 'm'};
+  *std::to_chars(key.data() + 4, key.data() + key.size() - 1, Index).ptr = '\0';
+  return key;
+}
+
+} // namespace
 
 // --- TobListItem
 
@@ -24,8 +39,16 @@ XmlNode TobListItem::ItemNode(const QString &Name, XmlNode Node) {
 // --- TobList
 
 namespace {
+
 const QString kDocumentElement = QStringLiteral("VEK36");
+
+// An empty list element written with a line break inside holds only that blank text.
+bool HoldsOnlyBlankText(const XmlNode &Node) {
+  const XmlNode first = Node.FirstChild();
+  return first.IsText() && !first.NextSibling() && first.Text().trimmed().isEmpty();
 }
+
+} // namespace
 
 TobList::TobList() = default;
 TobList::~TobList() = default;
@@ -102,7 +125,7 @@ XmlNode TobList::ListElement(const XmlDocument &Document) const {
   if (!root || root.Name() != kDocumentElement || !root.HasChildNodes())
     return XmlNode();
   const XmlNode list = root.FirstChild();
-  if (!list || !list.IsElement() || list.Name() != fSectionName || !list.HasChildNodes())
+  if (!list || !list.IsElement() || list.Name() != fSectionName || !list.HasChildNodes() || HoldsOnlyBlankText(list))
     return XmlNode();
   return list;
 }
@@ -121,10 +144,11 @@ bool TobList::LoadFromDocument(const XmlDocument &Document) {
   if (!list)
     return false;
   const int n = list.ChildCount();
+  const XmlChildIndex items(list);
   if (IsRebuiltFromFile()) {
     Clear();
     for (int r = 0; r < n; ++r) {
-      const XmlNode child = list.Child(ItemKey(r));
+      const XmlNode child = items.Child(ItemKeyUtf8(r).data());
       if (!child)
         continue;
       std::unique_ptr<TobListItem> item = NewItem();
@@ -135,7 +159,7 @@ bool TobList::LoadFromDocument(const XmlDocument &Document) {
     }
   } else {
     for (int r = 0; r < n && r < Count(); ++r) {
-      const XmlNode child = list.Child(ItemKey(r));
+      const XmlNode child = items.Child(ItemKeyUtf8(r).data());
       if (child)
         fItems[size_t(r)]->ReadObject(child);
     }
@@ -174,6 +198,11 @@ bool TobList::SaveItemToFile(int Index) {
     fItems[size_t(Index)]->WriteObject(QString(), child);
   else
     fItems[size_t(Index)]->WriteObject(key, list);
+  // A load reads only indexes below the list element's child count: the lower items the file lacks are
+  // written too, so that Item0 .. Item<Index> all exist and the saved item is reached.
+  for (int r = 0; r < Index; ++r)
+    if (!list.Child(ItemKey(r)))
+      fItems[size_t(r)]->WriteObject(ItemKey(r), list);
   return document.SaveToFile(fFilePathName);
 }
 

@@ -71,6 +71,7 @@ public:
   // False when FileName is empty or the file could not be written; the old file then stays whole.
   virtual bool SaveToFile(const QString &FileName);
   // Rewrites item Index in the file last used: the child named "Item<Index>", appended when missing.
+  // Items below Index that the file lacks are appended too, or the next load would not reach Index.
   // False when nothing was written (no file, index out of range, foreign file, write failure).
   virtual bool SaveItemToFile(int Index);
 

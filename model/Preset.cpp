@@ -1,6 +1,9 @@
 #include "model/Preset.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <bitset>
 #include <utility>
 
@@ -11,8 +14,21 @@ namespace {
 const QString kPresetName = QStringLiteral("Preset");
 constexpr TVEKElementType kElementTypes[] = {aetBackgroundFrame, aetBackgroundLive, aetPip, aetLogo};
 
-// The key of element Index of a type inside a preset item: "aetPip0".
-QByteArray ElementKey(TVEKElementType Type, int Index) { return (VEKName(Type) + QString::number(Index)).toUtf8(); }
+// The key of element Index of a type inside a preset item: "aetPip0", as a C string.
+struct TElementKey {
+  char Chars[40];
+  TElementKey(TVEKElementType Type, int Index) {
+    static const std::array<QByteArray, 4> names = [] {
+      std::array<QByteArray, 4> n;
+      for (TVEKElementType type : kElementTypes)
+        n[size_t(type)] = VEKName(type).toLatin1();
+      return n;
+    }();
+    const QByteArray &name = names[size_t(Type)];
+    std::memcpy(Chars, name.constData(), size_t(name.size()));
+    *std::to_chars(Chars + name.size(), Chars + sizeof Chars - 1, Index).ptr = '\0';
+  }
+};
 
 bool IsCut(TVEKElementTransitionEffect Effect) { return Effect == aeteCut || Effect == aeteCleanCut; }
 
@@ -54,23 +70,28 @@ const TobElementList *TobPreset::GetElementList(TVEKElementType Type) const {
 
 void TobPreset::WriteObject(const QString &Name, XmlNode Node) const {
   using namespace listfile;
-  XmlNode n = ItemNode(Name, Node);
-  n.SetChildText("Name", this->Name());
-  n.SetChildText("AudioOut1Source", IntText(fAudioOut1Source));
-  n.SetChildText("AudioOut2Source", IntText(fAudioOut2Source));
-  n.SetChildText("AudioOut1AuxMute", BoolText(fAudioOut1AuxMute));
-  n.SetChildText("AudioOut2AuxMute", BoolText(fAudioOut2AuxMute));
-  n.SetChildText("Duration", IntText(fDuration));
-  n.SetChildText("ActivateMask", BoolText(fActivateMask));
-  n.SetChildText("UserFilled", BoolText(fUserFilled));
-  n.SetChildText("BGFrameCount", IntText(fBackgroundFrameList->Count()));
-  n.SetChildText("BGLiveCount", IntText(fBackgroundLiveList->Count()));
-  n.SetChildText("PIPCount", IntText(fPIPList->Count()));
-  n.SetChildText("LOGOCount", IntText(fLogoList->Count()));
+  platform::XmlKeyWriter n(ItemNode(Name, Node));
+  char number[16];
+  auto integer = [&](const char *key, int64_t value) {
+    n.SetAscii(key, std::string_view(number, size_t(std::to_chars(number, number + sizeof number, value).ptr - number)));
+  };
+  auto boolean = [&](const char *key, bool value) { n.SetAscii(key, value ? "True" : "False"); };
+  n.Set("Name", this->Name());
+  integer("AudioOut1Source", fAudioOut1Source);
+  integer("AudioOut2Source", fAudioOut2Source);
+  boolean("AudioOut1AuxMute", fAudioOut1AuxMute);
+  boolean("AudioOut2AuxMute", fAudioOut2AuxMute);
+  integer("Duration", fDuration);
+  boolean("ActivateMask", fActivateMask);
+  boolean("UserFilled", fUserFilled);
+  integer("BGFrameCount", fBackgroundFrameList->Count());
+  integer("BGLiveCount", fBackgroundLiveList->Count());
+  integer("PIPCount", fPIPList->Count());
+  integer("LOGOCount", fLogoList->Count());
   for (TVEKElementType type : kElementTypes) {
     const TobElementList *list = GetElementList(type);
     for (int i = 0; i < list->Count(); ++i)
-      n.SetChildText(ElementKey(type, i).constData(), list->GetItem(i)->ExportToStr());
+      n.SetAscii(TElementKey(type, i).Chars, list->GetItem(i)->ExportToChars().View());
   }
 }
 
@@ -90,10 +111,11 @@ void TobPreset::ReadObject(const XmlNode &Node) {
   int32_t pipCount = ReadInt(Node, "PIPCount", 0);
   int32_t logoCount = ReadInt(Node, "LOGOCount", 0);
 
-  auto text = [&](TVEKElementType type, int i) {
-    QString value;
-    Node.ChildText(ElementKey(type, i).constData(), value);
-    return value;
+  // A preset holds up to a hundred element keys: they are looked up by name, not by walking the item.
+  const platform::XmlChildIndex keys(Node);
+  QByteArray storage;
+  auto read = [&](TobElement *e, TVEKElementType type, int i) {
+    e->CopyFromStr(keys.Child(TElementKey(type, i).Chars).TextUtf8(storage));
   };
   // Backgrounds: the element of display i; a display without an element is skipped, and displays
   // beyond the most a screen has hold none. Each keeps its own display whatever the string says.
@@ -102,26 +124,33 @@ void TobPreset::ReadObject(const XmlNode &Node) {
                                             ElementMaxScreenDisplays());
     for (int32_t i = 0; i < count; ++i) {
       if (TobElement *e = AddElement(type, i)) {
-        e->CopyFromStr(text(type, i));
+        read(e, type, i);
         e->screenDisplayIndex = i;
       }
     }
   }
   // PIPs and logos are rebuilt with fresh ids; a count that needs more ids than are free is not one this
   // console wrote, and falls back to none. Both lists are emptied first, so that the logos being replaced
-  // take no ids from the windows.
-  auto freeIds = [&] { return int(kElementIdCount - UsedElementIds().count()); };
+  // take no ids from the windows. Each new element takes the smallest free id on display 0, as
+  // AddElement gives it; nothing frees an id meanwhile, so the search goes on from the last one.
   fPIPList->Clear();
   fLogoList->Clear();
+  std::bitset<kElementIdCount> used = UsedElementIds();
+  int32_t nextId = 0;
   for (TVEKElementType type : {aetPip, aetLogo}) {
     int32_t &count = type == aetPip ? pipCount : logoCount;
-    if (count < 0 || count > freeIds())
+    if (count < 0 || count > int(kElementIdCount - used.count()))
       count = 0;
+    TobElementList *list = GetElementList(type);
     for (int32_t i = 0; i < count; ++i) {
-      TobElement *e = AddElement(type, 0);
-      if (!e)
+      while (nextId < kElementIdCount && used.test(size_t(nextId)))
+        ++nextId;
+      if (nextId >= kElementIdCount)
         break;
-      e->CopyFromStr(text(type, i));
+      used.set(size_t(nextId));
+      TobElement *e = list->Add(type, nextId);
+      e->screenDisplayIndex = 0;
+      read(e, type, i);
     }
   }
 }
@@ -220,7 +249,8 @@ TobElement *TobPreset::GetElementById(int32_t Id) const {
 }
 
 TobElement *TobPreset::GetElementClone(const TobElement *Element) const {
-  if (!Element || Element->cloneMode == aecmNone)
+  // Link -1 is carried by every element without a clone: it links nothing.
+  if (!Element || Element->cloneMode == aecmNone || Element->cloneLinkId == -1)
     return nullptr;
   const TobElementList *list = GetElementList(Element->eType);
   for (int i = 0; list && i < list->Count(); ++i) {

@@ -75,7 +75,7 @@ public:
   int GetElementCount() const;
   int GetElementIndex(const TobElement *Element) const;
   TobElement *GetElementById(int32_t Id) const;
-  // The other element of the same list with the same clone link id; null without clone mode.
+  // The other element of the same list with the same clone link id; null without clone mode or link.
   TobElement *GetElementClone(const TobElement *Element) const;
   int GetFirstElementIndexByDisplay(TVEKElementType Type, int32_t Display) const;
   bool CheckEmpty() const;

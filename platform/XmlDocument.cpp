@@ -14,8 +14,41 @@ namespace platform {
 namespace {
 
 // Parsing keeps comments and processing instructions: they are child nodes that the list files count.
-// Doctype declarations are skipped; pugixml knows only the predefined and numeric entities.
-constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+// Blank text is kept where it is an element's only child (a value of blanks), and dropped between
+// elements, where it is layout. Doctype declarations are skipped; pugixml knows only the predefined and
+// numeric entities.
+constexpr unsigned kParseFlags =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+
+// Characters XML 1.0 cannot hold, not even as a reference: the C0 controls but tab, line feed and
+// carriage return, U+FFFE, U+FFFF and surrogates without their pair. A file holding one is refused whole
+// by a strict reader, so they are dropped from every text set.
+bool IsForbidden(char16_t c) {
+  return c < 0x20 ? c != 0x9 && c != 0xA && c != 0xD : c >= 0xD800 && (c < 0xE000 || c >= 0xFFFE);
+}
+
+QByteArray XmlTextUtf8(const QString &Text) {
+  const auto *p = reinterpret_cast<const char16_t *>(Text.utf16());
+  const qsizetype n = Text.size();
+  qsizetype i = 0;
+  while (i < n && !IsForbidden(p[i]))
+    ++i;
+  if (i == n)
+    return Text.toUtf8();
+  QString kept;
+  kept.reserve(n);
+  kept.append(QStringView(p, i));
+  for (; i < n; ++i) {
+    const char16_t c = p[i];
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+      kept.append(QChar(c));
+      kept.append(QChar(p[++i]));
+    } else if (!IsForbidden(c)) {
+      kept.append(QChar(c));
+    }
+  }
+  return kept.toUtf8();
+}
 
 QString FromUtf8(const char *Text) { return QString::fromUtf8(Text); }
 
@@ -69,27 +102,75 @@ bool LooksLikeWideText(const QByteArray &Data) {
 QString XmlNode::Name() const { return FromUtf8(fNode.name()); }
 
 QString XmlNode::Text() const {
+  QByteArray storage;
+  const std::string_view utf8 = TextUtf8(storage);
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+namespace {
+
+// A character no file may hold never enters the program either, so that what is read can be written back.
+bool IsForbiddenAt(const char *S, const char *End) {
+  const auto c = uint8_t(*S);
+  if (c < 0x20)
+    return c != 0x9 && c != 0xA && c != 0xD;
+  return c == 0xEF && End - S >= 3 && uint8_t(S[1]) == 0xBF && (uint8_t(S[2]) & 0xFE) == 0xBE;
+}
+
+std::string_view WithoutForbidden(std::string_view Utf8, QByteArray &Storage) {
+  const char *s = Utf8.data();
+  const char *const end = s + Utf8.size();
+  const char *at = s;
+  while (at < end && !IsForbiddenAt(at, end))
+    ++at;
+  if (at == end)
+    return Utf8;
+  QByteArray kept;
+  kept.reserve(qsizetype(Utf8.size()));
+  for (const char *c = s; c < end;) {
+    if (!IsForbiddenAt(c, end)) {
+      kept.append(*c++);
+    } else {
+      c += uint8_t(*c) < 0x20 ? 1 : 3;
+    }
+  }
+  Storage = kept;
+  return std::string_view(Storage.constData(), size_t(Storage.size()));
+}
+
+} // namespace
+
+std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
   if (!fNode)
-    return QString();
-  if (fNode.type() == pugi::node_pcdata || fNode.type() == pugi::node_cdata)
-    return FromUtf8(fNode.value());
+    return {};
+  if (IsText())
+    return WithoutForbidden(fNode.value(), Storage);
   const pugi::xml_node first = fNode.first_child();
   if (!first)
-    return QString();
-  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
-    return FromUtf8(first.value());
-  QByteArray text;
-  AppendText(fNode, text);
-  return QString::fromUtf8(text);
+    return {};
+  if (!first.next_sibling() && XmlNode(first).IsText())
+    return WithoutForbidden(first.value(), Storage);
+  Storage.clear();
+  AppendText(fNode, Storage);
+  return WithoutForbidden(std::string_view(Storage.constData(), size_t(Storage.size())), Storage);
 }
+
+namespace {
+
+void SetNodeText(pugi::xml_node Node, std::string_view Utf8) {
+  while (pugi::xml_node child = Node.first_child())
+    Node.remove_child(child);
+  if (!Utf8.empty())
+    Node.append_child(pugi::node_pcdata).set_value(Utf8.data(), Utf8.size());
+}
+
+} // namespace
 
 void XmlNode::SetText(const QString &Text) {
   if (fNode.type() != pugi::node_element)
     return;
-  while (pugi::xml_node child = fNode.first_child())
-    fNode.remove_child(child);
-  if (!Text.isEmpty())
-    fNode.append_child(pugi::node_pcdata).set_value(Text.toUtf8().constData());
+  const QByteArray utf8 = XmlTextUtf8(Text);
+  SetNodeText(fNode, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 int XmlNode::ChildCount() const {
@@ -133,12 +214,85 @@ void XmlNode::SetChildText(const char *Key, const QString &Text) {
   child.SetText(Text);
 }
 
+// --- XmlChildIndex
+
+namespace {
+
+uint32_t NameHash(const char *Name) {
+  uint32_t h = 2166136261u; // FNV-1a
+  for (; *Name; ++Name)
+    h = (h ^ uint8_t(*Name)) * 16777619u;
+  return h;
+}
+
+} // namespace
+
+XmlChildIndex::XmlChildIndex(const XmlNode &Node) {
+  size_t count = 0;
+  for (pugi::xml_node child = Node.fNode.first_child(); child; child = child.next_sibling())
+    ++count;
+  size_t size = 8;
+  while (size < 2 * count)
+    size *= 2;
+  fSlots.resize(size);
+  const size_t mask = size - 1;
+  for (pugi::xml_node child = Node.fNode.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element)
+      continue;
+    const uint32_t hash = NameHash(child.name());
+    size_t at = hash & mask;
+    // The first element of a name stays: a later one of the same name is never found.
+    while (fSlots[at].Node && !(fSlots[at].Hash == hash && std::strcmp(fSlots[at].Node.name(), child.name()) == 0))
+      at = (at + 1) & mask;
+    if (!fSlots[at].Node)
+      fSlots[at] = {hash, child};
+  }
+}
+
+XmlNode XmlChildIndex::Child(const char *Name) const {
+  const uint32_t hash = NameHash(Name);
+  const size_t mask = fSlots.size() - 1;
+  for (size_t at = hash & mask; fSlots[at].Node; at = (at + 1) & mask)
+    if (fSlots[at].Hash == hash && std::strcmp(fSlots[at].Node.name(), Name) == 0)
+      return XmlNode(fSlots[at].Node);
+  return XmlNode();
+}
+
+// --- XmlKeyWriter
+
+XmlKeyWriter::XmlKeyWriter(XmlNode Node) : fNode(Node.fNode), fWasEmpty(!Node.fNode.first_child()) {}
+
+pugi::xml_node XmlKeyWriter::Element(const char *Key) {
+  if (fNode.type() != pugi::node_element)
+    return pugi::xml_node();
+  if (!fWasEmpty)
+    if (pugi::xml_node child = fNode.child(Key))
+      return child;
+  return fNode.append_child(Key);
+}
+
+void XmlKeyWriter::Set(const char *Key, const QString &Text) {
+  if (pugi::xml_node element = Element(Key)) {
+    const QByteArray utf8 = XmlTextUtf8(Text);
+    SetNodeText(element, std::string_view(utf8.constData(), size_t(utf8.size())));
+  }
+}
+
+void XmlKeyWriter::SetAscii(const char *Key, std::string_view Text) {
+  if (pugi::xml_node element = Element(Key))
+    SetNodeText(element, Text);
+}
+
 // --- XmlDocument
 
 XmlDocument::XmlDocument() : fDoc(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::~XmlDocument() = default;
 
-void XmlDocument::Clear() { fDoc->reset(); }
+void XmlDocument::Clear() {
+  fDoc->reset();
+  fBuffer.clear();
+  fParsed = false;
+}
 
 bool XmlDocument::LoadFromFile(const QString &FileName) {
   Clear();
@@ -152,22 +306,26 @@ bool XmlDocument::LoadFromFile(const QString &FileName) {
     fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
     return false;
   }
-  const QByteArray data = file.readAll();
+  QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
     return false;
   }
-  return LoadFromData(data);
+  return Load(std::move(data));
 }
 
-bool XmlDocument::LoadFromData(const QByteArray &Data) {
+bool XmlDocument::LoadFromData(const QByteArray &Data) { return Load(QByteArray(Data)); }
+
+bool XmlDocument::Load(QByteArray &&Data) {
   Clear();
   pugi::xml_parse_result result;
   if (LooksLikeWideText(Data)) {
     result = fDoc->load_buffer(Data.constData(), size_t(Data.size()), kParseFlags, pugi::encoding_auto);
   } else {
-    const QByteArray utf8 = XmlTextAsUtf8(Data);
-    result = fDoc->load_buffer(utf8.constData(), size_t(utf8.size()), kParseFlags, pugi::encoding_utf8);
+    // UTF-8 text is parsed where it lies: the document keeps the buffer, and its texts point into it.
+    fBuffer = XmlTextAsUtf8(Data);
+    Data = QByteArray(); // so that the buffer is not shared, and parsing in it copies nothing
+    result = fDoc->load_buffer_inplace(fBuffer.data(), size_t(fBuffer.size()), kParseFlags, pugi::encoding_utf8);
   }
   if (!result) {
     fError = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
@@ -175,6 +333,7 @@ bool XmlDocument::LoadFromData(const QByteArray &Data) {
     return false;
   }
   fError.clear();
+  fParsed = true;
   return true;
 }
 
@@ -207,9 +366,44 @@ bool DeeperThan(const pugi::xml_node &Root, int Depth) {
 
 } // namespace
 
+namespace {
+
+// Texts of a parsed file may hold characters no file may hold (as references or raw bytes): they are
+// dropped before the document is written back.
+void DropForbiddenCharacters(pugi::xml_node Root) {
+  QByteArray storage;
+  pugi::xml_node node = Root.first_child();
+  while (node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+      const std::string_view value = node.value();
+      const std::string_view kept = WithoutForbidden(value, storage);
+      if (kept.data() != value.data())
+        node.set_value(kept.data(), kept.size());
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (!node.next_sibling()) {
+      node = node.parent();
+      if (!node || node == Root)
+        return;
+    }
+    node = node.next_sibling();
+  }
+}
+
+} // namespace
+
 QByteArray XmlDocument::SaveToData() const {
+  if (fParsed) {
+    DropForbiddenCharacters(*fDoc);
+    fParsed = false;
+  }
   ByteArrayWriter writer;
-  const unsigned format = DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent;
+  // Controls that came in with a loaded file are skipped too, rather than written as references.
+  const unsigned format = (DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent) |
+                          pugi::format_skip_control_chars;
   fDoc->save(writer, "  ", format, pugi::encoding_utf8);
   return writer.Data;
 }
@@ -319,6 +513,12 @@ bool IsValidUtf8(const char *Data, qsizetype Size) {
   const auto *s = reinterpret_cast<const unsigned char *>(Data);
   qsizetype i = 0;
   while (i < Size) {
+    // Runs of ASCII, eight bytes at a time: most of a list file.
+    uint64_t word;
+    while (Size - i >= 8 && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ull) == 0))
+      i += 8;
+    if (i >= Size)
+      break;
     const unsigned char c = s[i];
     if (c < 0x80) {
       ++i;

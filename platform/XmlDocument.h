@@ -1,6 +1,9 @@
 // The XML document service of the data files: load without throwing, walk and edit the tree, save atomically.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -18,10 +21,15 @@ public:
   bool IsNull() const { return !fNode; }
   explicit operator bool() const { return bool(fNode); }
   bool IsElement() const { return fNode.type() == pugi::node_element; }
+  // A text or CDATA node.
+  bool IsText() const { return fNode.type() == pugi::node_pcdata || fNode.type() == pugi::node_cdata; }
   QString Name() const;
-  // All text below the node, in document order.
+  // All text below the node, in document order, without the characters XML 1.0 cannot hold (a file may
+  // hold them as raw bytes or references; they are dropped as they would be when written).
   QString Text() const;
-  // Replaces the node's children by one text.
+  // The same text as UTF-8: inside the document when it is one node, else gathered into Storage.
+  std::string_view TextUtf8(QByteArray &Storage) const;
+  // Replaces the node's children by one text. Characters XML 1.0 cannot hold are dropped.
   void SetText(const QString &Text);
 
   // Child nodes of every kind (elements, comments, text), as the list files count them.
@@ -44,13 +52,46 @@ public:
 
 private:
   friend class XmlDocument;
+  friend class XmlChildIndex;
+  friend class XmlKeyWriter;
   explicit XmlNode(pugi::xml_node Node) : fNode(Node) {}
   pugi::xml_node fNode;
 };
 
+// The child elements of a node by name, for readers that look up many keys of one node: each lookup
+// answers what XmlNode::Child answers (the first child element of that name) without walking the children.
+class XmlChildIndex {
+public:
+  explicit XmlChildIndex(const XmlNode &Node);
+  XmlNode Child(const char *Name) const;
+
+private:
+  struct Slot {
+    uint32_t Hash = 0;
+    pugi::xml_node Node;
+  };
+  std::vector<Slot> fSlots; // open addressing; a power of two in size
+};
+
+// Writes the keys of one item node: each key's element gets the text, and is appended when missing. On a
+// node that had no children yet, every key is appended without a search; so each key is written once.
+class XmlKeyWriter {
+public:
+  explicit XmlKeyWriter(XmlNode Node);
+  void Set(const char *Key, const QString &Text);
+  // Text the program builds of printable ASCII characters (numbers, value names).
+  void SetAscii(const char *Key, std::string_view Text);
+
+private:
+  pugi::xml_node Element(const char *Key);
+  pugi::xml_node fNode;
+  bool fWasEmpty;
+};
+
 // An XML document read from or written to a data file. Files are written in UTF-8 with the
 // declaration <?xml version="1.0"?>; a file that is not valid UTF-8 is read as Windows-1252, the
-// encoding of files written by older consoles. External entities are never resolved.
+// encoding of files written by older consoles. External entities are never resolved. Text that is only
+// blanks is kept where it is an element's whole content; characters XML 1.0 cannot hold are never written.
 class XmlDocument {
 public:
   XmlDocument();
@@ -74,7 +115,12 @@ public:
   QString Error() const { return fError; }
 
 private:
+  bool Load(QByteArray &&Data);
+
   std::unique_ptr<pugi::xml_document> fDoc;
+  QByteArray fBuffer; // the parsed text, which the document's names and values point into
+  // Parsed from a file and not yet cleaned of characters that no file may hold (done once, on saving).
+  mutable bool fParsed = false;
   mutable QString fError;
 };
 

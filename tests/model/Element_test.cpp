@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -312,4 +313,131 @@ TEST(TobElementList, CreatesElementsWithConsecutiveIds) {
   EXPECT_EQ(list.GetCurrent(), list.GetItem(1));
   EXPECT_EQ(list.Add(aetLogo, 42)->Id(), 42);
   EXPECT_EQ(list.GetItem(3)->eType, aetLogo);
+}
+
+TEST(TobElement, ARejectedCloneLinkDropsTheCloneModeAndALowSourceIndexIsNone) {
+  // Compact pieces: 25 the source index, 28 the clone mode, 29 the clone link.
+  auto withPieces = [](const char *source, const char *mode, const char *link) {
+    QStringList pieces = kKnown.split('/');
+    pieces[25] = source;
+    pieces[28] = mode;
+    pieces[29] = link;
+    return pieces.join('/');
+  };
+  struct {
+    QString text;
+    int32_t source;
+    TVEKElementCloneMode mode;
+    int32_t link;
+  } const cases[] = {
+      {withPieces("3", "1", "100"), 3, aecmNone, -1},    {withPieces("3", "2", "-2"), 3, aecmNone, -1},
+      {withPieces("3", "2", "99"), 3, aecmMirrorH, 99},  {withPieces("-7", "0", "-1"), -1, aecmNone, -1},
+      {withPieces("-2", "0", "-1"), -1, aecmNone, -1},   {withPieces("-1", "0", "-1"), -1, aecmNone, -1},
+      {withPieces(QString::number(INT_MIN).toLatin1(), "0", "-1"), -1, aecmNone, -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    TobElement e(aetPip, 4);
+    e.CopyFromStr(c.text);
+    EXPECT_EQ(e.sourceIndex, c.source);
+    EXPECT_EQ(e.cloneMode, c.mode);
+    EXPECT_EQ(e.cloneLinkId, c.link);
+
+    // The same values as an XML item.
+    TobElementList list(aetPip, 1);
+    list.GetItem(0)->CopyFromStr(kKnown);
+    XmlDocument doc;
+    list.WriteDocument(doc);
+    XmlNode item = doc.DocumentElement().FirstChild().Child("Item0");
+    const QStringList pieces = c.text.split('/');
+    item.SetChildText("SourceIndex", pieces[25]);
+    item.SetChildText("CloneMode", VEKName(TVEKElementCloneMode(pieces[28].toInt())));
+    item.SetChildText("CloneLinkId", pieces[29]);
+    TobElementList back(aetPip, 1);
+    ASSERT_TRUE(back.LoadFromDocument(doc));
+    EXPECT_EQ(back.GetItem(0)->sourceIndex, c.source);
+    EXPECT_EQ(back.GetItem(0)->cloneMode, c.mode);
+    EXPECT_EQ(back.GetItem(0)->cloneLinkId, c.link);
+  }
+}
+
+TEST(TobElementList, UserMemoriesOfAnOlderConsoleLoadAndSaveBackEqual) {
+  // Windows-1252, CR LF, no indentation, lower-case Booleans and value names, missing and unknown keys,
+  // items out of order.
+  const QString old = QStringLiteral(VEK36_FIXTURES "/oldconsole/UserMemories.xml");
+  TobElementList memories(aetPip, 3);
+  ASSERT_TRUE(memories.LoadFromFile(old));
+  TobElement want0(aetPip, 0);
+  want0.SetName(QString::fromUtf8("\u201cA\u201d"));
+  want0.position.rx() = -20;
+  want0.border.bType = aebtShadow;
+  want0.cloneMode = aecmCopy;
+  want0.cloneLinkId = 3;
+  TobElement want1(aetPip, 1); // no item: as it was
+  TobElement want2(aetPip, 2);
+  want2.SetName(QString::fromUtf8("M\u00e9moire \u20ac"));
+  want2.smooth = false;
+  want2.transitionIn = {aeteSlide, aetdLeft, 25};
+  want2.extendFlying = true;
+  want2.position = {100, 50};
+  want2.size = {960, 540};
+  want2.sourceIndex = 6;
+  want2.screenDisplayIndex = 1;
+  const TobElement *want[] = {&want0, &want1, &want2};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameElement(*memories.GetItem(i), *want[i]);
+  }
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(memories.SaveToFile(dir.filePath("UserMemories.xml")));
+  TobElementList back(aetPip, 3);
+  ASSERT_TRUE(back.LoadFromFile(dir.filePath("UserMemories.xml")));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameElement(*back.GetItem(i), *memories.GetItem(i));
+  }
+
+  // One memory saved on its own: the unknown key stays.
+  const QString edited = dir.filePath("Edited.xml");
+  ASSERT_TRUE(QFile::copy(old, edited));
+  QFile(edited).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  TobElementList one(aetPip, 3);
+  ASSERT_TRUE(one.LoadFromFile(edited));
+  one.GetItem(2)->alpha = 40;
+  ASSERT_TRUE(one.SaveItemToFile(2));
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromFile(edited));
+  EXPECT_EQ(doc.DocumentElement().FirstChild().Child("Item2").Child("Locked").Text(), "true");
+  TobElementList again(aetPip, 3);
+  ASSERT_TRUE(again.LoadFromFile(edited));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameElement(*again.GetItem(i), *one.GetItem(i));
+  }
+}
+
+TEST(TobElement, CompactStringsReadTheSameAsTextAndAsUtf8) {
+  // The UTF-8 reader of the preset files takes a fast way for plain numbers: every piece must read as the
+  // text reader reads it.
+  const char *pieces[] = {"0", "7", "-7", "-0", "007", "12345678", "123456789", "1234567890", "-123456789",
+                          "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999", "+5", " 5",
+                          "5 ", "\t5\n", "", "-", "--5", "5-", "1e3", "0x10", "5a", "a5", "\xC2\xA0" "5",
+                          "5\xC2\xA0", "\xE2\x80\x83" "12", "\xEF\xBC\x95", "12345678/", "1/2"};
+  for (const char *piece : pieces) {
+    for (int at : {1, 2, 10, 25, 29}) {
+      QStringList text = kCustom.split('/');
+      text[at] = QString::fromUtf8(piece);
+      const QString joined = text.join('/');
+      for (const QString &t : {joined, joined.left(joined.size() - 1), joined + "tail/\xC3\xA9"}) {
+        SCOPED_TRACE(t.toStdString());
+        TobElement fromText(aetPip, 0);
+        TobElement fromUtf8(aetPip, 0);
+        fromText.CopyFromStr(t);
+        const QByteArray utf8 = t.toUtf8();
+        fromUtf8.CopyFromStr(std::string_view(utf8.constData(), size_t(utf8.size())));
+        EXPECT_EQ(fromUtf8.ExportToStr(), fromText.ExportToStr());
+      }
+    }
+  }
 }

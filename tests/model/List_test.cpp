@@ -366,3 +366,47 @@ TEST(TobList, SaveItemToFileWritesNothingWithoutAUsableFile) {
   EXPECT_FALSE(list.SaveItemToFile(-1));
   EXPECT_TRUE(list.SaveItemToFile(1));
 }
+
+TEST(TobList, AnItemSavedOnItsOwnIsReadByTheNextLoad) {
+  // User memories holding only Item0, or only an item the load never reaches: the saved item must be read back.
+  struct {
+    const char *file;
+    int index;
+  } const cases[] = {
+      {"<VEK36><Elements><Item0><Name>m1</Name></Item0></Elements></VEK36>", 2},
+      {"<VEK36><Elements><Item2><Name>m3</Name></Item2></Elements></VEK36>", 2},
+      {"<VEK36><Elements><Item1><Name>m2</Name></Item1><Item0><Name>m1</Name></Item0></Elements></VEK36>", 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("UserMemories.xml");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.file);
+    }
+    TobElementList memories(aetPip, 3);
+    ASSERT_TRUE(memories.LoadFromFile(path));
+    memories.GetItem(c.index)->position = {123, 45};
+    memories.GetItem(c.index)->SetName("saved");
+    ASSERT_TRUE(memories.SaveItemToFile(c.index));
+
+    TobElementList back(aetPip, 3);
+    ASSERT_TRUE(back.LoadFromFile(path));
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(back.GetItem(i)->Name(), memories.GetItem(i)->Name());
+      EXPECT_EQ(back.GetItem(i)->ExportToStr(), memories.GetItem(i)->ExportToStr());
+    }
+  }
+}
+
+TEST(TobList, AListElementHoldingOnlyALineBreakIsEmpty) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<?xml version=\"1.0\"?>\r\n<VEK36>\r\n<Shows>\r\n</Shows>\r\n</VEK36>\r\n"));
+  TRebuiltList rebuilt;
+  rebuilt.Add(std::make_unique<TTestItem>("kept"));
+  EXPECT_FALSE(rebuilt.LoadFromDocument(doc));
+  EXPECT_EQ(rebuilt.Count(), 1);
+}

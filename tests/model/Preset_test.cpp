@@ -483,3 +483,106 @@ TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPreset) {
   EXPECT_EQ(list.GetItem(1)->Name(), "Preset 2");
   EXPECT_TRUE(list.GetItem(1)->CheckEmpty());
 }
+
+TEST(TobPreset, AWindowWithARejectedCloneLinkIsNoCloneOfAPlainWindow) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<VEK36><Presets><Item0><PIPCount>2</PIPCount>"
+                               "<aetPip0>/2/1/2/0/10/2/0/10/0/0/0/640/480/32768/32768/0/0/0/10/10/0/60/2/0/3/0/0/1/100/</aetPip0>"
+                               "<aetPip1>/2/1/2/0/10/2/0/10/0/0/0/640/480/32768/32768/0/0/0/10/10/0/60/2/0/4/0/0/0/-1/</aetPip1>"
+                               "</Item0></Presets></VEK36>"));
+  TobPresetList list(aptMemory, 1);
+  ASSERT_TRUE(list.LoadFromDocument(doc));
+  TobPreset *p = list.GetItem(0);
+  ASSERT_EQ(p->PIPList()->Count(), 2);
+  TobElement *linked = p->PIPList()->GetItem(0);
+  EXPECT_EQ(linked->cloneMode, aecmNone);
+  EXPECT_EQ(p->GetElementClone(linked), nullptr);
+  EXPECT_EQ(p->GetElementClone(p->PIPList()->GetItem(1)), nullptr);
+
+  // A clone mode without a link pairs with nothing either.
+  linked->cloneMode = aecmCopy;
+  linked->cloneLinkId = -1;
+  EXPECT_EQ(p->GetElementClone(linked), nullptr);
+}
+
+TEST(TobPreset, ABackgroundWithASourceIndexBelowMinusOneHasNoSource) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<VEK36><Presets><Item0>"
+                               "<aetBackgroundLive0>/1/1/2/0/10/2/0/10/0/0/0/640/480/32768/32768/0/0/0/10/10/0/60/2/0/-7/0/0/0/-1/</aetBackgroundLive0>"
+                               "</Item0></Presets></VEK36>"));
+  TobPresetList list(aptMemory, 1);
+  ASSERT_TRUE(list.LoadFromDocument(doc));
+  EXPECT_EQ(list.GetItem(0)->BackgroundLiveList()->GetItem(0)->sourceIndex, -1);
+  EXPECT_TRUE(list.GetItem(0)->CheckEmpty());
+  EXPECT_TRUE(list.CheckAllEmpty());
+}
+
+TEST(TobPresetList, AFileOfAnOlderConsoleLoadsAndSavesBackEqual) {
+  // Windows-1252, CR LF, no indentation, lower-case Booleans, missing and unknown keys, items and keys
+  // out of order, a name of blanks.
+  const QString old = QStringLiteral(VEK36_FIXTURES "/oldconsole/Presets.xml");
+  TobPresetList list(aptMemory, 4);
+  ASSERT_TRUE(list.LoadFromFile(old));
+
+  EXPECT_EQ(list.GetItem(0)->Name(), QString::fromUtf8("Caf\u00e9"));
+  EXPECT_TRUE(list.GetItem(0)->CheckEmpty());
+  const TobPreset *p1 = list.GetItem(1);
+  EXPECT_EQ(p1->Name(), QString::fromUtf8("Sc\u00e8ne \u20ac \u201cdeux\u201d"));
+  EXPECT_EQ(p1->AudioOut1Source(), 2);
+  EXPECT_EQ(p1->AudioOut2Source(), 0);
+  EXPECT_TRUE(p1->AudioOut1AuxMute());
+  EXPECT_EQ(p1->Duration(), 1500u);
+  EXPECT_TRUE(p1->activateMask());
+  EXPECT_TRUE(p1->userFilled());
+  EXPECT_EQ(p1->BackgroundFrameList()->GetItem(0)->sourceIndex, 4);
+  EXPECT_EQ(p1->BackgroundLiveList()->GetItem(0)->sourceIndex, -1);
+  EXPECT_EQ(p1->BackgroundLiveList()->GetItem(1)->sourceIndex, 7);
+  EXPECT_FALSE(p1->BackgroundLiveList()->GetItem(1)->smooth);
+  ASSERT_EQ(p1->PIPList()->Count(), 2);
+  EXPECT_EQ(p1->PIPList()->GetItem(0)->position, (TPoint{10, 20}));
+  EXPECT_EQ(p1->PIPList()->GetItem(1)->screenDisplayIndex, 1);
+  EXPECT_EQ(p1->GetElementClone(p1->PIPList()->GetItem(0)), p1->PIPList()->GetItem(1));
+  EXPECT_EQ(p1->LogoList()->Count(), 0); // no LOGOCount: the logo key is not read
+  EXPECT_EQ(list.GetItem(2)->Name(), "Preset 3");
+  const TobPreset *p3 = list.GetItem(3);
+  EXPECT_EQ(p3->Name(), "   ");
+  EXPECT_EQ(p3->AudioOut2Source(), 1);
+  EXPECT_TRUE(p3->AudioOut2AuxMute());
+  ASSERT_EQ(p3->LogoList()->Count(), 1);
+  EXPECT_EQ(p3->LogoList()->GetItem(0)->position, (TPoint{60, 40}));
+
+  // Saved whole, the file holds what the writers write: the values read back, the unknown key is gone.
+  QTemporaryDir dir;
+  const QString saved = dir.filePath("Presets.xml");
+  ASSERT_TRUE(list.SaveToFile(saved));
+  TobPresetList back(aptMemory, 4);
+  ASSERT_TRUE(back.LoadFromFile(saved));
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSamePreset(*back.GetItem(i), *list.GetItem(i));
+  }
+  QFile savedFile(saved);
+  ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+  const QByteArray bytes = savedFile.readAll();
+  EXPECT_FALSE(bytes.contains("Remark"));
+  EXPECT_TRUE(bytes.contains("Sc\xC3\xA8ne \xE2\x82\xAC")); // now UTF-8
+
+  // Saved one item at a time, the keys no writer writes stay.
+  const QString edited = dir.filePath("Edited.xml");
+  ASSERT_TRUE(QFile::copy(old, edited));
+  QFile(edited).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  TobPresetList one(aptMemory, 4);
+  ASSERT_TRUE(one.LoadFromFile(edited));
+  one.GetItem(1)->SetDuration(2000);
+  ASSERT_TRUE(one.SaveItemToFile(1));
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromFile(edited));
+  EXPECT_EQ(doc.DocumentElement().FirstChild().Child("Item1").Child("Remark").Text(),
+            QString::fromUtf8("\u201ckept by hand\u201d"));
+  TobPresetList again(aptMemory, 4);
+  ASSERT_TRUE(again.LoadFromFile(edited));
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSamePreset(*again.GetItem(i), *one.GetItem(i));
+  }
+}

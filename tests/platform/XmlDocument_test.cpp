@@ -182,3 +182,54 @@ TEST(XmlDocument, AFailedSaveAnswersFalseAndKeepsTheOldFile) {
   ASSERT_TRUE(back.LoadFromFile(path));
   EXPECT_EQ(back.DocumentElement().ChildCount(), 200);
 }
+
+TEST(XmlDocument, WhitespaceTextReadsBackAsWritten) {
+  const QString texts[] = {" ", "   ", "\t", "\n", " \t\n ", " a ", ""};
+  for (const QString &text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    XmlDocument doc;
+    XmlNode root = doc.CreateDocumentElement("VEK36");
+    XmlNode item = root.AppendChild("Shows").AppendChild("Item0");
+    item.SetChildText("Name", text);
+    item.SetChildText("Value", "1");
+    XmlDocument back;
+    ASSERT_TRUE(back.LoadFromData(doc.SaveToData()));
+    const XmlNode i0 = back.DocumentElement().FirstChild().Child("Item0");
+    EXPECT_EQ(i0.Child("Name").Text(), text);
+    EXPECT_EQ(i0.ChildCount(), 2); // the indentation between keys is no text of its own
+  }
+}
+
+// Characters XML 1.0 has no room for, even as a reference: a strict reader refuses the whole file.
+bool HoldsOnlyXml10Characters(const QByteArray &Data) {
+  if (Data.contains("&#") || !IsValidUtf8(Data.constData(), Data.size()))
+    return false;
+  for (const char32_t c : QString::fromUtf8(Data).toUcs4())
+    if ((c < 0x20 && c != 0x9 && c != 0xA && c != 0xD) || c == 0xFFFE || c == 0xFFFF || (c >= 0xD800 && c <= 0xDFFF))
+      return false;
+  return true;
+}
+
+TEST(XmlDocument, CharactersXmlCannotHoldAreNeverWritten) {
+  const QString bad = QString::fromUtf16(u"a\u0001b") + QChar(0) + QString::fromUtf16(u"c\u001Fd\u000Be\uFFFEf\uFFFFg") + QChar(0xD800) + "h" +
+                      QChar(0xDC00) + QString::fromUtf16(u"i\t\u00e9\U0001F600j");
+  const QString kept = QString::fromUtf16(u"abcdefghi\t\u00e9\U0001F600j");
+  XmlDocument doc;
+  XmlNode item = doc.CreateDocumentElement("VEK36").AppendChild("Shows").AppendChild("Item0");
+  item.SetChildText("Name", bad);
+  const QByteArray saved = doc.SaveToData();
+  EXPECT_TRUE(HoldsOnlyXml10Characters(saved)) << saved.toStdString();
+  XmlDocument back;
+  ASSERT_TRUE(back.LoadFromData(saved));
+  EXPECT_EQ(back.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), kept);
+
+  // A file that holds such a character as a reference is written back without it.
+  XmlDocument loaded;
+  ASSERT_TRUE(loaded.LoadFromData("<VEK36><Shows><Item0><Name>x&#1;y&#x1F;z\x0B&#xFFFF;</Name></Item0></Shows></VEK36>"));
+  // Read, it is dropped already, so that what a reader gets is what a save keeps.
+  EXPECT_EQ(loaded.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), "xyz");
+  const QByteArray again = loaded.SaveToData();
+  EXPECT_TRUE(HoldsOnlyXml10Characters(again)) << again.toStdString();
+  ASSERT_TRUE(back.LoadFromData(again));
+  EXPECT_EQ(back.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), "xyz");
+}
