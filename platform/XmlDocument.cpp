@@ -121,6 +121,14 @@ std::string_view WithoutForbidden(std::string_view Utf8, QByteArray &Storage) {
   const char *s = Utf8.data();
   const char *const end = s + Utf8.size();
   const char *at = s;
+  // Eight bytes at a time while none is a control character or the lead byte of U+FFFE/U+FFFF.
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  for (uint64_t w; end - at >= 8; at += 8) {
+    std::memcpy(&w, at, 8);
+    const uint64_t lead = w ^ (kOnes * 0xEF);
+    if ((((w - kOnes * 0x20) & ~w) | ((lead - kOnes) & ~lead)) & kHigh)
+      break;
+  }
   while (at < end && !IsForbiddenAt(at, end))
     ++at;
   if (at == end)

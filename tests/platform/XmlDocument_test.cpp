@@ -233,3 +233,15 @@ TEST(XmlDocument, CharactersXmlCannotHoldAreNeverWritten) {
   ASSERT_TRUE(back.LoadFromData(again));
   EXPECT_EQ(back.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), "xyz");
 }
+
+TEST(XmlDocument, ACharacterXmlCannotHoldIsDroppedWhereverItStandsInALongText) {
+  const QString plain = "0123456789abcdefghij";
+  for (const char *bad : {"&#1;", "\x0B", "&#xFFFE;", "\xEF\xBF\xBF"}) {
+    for (int at = 0; at <= plain.size(); ++at) {
+      const QByteArray text = plain.left(at).toUtf8() + bad + plain.mid(at).toUtf8();
+      XmlDocument doc;
+      ASSERT_TRUE(doc.LoadFromData("<VEK36><Shows><Item0><Name>" + text + "</Name></Item0></Shows></VEK36>"));
+      EXPECT_EQ(doc.DocumentElement().FirstChild().Child("Item0").Child("Name").Text(), plain) << text.toStdString();
+    }
+  }
+}
