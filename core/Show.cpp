@@ -1,0 +1,86 @@
+#include "core/Show.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/PathNames.h"
+
+using platform::XmlNode;
+
+namespace {
+const QString kShowName = QStringLiteral("Show");
+} // namespace
+
+// --- TobShow
+
+TobShow::TobShow() : TobListItem(kShowName) {}
+
+TobShow::TobShow(const QString &Name, const QString &FileType, int32_t FileVersion)
+    : TobListItem(Name), fFileType(FileType), fFileVersion(FileVersion) {}
+
+void TobShow::WriteObject(const QString &Name, XmlNode Node) const {
+  using namespace listfile;
+  XmlNode n = ItemNode(Name, Node);
+  n.SetChildText("Name", this->Name());
+  n.SetChildText("FileType", fFileType);
+  n.SetChildText("FileVersion", IntText(fFileVersion));
+}
+
+void TobShow::ReadObject(const XmlNode &Node) {
+  using namespace listfile;
+  // A missing name reads as empty: such a show can be neither found by name nor given a folder.
+  SetName(ReadString(Node, "Name", QString()));
+  fFileType = ReadString(Node, "FileType", QString());
+  fFileVersion = ReadInt(Node, "FileVersion", -1);
+}
+
+// --- TobShowList
+
+TobShowList::TobShowList() { SetSectionName(QStringLiteral("Shows")); }
+
+int TobShowList::IndexOf(const QString &Name) const {
+  for (int i = 0; i < Count(); ++i)
+    if (platform::SameFolderName(GetItem(i)->Name(), Name))
+      return i;
+  return -1;
+}
+
+QString TobShowList::UserFolder() const {
+  if (FilePathName().isEmpty())
+    return QString();
+  return QFileInfo(FilePathName()).absolutePath() + QLatin1Char('/');
+}
+
+QString TobShowList::ShowFolder(int Index) const {
+  const TobShow *show = GetItem(Index);
+  const QString user = UserFolder();
+  if (!show || user.isEmpty() || !platform::CheckFolderName(show->Name()).isEmpty())
+    return QString();
+  const QString folder = user + show->Name();
+  return platform::IsInsideFolder(folder, user) ? folder : QString();
+}
+
+bool TobShowList::Load() {
+  if (FilePathName().isEmpty())
+    return false;
+  const bool loaded = LoadFromFile(UserFolder() + QLatin1String(VEKShowsFile));
+  for (int i = 0; i < Count(); ++i) {
+    const QString folder = ShowFolder(i);
+    if (!folder.isEmpty())
+      QDir().mkpath(folder);
+  }
+  return loaded;
+}
+
+bool TobShowList::Save() {
+  if (FilePathName().isEmpty())
+    return false;
+  const bool saved = SaveToFile(UserFolder() + QLatin1String(VEKShowsFile));
+  for (int i = 0; i < Count(); ++i) {
+    const QString folder = ShowFolder(i);
+    if (!folder.isEmpty())
+      QDir().mkpath(folder);
+    GetItem(i)->SetFullPath(folder);
+  }
+  return saved;
+}
