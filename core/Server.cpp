@@ -12,29 +12,25 @@
 
 // clang-format off
 const TVEKServerVariableDescriptor VEKServerVariableTable[VEKServerVariableCount] = {
-    {"DEV",                   77, 77,    77, "",       "?",  "DEV", true, false},
-    {"DIESE",                 0,  1,     0,  "",       "#",  "#",   true, true},
-    {"READY_QLV",             0,  1,     0,  "",       "rO", "rO",  true, false},
-    {"READY_SCREEN",          0,  1,     0,  "6",      "rS", "rS",  true, false},
-    {"READY_MATRIX",          0,  1,     0,  "16",     "rM", "rM",  true, false},
-    {"VERSION_FIRMWARE",      0,  65535, 0,  "",       "vF", "vF",  true, false},
-    {"VERSION_COMMAND",       0,  65535, 4,  "",       "vC", "vC",  true, false},
-    {"PRESET_LOADING_MODE",   0,  1,     0,  "",       "PM", "PM",  true, true},
-    {"PRESET_FILTER_LOAD",    0,  64,    0,  "",       "PA", "PA",  true, true},
-    {"PRESET_LOAD",           0,  64,    0,  "",       "PL", "PL",  true, true},
-    {"PRESET_SWITCH_SOURCE",  0,  64,    0,  "6,4,16", "SS", "SS",  true, true},
-    {"PRESET_AUTOCAD_SOURCE", 0,  1,     0,  "6,4,16", "SA", "SA",  true, true},
-    {"SCREEN_FILTER",         0,  1,     0,  "6",      "SF", "SF",  true, true},
-    {"TAKE",                  0,  1,     0,  "",       "TK", "TK",  true, true},
-    {"PRESET_LOADING_FILTER", 0,  1,     0,  "6",      "PF", "PF",  true, true},
+    {{"DEV",                   77, 77,    77, "",       "?",  "DEV"}, true, false},
+    {{"DIESE",                 0,  1,     0,  "",       "#",  "#"},   true, true},
+    {{"READY_QLV",             0,  1,     0,  "",       "rO", "rO"},  true, false},
+    {{"READY_SCREEN",          0,  1,     0,  "6",      "rS", "rS"},  true, false},
+    {{"READY_MATRIX",          0,  1,     0,  "16",     "rM", "rM"},  true, false},
+    {{"VERSION_FIRMWARE",      0,  65535, 0,  "",       "vF", "vF"},  true, false},
+    {{"VERSION_COMMAND",       0,  65535, 4,  "",       "vC", "vC"},  true, false},
+    {{"PRESET_LOADING_MODE",   0,  1,     0,  "",       "PM", "PM"},  true, true},
+    {{"PRESET_FILTER_LOAD",    0,  64,    0,  "",       "PA", "PA"},  true, true},
+    {{"PRESET_LOAD",           0,  64,    0,  "",       "PL", "PL"},  true, true},
+    {{"PRESET_SWITCH_SOURCE",  0,  64,    0,  "6,4,16", "SS", "SS"},  true, true},
+    {{"PRESET_AUTOCAD_SOURCE", 0,  1,     0,  "6,4,16", "SA", "SA"},  true, true},
+    {{"SCREEN_FILTER",         0,  1,     0,  "6",      "SF", "SF"},  true, true},
+    {{"TAKE",                  0,  1,     0,  "",       "TK", "TK"},  true, true},
+    {{"PRESET_LOADING_FILTER", 0,  1,     0,  "6",      "PF", "PF"},  true, true},
 };
 // clang-format on
 
 namespace {
-
-TDeviceVariableDescriptor CellsOf(const TVEKServerVariableDescriptor &d) {
-  return {d.Name, d.Min, d.Max, d.Default, d.ArrayDimensionSize, d.Request, d.Answer};
-}
 
 // "2,1,5,": every index followed by a comma; empty for a scalar.
 QString IndexText(const TIndexList &Indexes) {
@@ -68,7 +64,7 @@ constexpr qint64 kReadPiece = 255;
 // --- TobServerVariable
 
 TobServerVariable::TobServerVariable(const TVEKServerVariableDescriptor &Descriptor)
-    : fCells(CellsOf(Descriptor)), fDefaultValue(Descriptor.Default), fExternalRead(Descriptor.ExternalRead),
+    : fCells(Descriptor.Cells), fDefaultValue(Descriptor.Cells.Default), fExternalRead(Descriptor.ExternalRead),
       fExternalWrite(Descriptor.ExternalWrite) {}
 
 int32_t TobServerVariable::GetIndexDimensionSize(int32_t I) const {

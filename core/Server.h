@@ -21,16 +21,11 @@ class TLogCommander;
 class TLogUnit;
 
 // A row of the server's variable table; the row number is the variable's TVEKServerVariables value.
+// Its cells are described as a switcher variable's are: Request ends a command, Answer begins an answer.
 struct TVEKServerVariableDescriptor {
-  const char *Name;
-  uint16_t Min;
-  uint16_t Max;
-  uint16_t Default;
-  const char *ArrayDimensionSize; // "6,4,16": dimension sizes, first dimension first; "" for a scalar
-  const char *Request;            // mnemonic that ends a command
-  const char *Answer;             // mnemonic that begins an answer
-  bool ExternalRead;              // the peer may read
-  bool ExternalWrite;             // the peer may write
+  TDeviceVariableDescriptor Cells;
+  bool ExternalRead;  // the peer may read
+  bool ExternalWrite; // the peer may write
 };
 
 inline constexpr int VEKServerVariableCount = 15;

@@ -38,12 +38,14 @@ void TobShow::ReadObject(const XmlNode &Node) {
 
 TobShowList::TobShowList() { SetSectionName(QStringLiteral("Shows")); }
 
-int TobShowList::IndexOf(const QString &Name) const {
-  for (int i = 0; i < Count(); ++i)
-    if (platform::SameFolderName(GetItem(i)->Name(), Name))
+int VEKIndexOfName(const TobList &List, const QString &Name) {
+  for (int i = 0; i < List.Count(); ++i)
+    if (platform::SameFolderName(List.GetItem(i)->Name(), Name))
       return i;
   return -1;
 }
+
+int TobShowList::IndexOf(const QString &Name) const { return VEKIndexOfName(*this, Name); }
 
 QString TobShowList::UserFolder() const {
   if (FilePathName().isEmpty())

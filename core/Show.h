@@ -13,6 +13,9 @@ inline constexpr char VEKShowsFile[] = "Shows.xml";
 inline constexpr char VEKShowFileType[] = "SHOW_VEK36";
 inline constexpr int32_t VEKShowFileVersion = 23;
 
+// The first item of List named Name, ignoring the case of A to Z (as folder names compare); -1 when none.
+int VEKIndexOfName(const TobList &List, const QString &Name);
+
 class TobShow : public TobListItem {
 public:
   TobShow();

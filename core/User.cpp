@@ -206,12 +206,7 @@ TobUser *TobUserList::Insert(int Index, std::unique_ptr<TobUser> User) {
   return user;
 }
 
-int TobUserList::IndexOf(const QString &Name) const {
-  for (int i = 0; i < Count(); ++i)
-    if (platform::SameFolderName(GetItem(i)->Name(), Name))
-      return i;
-  return -1;
-}
+int TobUserList::IndexOf(const QString &Name) const { return VEKIndexOfName(*this, Name); }
 
 bool TobUserList::LoadFromFile(const QString &FileName) {
   const bool loaded = TobList::LoadFromFile(FileName);
