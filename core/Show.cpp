@@ -47,19 +47,17 @@ int VEKIndexOfName(const TobList &List, const QString &Name) {
 
 int TobShowList::IndexOf(const QString &Name) const { return VEKIndexOfName(*this, Name); }
 
-QString TobShowList::UserFolder() const {
-  if (FilePathName().isEmpty())
+QString VEKListFolder(const TobList &List) {
+  if (List.FilePathName().isEmpty())
     return QString();
-  return QFileInfo(FilePathName()).absolutePath() + QLatin1Char('/');
+  return QFileInfo(List.FilePathName()).absolutePath() + QLatin1Char('/');
 }
+
+QString TobShowList::UserFolder() const { return VEKListFolder(*this); }
 
 QString TobShowList::ShowFolder(int Index) const {
   const TobShow *show = GetItem(Index);
-  const QString user = UserFolder();
-  if (!show || user.isEmpty() || !platform::CheckFolderName(show->Name()).isEmpty())
-    return QString();
-  const QString folder = user + show->Name();
-  return platform::IsInsideFolder(folder, user) ? folder : QString();
+  return show ? platform::ChildFolder(UserFolder(), show->Name()) : QString();
 }
 
 bool TobShowList::Load() {

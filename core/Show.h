@@ -15,6 +15,8 @@ inline constexpr int32_t VEKShowFileVersion = 23;
 
 // The first item of List named Name, ignoring the case of A to Z (as folder names compare); -1 when none.
 int VEKIndexOfName(const TobList &List, const QString &Name);
+// The folder of List's file, with a trailing separator; empty while the list has no file.
+QString VEKListFolder(const TobList &List);
 
 class TobShow : public TobListItem {
 public:

@@ -152,19 +152,11 @@ void TobUser::ReadObject(const XmlNode &Node) {
 
 TobUserList::TobUserList() { SetSectionName(QStringLiteral("Users")); }
 
-QString TobUserList::DataFolder() const {
-  if (FilePathName().isEmpty())
-    return QString();
-  return QFileInfo(FilePathName()).absolutePath() + QLatin1Char('/');
-}
+QString TobUserList::DataFolder() const { return VEKListFolder(*this); }
 
 QString TobUserList::UserFolder(int Index) const {
   const TobUser *user = GetItem(Index);
-  const QString data = DataFolder();
-  if (!user || data.isEmpty() || !platform::CheckFolderName(user->Name()).isEmpty())
-    return QString();
-  const QString folder = data + user->Name();
-  return platform::IsInsideFolder(folder, data) ? folder : QString();
+  return user ? platform::ChildFolder(DataFolder(), user->Name()) : QString();
 }
 
 bool TobUserList::CreateUserFolder(int Index) const {

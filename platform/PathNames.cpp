@@ -39,6 +39,13 @@ bool IsInsideFolder(const QString &Path, const QString &Folder) {
   return true;
 }
 
+QString ChildFolder(const QString &Parent, const QString &Name) {
+  if (Parent.isEmpty() || !CheckFolderName(Name).isEmpty())
+    return QString();
+  const QString folder = (Parent.endsWith(QLatin1Char('/')) ? Parent : Parent + QLatin1Char('/')) + Name;
+  return IsInsideFolder(folder, Parent) ? folder : QString();
+}
+
 bool SameFolderName(const QString &A, const QString &B) {
   if (A.size() != B.size())
     return false;

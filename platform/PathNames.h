@@ -13,6 +13,9 @@ QString CheckFolderName(const QString &Name);
 // what it leads to may be anywhere. The last part may itself be a link (removing it removes the link).
 bool IsInsideFolder(const QString &Path, const QString &Folder);
 
+// Parent + "/" + Name when Name passes CheckFolderName and the result lies inside Parent; else empty.
+QString ChildFolder(const QString &Parent, const QString &Name);
+
 // Two names of folders compare equal ignoring the letter case of A to Z, and of nothing else.
 bool SameFolderName(const QString &A, const QString &B);
 
