@@ -1,0 +1,220 @@
+#include "core/User.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "core/BuildSettings.h"
+#include "platform/PathNames.h"
+
+using platform::XmlNode;
+
+namespace {
+
+const QString kUserName = QStringLiteral("User");
+
+// PBKDF2-HMAC-SHA256 of the password's UTF-8 bytes; empty when the library fails.
+QByteArray HashPassword(const QString &Password, const QByteArray &Salt) {
+  QByteArray text = Password.toUtf8();
+  QByteArray hash(TobUser::HashLength, Qt::Uninitialized);
+  const int ok = PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()),
+                                   reinterpret_cast<const unsigned char *>(Salt.constData()), int(Salt.size()),
+                                   TobUser::HashIterations, EVP_sha256(), int(hash.size()),
+                                   reinterpret_cast<unsigned char *>(hash.data()));
+  OPENSSL_cleanse(text.data(), size_t(text.size()));
+  return ok == 1 ? hash : QByteArray();
+}
+
+// Even-length hexadecimal text of exactly Bytes bytes; anything else is no value.
+bool ParseHex(const QString &Text, int Bytes, QByteArray &Value) {
+  if (Text.size() != 2 * Bytes)
+    return false;
+  for (const QChar c : Text)
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+      return false;
+  Value = QByteArray::fromHex(Text.toLatin1());
+  return Value.size() == Bytes;
+}
+
+} // namespace
+
+QString VEKInitialAdministratorPassword() { return QString::fromUtf8(vek36::kInitialAdministratorPassword); }
+
+// --- TobUser
+
+TobUser::TobUser() : TobListItem(kUserName), fShows(std::make_unique<TobShowList>()) {}
+
+TobUser::TobUser(const QString &Name, const QString &Password) : TobUser() {
+  SetName(Name);
+  SetPassword(Password);
+}
+
+TobUser::~TobUser() = default;
+
+void TobUser::ClearPassword() {
+  fPasswordSalt.clear();
+  fPasswordHash.clear();
+  fPasswordUnreadable = false;
+  fUnreadableSalt.clear();
+  fUnreadableHash.clear();
+}
+
+bool TobUser::HasPassword() const { return fPasswordUnreadable || !fPasswordHash.isEmpty(); }
+
+bool TobUser::SetPassword(const QString &Text) {
+  if (Text.isEmpty()) {
+    ClearPassword();
+    return true;
+  }
+  QByteArray salt(SaltLength, Qt::Uninitialized);
+  if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), int(salt.size())) != 1)
+    return false;
+  const QByteArray hash = HashPassword(Text, salt);
+  if (hash.isEmpty())
+    return false;
+  ClearPassword();
+  fPasswordSalt = salt;
+  fPasswordHash = hash;
+  return true;
+}
+
+bool TobUser::CheckPassword(const QString &Text) const {
+  if (fPasswordUnreadable)
+    return false;
+  if (fPasswordHash.isEmpty())
+    return Text.isEmpty();
+  const QByteArray hash = HashPassword(Text, fPasswordSalt);
+  return hash.size() == fPasswordHash.size() &&
+         CRYPTO_memcmp(hash.constData(), fPasswordHash.constData(), size_t(hash.size())) == 0;
+}
+
+void TobUser::Assign(const TobListItem *Source) {
+  TobListItem::Assign(Source);
+  if (const auto *user = dynamic_cast<const TobUser *>(Source); user && user != this) {
+    fPasswordSalt = user->fPasswordSalt;
+    fPasswordHash = user->fPasswordHash;
+    fPasswordUnreadable = user->fPasswordUnreadable;
+    fUnreadableSalt = user->fUnreadableSalt;
+    fUnreadableHash = user->fUnreadableHash;
+  }
+}
+
+void TobUser::WriteObject(const QString &Name, XmlNode Node) const {
+  XmlNode n = ItemNode(Name, Node);
+  n.SetChildText("Name", this->Name());
+  if (fPasswordUnreadable) {
+    n.SetChildText("PasswordSalt", fUnreadableSalt);
+    n.SetChildText("PasswordHash", fUnreadableHash);
+  } else {
+    n.SetChildText("PasswordSalt", QString::fromLatin1(fPasswordSalt.toHex()));
+    n.SetChildText("PasswordHash", QString::fromLatin1(fPasswordHash.toHex()));
+  }
+}
+
+void TobUser::ReadObject(const XmlNode &Node) {
+  using namespace listfile;
+  SetName(ReadString(Node, "Name", kUserName));
+  ClearPassword();
+  QString saltText, hashText, clearText;
+  const bool hasSalt = Node.ChildText("PasswordSalt", saltText);
+  const bool hasHash = Node.ChildText("PasswordHash", hashText);
+  const bool hasClear = Node.ChildText("Password", clearText);
+  fClearPasswordRead = hasClear && !clearText.isEmpty();
+  if (!hasHash && fClearPasswordRead) {
+    // An older file: the clear text becomes the stored form at once and is dropped.
+    if (!SetPassword(clearText)) {
+      // No salt could be had: fail closed rather than open the account, in memory and on disk.
+      fPasswordUnreadable = true;
+      fUnreadableHash = QStringLiteral("unreadable");
+    }
+    return;
+  }
+  if (!hasHash && (!hasSalt || saltText.isEmpty()))
+    return; // no password
+  if (saltText.isEmpty() && hashText.isEmpty())
+    return;
+  QByteArray salt, hash;
+  if (ParseHex(saltText, SaltLength, salt) && ParseHex(hashText, HashLength, hash)) {
+    fPasswordSalt = salt;
+    fPasswordHash = hash;
+    return;
+  }
+  // A damaged entry must not open the account: nothing matches it, and it is written back as it was.
+  fPasswordUnreadable = true;
+  fUnreadableSalt = saltText;
+  fUnreadableHash = hashText;
+}
+
+// --- TobUserList
+
+TobUserList::TobUserList() { SetSectionName(QStringLiteral("Users")); }
+
+QString TobUserList::DataFolder() const { return VEKListFolder(*this); }
+
+QString TobUserList::UserFolder(int Index) const {
+  const TobUser *user = GetItem(Index);
+  return user ? platform::ChildFolder(DataFolder(), user->Name()) : QString();
+}
+
+bool TobUserList::CreateUserFolder(int Index) const {
+  const QString folder = UserFolder(Index);
+  if (folder.isEmpty())
+    return false;
+  // One level: the data folder exists from the start.
+  return QDir().mkdir(folder) || QFileInfo(folder).isDir();
+}
+
+void TobUserList::SetItemIndex(int Value) {
+  TobList::SetItemIndex(Value);
+  TobUser *user = GetItem(Value);
+  if (!user || ItemIndex() != Value)
+    return;
+  TobShowList *shows = user->Shows();
+  shows->Clear();
+  const QString folder = UserFolder(Value);
+  if (!folder.isEmpty())
+    shows->LoadFromFile(folder + QLatin1Char('/') + QLatin1String(VEKShowsFile));
+}
+
+TobUser *TobUserList::Add(std::unique_ptr<TobUser> User) {
+  if (!User || !platform::CheckFolderName(User->Name()).isEmpty())
+    return nullptr;
+  TobUser *user = TobListOf<TobUser>::Add(std::move(User));
+  CreateUserFolder(Count() - 1);
+  return user;
+}
+
+TobUser *TobUserList::Insert(int Index, std::unique_ptr<TobUser> User) {
+  if (!User || Index < 0 || Index > Count() || !platform::CheckFolderName(User->Name()).isEmpty())
+    return nullptr;
+  TobUser *user = TobListOf<TobUser>::Add(std::move(User));
+  // Moved down from the end one place at a time; each exchange keeps the current user current.
+  for (int i = Count() - 1; i > Index; --i)
+    Exchange(i, i - 1);
+  CreateUserFolder(Index);
+  return user;
+}
+
+int TobUserList::IndexOf(const QString &Name) const { return VEKIndexOfName(*this, Name); }
+
+bool TobUserList::LoadFromFile(const QString &FileName) {
+  const bool loaded = TobList::LoadFromFile(FileName);
+  bool clearText = false;
+  for (int i = 0; i < Count(); ++i)
+    clearText = clearText || GetItem(i)->ClearPasswordRead();
+  if (loaded && clearText)
+    SaveToFile(FilePathName());
+  return loaded;
+}
+
+bool TobUserList::AddAdministratorWhenMissing(const QString &Password) {
+  if (IndexOf(QLatin1String(VEKAdministratorName)) >= 0)
+    return false;
+  if (!Insert(0, std::make_unique<TobUser>(QLatin1String(VEKAdministratorName), Password)))
+    return false;
+  SaveToFile(FilePathName());
+  return true;
+}
