@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include <QHash>
 #include <QString>
 
 #include "links/ConnectionTypes.h"
 #include "links/DeviceComDriver.h"
 #include "links/DeviceVariable.h"
+#include "platform/LifeGuard.h"
 #include "platform/Timer.h"
 
 class TLogCommander;
@@ -118,7 +118,18 @@ protected:
   bool fQueryAllVarsOnConnect = true;
 
 private:
-  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built.
-  QHash<QString, int32_t> fAnswerIndex;
+  void BuildAnswerIndex();
+
+  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built: an open
+  // table of packed mnemonics probed from the top bits of their hash; Number -1 marks a free slot.
+  struct TAnswerSlot {
+    uint64_t Key = 0;
+    TDeviceVariable *Variable = nullptr; // the list's entry then: another one means the list changed
+    int32_t Number = -1;
+  };
+  size_t AnswerSlot(uint64_t Key) const { return size_t((Key * 0x9E3779B97F4A7C15u) >> fAnswerShift); }
+  std::vector<TAnswerSlot> fAnswerSlots;
+  int fAnswerShift = 60;
   size_t fAnswerIndexSize = size_t(-1);
+  platform::LifeGuard fLife;
 };

@@ -15,11 +15,16 @@ EventPump *gCurrent = &gDefault;
 } // namespace
 
 void EventPump::ProcessEvents() {
+  ++sRounds;
   if (QCoreApplication::instance())
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void EventPump::Idle() { usleep(1000); }
+void EventPump::Idle() {
+  ++sRounds;
+  usleep(1000);
+}
+
 
 void EventPump::Sleep(uint64_t ms) {
   WaitUntil([] { return false; }, ms);

@@ -18,6 +18,12 @@ public:
   bool WaitUntil(const std::function<bool()> &done, uint64_t ms);
 
   static EventPump &Current();
+  // Counts the rounds of every wait (ProcessEvents and Idle of this base): a caller that cached a
+  // reading of the clock knows whether a handler has let time pass since.
+  static uint64_t Rounds() { return sRounds; }
+
+private:
+  static inline uint64_t sRounds = 0;
 };
 
 // Installs a pump for its lifetime (tests), restoring the previous one after.

@@ -191,6 +191,24 @@ TEST_P(DriverOverTransport, ReachesReadyWritesACellAndFollowsItsEcho) {
   EXPECT_TRUE(records.contains("][SetConnectionInfo][Status: ciReady]\r\n"));
 }
 
+// An owner may release the driver from an event of its own reception: the rest of the reply and the
+// channel's notification must not touch it afterwards (the sanitizer build catches a slip).
+TEST_P(DriverOverTransport, AnOwnerMayReleaseTheDriverFromItsOwnReception) {
+  Attach(GetParam());
+  OpenAndWait();
+  peer.Script("Lv", "Lv11\r\nLv12\r\nSg1,4\r\n");
+  bool released = false;
+  d->OnAfterVariableReceived = [this, &released](TDeviceDriver *, int32_t, const TIndexList &) {
+    released = true;
+    d.reset();
+  };
+  d->QueryVar(LEVEL, {});
+  ASSERT_TRUE(ProcessEventsUntil([&] { return released; }));
+  EXPECT_EQ(d, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ProcessEventsUntil([] { return false; }, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, DriverOverTransport,
                          ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial), [](const auto &info) {
                            return std::string(info.param == Transport::Tcp   ? "Tcp"
