@@ -1,6 +1,7 @@
 #include "platform/EventPump.h"
 
 #include "platform/Clock.h"
+#include "platform/Timer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -18,6 +19,8 @@ void EventPump::ProcessEvents() {
   ++sRounds;
   if (QCoreApplication::instance())
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Qt skips a timer whose handler is running; a wait inside that handler keeps it ticking.
+  Timer::DeliverDuringWait();
 }
 
 void EventPump::Idle() {

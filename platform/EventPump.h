@@ -8,7 +8,8 @@ namespace platform {
 class EventPump {
 public:
   virtual ~EventPump() = default;
-  // Handles the events that are waiting, then returns.
+  // Handles the events that are waiting, and the ticks of a timer whose handler is in this wait, then
+  // returns.
   virtual void ProcessEvents();
   // Lets time pass between two rounds of a wait: the real pump naps 1 ms, a test pump advances its clock.
   virtual void Idle();
