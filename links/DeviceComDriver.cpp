@@ -28,6 +28,7 @@ TDeviceComDriver::TDeviceComDriver() {
 TDeviceComDriver::~TDeviceComDriver() {
   // Nothing reaches the owner while the channels go.
   OnConnectionError = nullptr;
+  OnReopened = nullptr;
   OnCommandReceived = nullptr;
   OnDebugReceived = nullptr;
   fChannels.Tcp.OnLost = nullptr;
@@ -93,8 +94,12 @@ void TDeviceComDriver::SetIPRemotePort(int32_t Value) {
 
 void TDeviceComDriver::Reopen() {
   // A link that cannot be reopened with its new setting is dead, as after any failed open.
-  if (!Open() && fConType != ctNONE)
+  if (!Open() && fConType != ctNONE) {
     ConnectionLost();
+    return;
+  }
+  if (OnReopened)
+    OnReopened(this);
 }
 
 bool TDeviceComDriver::Open() {

@@ -78,6 +78,9 @@ public:
 
   std::function<void(TDeviceComDriver *Sender)> OnConTypeChange, OnConModeChange, OnIPLocalPortChange,
       OnIPRemoteAddressChange, OnIPRemotePortChange;
+  // A setter closed the open link and opened it again with the new setting (for TCP: the connect runs;
+  // for ctNONE nothing opens): it may lead to another switcher now.
+  std::function<void(TDeviceComDriver *Sender)> OnReopened;
   // The link died: a TCP socket error, a close by the TCP peer, a serial device that hung up, a failed
   // UDP or TCP send, or a setter's failed reopen.
   std::function<void(TDeviceComDriver *Sender)> OnConnectionError;

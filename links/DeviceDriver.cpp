@@ -7,6 +7,7 @@ TDeviceDriver::TDeviceDriver() : fComDriver(std::make_unique<TDeviceComDriver>()
   // Bound to the object's own class: a family override receives the transport's records.
   fComDriver->OnIPRemoteAddressChange = [this](TDeviceComDriver *Sender) { OnDeviceComDriverAfterIPChange(Sender); };
   fComDriver->OnConnectionError = [this](TDeviceComDriver *Sender) { OnDeviceComDriverConnectionError(Sender); };
+  fComDriver->OnReopened = [this](TDeviceComDriver *Sender) { OnDeviceComDriverReopened(Sender); };
   fComDriver->OnCommandReceived = [this](TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value,
                                          const TIndexList &Indexes) {
     OnDeviceComDriverAfterCommandReceived(Sender, Mnemonic, Value, Indexes);
@@ -275,6 +276,11 @@ void TDeviceDriver::OnTimerUpdate() {
 }
 
 void TDeviceDriver::OpenConnection() {
+  BeginConnection();
+  ConnectionOpened(fComDriver->Open());
+}
+
+void TDeviceDriver::BeginConnection() {
   Log(QStringLiteral("OpenConnection"), QString());
   SetConnectionInfo(ciOpening);
   if (fConnectionState != csSEND) {
@@ -282,7 +288,19 @@ void TDeviceDriver::OpenConnection() {
     fConnectionState = csSEND;
   }
   fTime_Reconnection = 0;
-  if (fComDriver->Open()) {
+}
+
+void TDeviceDriver::OnDeviceComDriverReopened(TDeviceComDriver *Sender) {
+  // Nothing heard on the new link counts yet: it is probed at the next tick, and its acknowledgement
+  // starts the full query even when the old link's was given.
+  fPreviousConnected = false;
+  fTime_LastReception = 0;
+  BeginConnection();
+  ConnectionOpened(fComDriver->ConType() != ctNONE);
+}
+
+void TDeviceDriver::ConnectionOpened(bool Opened) {
+  if (Opened) {
     fTimer.SetEnabled(true);
     return;
   }

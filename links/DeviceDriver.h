@@ -74,6 +74,8 @@ public:
 
   void OnDeviceComDriverAfterIPChange(TDeviceComDriver *Sender);
   void OnDeviceComDriverConnectionError(TDeviceComDriver *Sender);
+  // A setter reopened the link: whatever answers now is probed and fully queried, as after a reconnection.
+  void OnDeviceComDriverReopened(TDeviceComDriver *Sender);
 
   // ---- what a family fills in, in slot order ----
   // Whether the switcher answered the probe and is a supported model.
@@ -98,6 +100,10 @@ protected:
   void Log(const QString &Name, const QString &Value);
   // Marks the link dead: ciClosed and a reconnection in ReconnectionDelay ms.
   void ScheduleReconnection();
+  // The start of every open: ciOpening, the machine back at its first step, no reconnection pending.
+  void BeginConnection();
+  // The timer for a link that opened; for one that did not, ciClosed (no link type) or a reconnection.
+  void ConnectionOpened(bool Opened);
   // The lowest number whose answer mnemonic is Mnemonic; -1 for none.
   int32_t FindAnswer(const QString &Mnemonic);
 
