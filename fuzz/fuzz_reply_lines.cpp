@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   static QCoreApplication app(*argc, *argv);
@@ -34,23 +35,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       abort();
   }
 
-  // The cutter, fed in chunks whose size the first byte picks.
+  // The cutter, fed in chunks whose size the first byte picks; its records are the one-pass parser's.
+  struct Event {
+    bool record;
+    QString text;
+    int32_t value;
+    TIndexList indexes;
+  };
   static TDeviceComDriver transport;
-  static int64_t events = 0;
+  static std::vector<Event> seen;
   static bool bound = false;
   if (!bound) {
-    transport.OnCommandReceived = [](TDeviceComDriver *, const QString &, int32_t, const TIndexList &) { ++events; };
-    transport.OnDebugReceived = [](TDeviceComDriver *, const QString &) { ++events; };
+    transport.OnCommandReceived = [](TDeviceComDriver *, const QString &m, int32_t v, const TIndexList &i) {
+      seen.push_back({true, m, v, i});
+    };
+    transport.OnDebugReceived = [](TDeviceComDriver *, const QString &l) { seen.push_back({false, l, 0, {}}); };
     bound = true;
   }
-  events = 0;
+  seen.clear();
   const qsizetype chunk = size ? 1 + data[0] % 16 : 1;
   for (qsizetype at = 0; at < bytes.size(); at += chunk)
     transport.ReceiveData(bytes.mid(at, chunk));
+  const int64_t events = int64_t(seen.size());
   if (bytes.size() <= TDeviceComDriver::MaxPendingText) {
     const qsizetype last = bytes.lastIndexOf("\r\n");
     if (events != bytes.count("\r\n") || transport.ReceptionBuffer() != bytes.mid(last < 0 ? 0 : last + 2))
       abort();
+    qsizetype at = 0;
+    for (const Event &e : seen) {
+      const qsizetype end = bytes.indexOf("\r\n", at);
+      const QByteArray line = bytes.mid(at, end - at);
+      at = end + 2;
+      QString m;
+      int32_t v = 0;
+      TIndexList i;
+      const bool record = TDeviceComDriver::ParseReplyLine(line, m, v, i);
+      if (record != e.record || (record ? (m != e.text || v != e.value || i != e.indexes)
+                                        : e.text != QString::fromLatin1(line)))
+        abort();
+    }
   }
   // End the pending text as a line, so the next input starts from an empty buffer.
   transport.ReceiveData("\r\n");

@@ -7,8 +7,9 @@
 // The model code of a connected device; 0 while unknown.
 using TDeviceType = uint8_t;
 
-// Files store these by their value names ("ctTCP").
-enum TConnectionType { ctNONE = 0, ctRS232 = 1, ctUDP = 2, ctTCP = 3 };
+// Files store these by their value names ("ctTCP"). One byte wide wherever it is seen: the switcher family
+// interface passes it by reference.
+enum TConnectionType : uint8_t { ctNONE = 0, ctRS232 = 1, ctUDP = 2, ctTCP = 3 };
 // cmVAR: received lines are parsed as variable records; cmRAW: received text goes to the owner as it is.
 enum TConnectionMode { cmVAR = 0, cmRAW = 1 };
 // The step of the 1000 ms connection machine.

@@ -1,6 +1,9 @@
 #include "links/DeviceComDriver.h"
 
-#include <QVarLengthArray>
+#include <cstring>
+
+#include "platform/Clock.h"
+#include "platform/EventPump.h"
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -25,6 +28,7 @@ TDeviceComDriver::TDeviceComDriver() {
 TDeviceComDriver::~TDeviceComDriver() {
   // Nothing reaches the owner while the channels go.
   OnConnectionError = nullptr;
+  OnReopened = nullptr;
   OnCommandReceived = nullptr;
   OnDebugReceived = nullptr;
   fChannels.Tcp.OnLost = nullptr;
@@ -90,8 +94,12 @@ void TDeviceComDriver::SetIPRemotePort(int32_t Value) {
 
 void TDeviceComDriver::Reopen() {
   // A link that cannot be reopened with its new setting is dead, as after any failed open.
-  if (!Open() && fConType != ctNONE)
+  if (!Open() && fConType != ctNONE) {
     ConnectionLost();
+    return;
+  }
+  if (OnReopened)
+    OnReopened(this);
 }
 
 bool TDeviceComDriver::Open() {
@@ -129,28 +137,117 @@ void TDeviceComDriver::ReceiveData(const QByteArray &Data) {
   if (Data.isEmpty())
     return;
   fReceptionBuffer.append(Data);
+  fReceptionTickValid = false;
   if (fConMode == cmVAR)
     ParseReception();
   else
     CapReceptionBuffer();
 }
 
+uint64_t TDeviceComDriver::ReceptionTick() {
+  // The clock costs more than parsing a line: read it once per read, and again once a handler has run
+  // the message loop, so every record still gets the time it was handled at.
+  const uint64_t rounds = platform::EventPump::Rounds();
+  if (!fReceptionTickValid || rounds != fReceptionRounds) {
+    fReceptionTick = platform::TickCount();
+    fReceptionRounds = rounds;
+    fReceptionTickValid = true;
+  }
+  return fReceptionTick;
+}
+
+namespace {
+
+// The usual reply line, checked and parsed while its end is looked for: a mnemonic without digits, then
+// numbers joined by ",", then CR LF. The CR of the line end, or nullptr for anything else (another form,
+// or no line end yet): the full parser decides those.
+const char *ScanPlainRecord(const char *p, const char *end, QByteArrayView &Mnemonic, int32_t &Value,
+                            TIndexList &Indexes) {
+  const char *line = p;
+  while (p < end && !IsDigit(*p) && *p != ',' && *p != '\r')
+    ++p;
+  if (p == end || !IsDigit(*p))
+    return nullptr;
+  const char *mark = p;
+  Indexes.clear();
+  for (;;) {
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+      negative = *p == '-';
+      ++p;
+    }
+    const char *digits = p;
+    int64_t magnitude = 0;
+    for (; p < end && IsDigit(*p); ++p) {
+      magnitude = magnitude * 10 + (*p - '0');
+      if (magnitude > int64_t(INT32_MAX) + 1)
+        return nullptr;
+    }
+    if (p == digits || (!negative && magnitude > INT32_MAX) || p == end)
+      return nullptr;
+    const int32_t number = int32_t(negative ? -magnitude : magnitude);
+    const char *cr = *p == ',' ? p + 1 : p; // a "," may end the line
+    if (cr + 1 < end && cr[0] == '\r' && cr[1] == '\n') {
+      Mnemonic = QByteArrayView(line, mark - line);
+      Value = number;
+      return cr;
+    }
+    if (*p != ',')
+      return nullptr;
+    Indexes.push_back(number);
+    ++p;
+  }
+}
+
+// The CR of the first CR LF from p on; nullptr for none.
+const char *FindLineEnd(const char *p, const char *end) {
+  while (const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)))) {
+    if (cr + 1 >= end)
+      return nullptr;
+    if (cr[1] == '\n')
+      return cr;
+    p = cr + 1;
+  }
+  return nullptr;
+}
+
+} // namespace
+
 void TDeviceComDriver::ParseReception() {
   // A handler may run the message loop, so a parse can nest: every level reads and advances fParsePos,
-  // and only the outermost one compacts the buffer.
+  // and only the outermost one compacts the buffer. A handler may also release the transport.
+  const platform::LifeGuard::Watch life(fLife);
+  if (fScratch.size() <= size_t(fParseDepth))
+    fScratch.push_back(std::make_unique<TLineScratch>());
+  TLineScratch &scratch = *fScratch[size_t(fParseDepth)];
   ++fParseDepth;
   for (;;) {
-    const qsizetype end = fReceptionBuffer.indexOf("\r\n", fParsePos);
-    if (end < 0)
-      break;
-    const qsizetype start = fParsePos;
-    fParsePos = end + 2;
-    HandleLine(QByteArrayView(fReceptionBuffer.constData() + start, end - start));
+    const char *begin = fReceptionBuffer.constData();
+    const char *end = begin + fReceptionBuffer.size();
+    const char *line = begin + fParsePos;
+    QByteArrayView mnemonic;
+    int32_t value = 0;
+    bool record = true;
+    const char *cr = ScanPlainRecord(line, end, mnemonic, value, scratch.Indexes);
+    if (!cr) {
+      cr = FindLineEnd(line, end);
+      if (!cr)
+        break;
+      record = ParseReplyLine(QByteArrayView(line, cr - line), mnemonic, value, scratch.Indexes);
+    }
+    fParsePos = (cr - begin) + 2;
+    if (record)
+      DeliverRecord(mnemonic, value, scratch);
+    else if (OnDebugReceived)
+      OnDebugReceived(this, QString::fromLatin1(line, cr - line));
+    if (life.Dead())
+      return;
   }
   if (--fParseDepth > 0)
     return;
   fReceptionBuffer.remove(0, fParsePos);
   fParsePos = 0;
+  fReceptionTickValid = false;
   CapReceptionBuffer();
 }
 
@@ -165,17 +262,18 @@ void TDeviceComDriver::CapReceptionBuffer() {
     OnDebugReceived(this, dropped);
 }
 
-void TDeviceComDriver::HandleLine(QByteArrayView Line) {
-  // Everything the events need is copied out of the buffer first: a handler may append to it.
-  QString mnemonic;
-  int32_t value = 0;
-  TIndexList indexes;
-  if (ParseReplyLine(Line, mnemonic, value, indexes)) {
-    if (OnCommandReceived)
-      OnCommandReceived(this, mnemonic, value, indexes);
-  } else if (OnDebugReceived) {
-    OnDebugReceived(this, QString::fromLatin1(Line));
-  }
+void TDeviceComDriver::DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch) {
+  if (!OnCommandReceived)
+    return;
+  // The text leaves the buffer before the event (a handler may append to it), into a string reused
+  // from line to line.
+  QString &text = Scratch.Mnemonic;
+  if (text.size() != Mnemonic.size())
+    text.resize(Mnemonic.size());
+  QChar *out = text.data();
+  for (qsizetype i = 0; i < Mnemonic.size(); ++i)
+    out[i] = QLatin1Char(Mnemonic[i]);
+  OnCommandReceived(this, text, Value, Scratch.Indexes);
 }
 
 qsizetype TDeviceComDriver::InsertTokenPosition(QByteArrayView Line) {
@@ -247,37 +345,57 @@ bool TDeviceComDriver::FormatCmd(const QStringList &Tokens, QString &Mnemonic, i
 }
 
 bool TDeviceComDriver::ParseReplyLine(QByteArrayView Line, QString &Mnemonic, int32_t &Value, TIndexList &Indexes) {
-  // The pieces of the line split at "," and at the mark, which stands before character `mark`; a last
-  // piece counts only when it is not empty.
-  const qsizetype n = Line.size();
-  const qsizetype mark = InsertTokenPosition(Line);
-  QVarLengthArray<QByteArrayView, 8> pieces;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= n; ++i) {
-    if (i == mark) {
-      pieces.append(Line.sliced(start, mark - start));
-      start = mark;
-    }
-    if (i < n && Line[i] == ',') {
-      pieces.append(Line.sliced(start, i - start));
-      start = i + 1;
-    }
-  }
-  if (start < n)
-    pieces.append(Line.sliced(start));
-  if (pieces.size() < 2)
-    return false;
+  QByteArrayView mnemonic;
   int32_t value = 0;
-  if (!ParseInt32(pieces.back(), value))
+  TIndexList indexes;
+  if (!ParseReplyLine(Line, mnemonic, value, indexes))
     return false;
-  Indexes.clear();
-  for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
-    int32_t index = 0;
-    if (!ParseInt32(pieces[i], index))
-      return false;
-    Indexes.push_back(index);
-  }
-  Mnemonic = QString::fromLatin1(pieces.front());
+  Mnemonic = QString::fromLatin1(mnemonic);
   Value = value;
+  Indexes = std::move(indexes);
   return true;
+}
+
+bool TDeviceComDriver::ParseReplyLine(QByteArrayView Line, QByteArrayView &Mnemonic, int32_t &Value,
+                                      TIndexList &Indexes) {
+  // The mark stands before the first digit among all characters but the last, else before the last one.
+  // Everything in front of it is free of digits, so a "," there makes a piece that is no number: no
+  // record. Behind it the pieces are the indexes and the value; a last piece counts only when not empty.
+  const qsizetype n = Line.size();
+  if (n == 0)
+    return false;
+  const char *text = Line.data();
+  qsizetype mark = 0;
+  while (mark + 1 < n && !IsDigit(text[mark])) {
+    if (text[mark] == ',')
+      return false;
+    ++mark;
+  }
+  Indexes.clear();
+  qsizetype at = mark;
+  for (;;) {
+    // One piece: an optional sign and at least one digit, up to a "," or the end.
+    bool negative = false;
+    if (at < n && (text[at] == '+' || text[at] == '-')) {
+      negative = text[at] == '-';
+      ++at;
+    }
+    const qsizetype digits = at;
+    int64_t magnitude = 0;
+    for (; at < n && IsDigit(text[at]); ++at) {
+      magnitude = magnitude * 10 + (text[at] - '0');
+      if (magnitude > int64_t(INT32_MAX) + 1)
+        return false;
+    }
+    if (at == digits || (at < n && text[at] != ',') || (!negative && magnitude > INT32_MAX))
+      return false;
+    const int32_t number = int32_t(negative ? -magnitude : magnitude);
+    if (at + 1 >= n) { // the line's end, or a "," that ends it
+      Mnemonic = QByteArrayView(text, mark);
+      Value = number;
+      return true;
+    }
+    Indexes.push_back(number);
+    ++at;
+  }
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,6 +14,7 @@
 #include "links/ConnectionTypes.h"
 #include "links/DeviceVariable.h"
 #include "links/LinkChannel.h"
+#include "platform/LifeGuard.h"
 
 class TDeviceComDriver {
 public:
@@ -52,6 +55,9 @@ public:
   // The receive path of the active channel: appends the bytes and, in cmVAR, parses the complete lines.
   // Also the entry of the benchmark and the fuzz target.
   void ReceiveData(const QByteArray &Data);
+  // The tick count for a record being handled now: read once per read, and again after a handler has
+  // run the message loop.
+  uint64_t ReceptionTick();
   // Received text not yet cut into lines.
   QByteArray ReceptionBuffer() const { return fReceptionBuffer.mid(fParsePos); }
 
@@ -65,11 +71,16 @@ public:
   static bool FormatCmd(const QStringList &Tokens, QString &Mnemonic, int32_t &Value, TIndexList &Indexes);
   // InsertToken, the split at "," and FormatCmd in one pass over one line (without its CR LF).
   static bool ParseReplyLine(QByteArrayView Line, QString &Mnemonic, int32_t &Value, TIndexList &Indexes);
+  // The same with the mnemonic left in the line. Indexes may be changed when the line is no record.
+  static bool ParseReplyLine(QByteArrayView Line, QByteArrayView &Mnemonic, int32_t &Value, TIndexList &Indexes);
   // A 32-bit decimal integer with an optional sign, nothing else.
   static bool ParseInt32(QByteArrayView Text, int32_t &Value);
 
   std::function<void(TDeviceComDriver *Sender)> OnConTypeChange, OnConModeChange, OnIPLocalPortChange,
       OnIPRemoteAddressChange, OnIPRemotePortChange;
+  // A setter closed the open link and opened it again with the new setting (for TCP: the connect runs;
+  // for ctNONE nothing opens): it may lead to another switcher now.
+  std::function<void(TDeviceComDriver *Sender)> OnReopened;
   // The link died: a TCP socket error, a close by the TCP peer, a serial device that hung up, a failed
   // UDP or TCP send, or a setter's failed reopen.
   std::function<void(TDeviceComDriver *Sender)> OnConnectionError;
@@ -81,9 +92,16 @@ public:
   uint16_t UdpBoundPort() const { return fChannels.Udp.BoundPort(); }
 
 private:
+  // What one nesting level of the parse hands to the events, kept from line to line so that a line
+  // costs no allocation.
+  struct TLineScratch {
+    QString Mnemonic;
+    TIndexList Indexes;
+  };
+
   void Reception(TConnectionType Source, const QByteArray &Data);
   void ParseReception();
-  void HandleLine(QByteArrayView Line);
+  void DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch);
   void CapReceptionBuffer();
   void ConnectionLost();
   bool OpenOrConnecting() const;
@@ -95,6 +113,11 @@ private:
   QByteArray fReceptionBuffer;
   qsizetype fParsePos = 0;
   int fParseDepth = 0;
+  std::vector<std::unique_ptr<TLineScratch>> fScratch;
+  uint64_t fReceptionTick = 0;
+  uint64_t fReceptionRounds = 0;
+  bool fReceptionTickValid = false;
+  platform::LifeGuard fLife;
   TConnectionType fConType = ctNONE;
   TConnectionMode fConMode = cmVAR;
 };

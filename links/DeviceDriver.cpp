@@ -7,6 +7,7 @@ TDeviceDriver::TDeviceDriver() : fComDriver(std::make_unique<TDeviceComDriver>()
   // Bound to the object's own class: a family override receives the transport's records.
   fComDriver->OnIPRemoteAddressChange = [this](TDeviceComDriver *Sender) { OnDeviceComDriverAfterIPChange(Sender); };
   fComDriver->OnConnectionError = [this](TDeviceComDriver *Sender) { OnDeviceComDriverConnectionError(Sender); };
+  fComDriver->OnReopened = [this](TDeviceComDriver *Sender) { OnDeviceComDriverReopened(Sender); };
   fComDriver->OnCommandReceived = [this](TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value,
                                          const TIndexList &Indexes) {
     OnDeviceComDriverAfterCommandReceived(Sender, Mnemonic, Value, Indexes);
@@ -102,16 +103,23 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
 
 void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic,
                                                           int32_t Value, const TIndexList &Indexes) {
+  // An owner may release the driver from either event.
+  const platform::LifeGuard::Watch life(fLife);
   const int32_t number = FindAnswer(Mnemonic);
   if (number < 0) {
-    Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
-    fTime_LastReception = platform::TickCount();
+    if (fLogger)
+      Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
+    fTime_LastReception = fComDriver->ReceptionTick();
     return;
   }
-  if (OnAfterVariableReceived)
+  if (OnAfterVariableReceived) {
     OnAfterVariableReceived(this, number, Indexes);
+    if (life.Dead())
+      return;
+  }
   if (TDeviceVariable *v = Variable(number)) {
-    const uint16_t old = v->GetValue(Indexes);
+    const int32_t cell = v->CellOf(Indexes);
+    const uint16_t old = cell < 0 ? v->DefaultValue() : v->CellValue(cell);
     if (fLogger) {
       const QString indexText = ConvertListIndexToString(Indexes, false);
       if (Value == old)
@@ -120,31 +128,88 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
         Log(QStringLiteral("R"), QStringLiteral("%1 [%2] %3 -> %4").arg(v->Name(), indexText).arg(old).arg(Value));
     }
     // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10).
-    if (Value >= 0 && Value <= 0xFFFF) {
-      v->SetValue(Indexes, uint16_t(Value));
+    if (cell >= 0 && Value >= 0 && Value <= 0xFFFF) {
+      v->SetCellValue(cell, uint16_t(Value));
       if (fConnectionState == csRETREIVING)
-        v->SetLastRequest(Indexes, uint16_t(Value));
+        v->SetCellLastRequest(cell, uint16_t(Value));
     }
-    if (Value != old && OnAfterVariableChange)
+    if (Value != old && OnAfterVariableChange) {
       OnAfterVariableChange(this, number, Indexes);
+      if (life.Dead())
+        return;
+    }
   }
-  fTime_LastReception = platform::TickCount();
+  fTime_LastReception = fComDriver->ReceptionTick();
+}
+
+namespace {
+constexpr uint64_t NoKey = ~uint64_t(0);
+
+// Answer mnemonics are a few Latin-1 letters: packed into one number (length in the low byte), they are
+// hashed and compared without touching the texts. NoKey for a longer or wider text.
+uint64_t AnswerKey(const QString &Text) {
+  const qsizetype n = Text.size();
+  if (n > 7)
+    return NoKey;
+  uint64_t key = uint64_t(n);
+  const QChar *c = Text.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (c[i].unicode() > 0xFF)
+      return NoKey;
+    key |= uint64_t(c[i].unicode()) << (8 * (i + 1));
+  }
+  return key;
+}
+} // namespace
+
+void TDeviceDriver::BuildAnswerIndex() {
+  size_t size = 16;
+  while (size < 2 * flistVariables.size())
+    size *= 2;
+  fAnswerSlots.assign(size, TAnswerSlot{});
+  fAnswerShift = 64;
+  for (size_t s = size; s > 1; s /= 2)
+    --fAnswerShift;
+  fAnswerIndexSize = flistVariables.size();
+  // In number order, so a mnemonic that two variables share finds the lower number.
+  for (size_t i = 0; i < flistVariables.size(); ++i) {
+    const uint64_t key = AnswerKey(flistVariables[i]->Answer());
+    if (key == NoKey) {
+      // Not indexed: every lookup searches the list.
+      fAnswerSlots.clear();
+      return;
+    }
+    for (size_t at = AnswerSlot(key);; at = (at + 1) & (size - 1)) {
+      TAnswerSlot &slot = fAnswerSlots[at];
+      if (slot.Number < 0) {
+        slot = {key, flistVariables[i], int32_t(i)};
+        break;
+      }
+      if (slot.Key == key)
+        break;
+    }
+  }
 }
 
 int32_t TDeviceDriver::FindAnswer(const QString &Mnemonic) {
-  if (fAnswerIndexSize != flistVariables.size()) {
-    fAnswerIndex.clear();
-    for (size_t i = flistVariables.size(); i-- > 0;)
-      fAnswerIndex.insert(flistVariables[i]->Answer(), int32_t(i));
-    fAnswerIndexSize = flistVariables.size();
+  if (fAnswerIndexSize != flistVariables.size())
+    BuildAnswerIndex();
+  const uint64_t key = fAnswerSlots.empty() ? NoKey : AnswerKey(Mnemonic);
+  if (key != NoKey) {
+    const size_t mask = fAnswerSlots.size() - 1;
+    for (size_t at = AnswerSlot(key);; at = (at + 1) & mask) {
+      const TAnswerSlot &slot = fAnswerSlots[at];
+      if (slot.Number < 0)
+        return -1;
+      if (slot.Key != key)
+        continue;
+      if (flistVariables[size_t(slot.Number)] == slot.Variable)
+        return slot.Number;
+      // The list changed under the index: index it again next time.
+      fAnswerIndexSize = size_t(-1);
+      break;
+    }
   }
-  const int32_t number = fAnswerIndex.value(Mnemonic, -1);
-  if (number >= 0 && flistVariables[size_t(number)]->Answer() == Mnemonic)
-    return number;
-  if (number < 0)
-    return -1;
-  // The list changed under the index: search it in number order and index it again.
-  fAnswerIndexSize = size_t(-1);
   for (size_t i = 0; i < flistVariables.size(); ++i)
     if (flistVariables[i]->Answer() == Mnemonic)
       return int32_t(i);
@@ -211,6 +276,11 @@ void TDeviceDriver::OnTimerUpdate() {
 }
 
 void TDeviceDriver::OpenConnection() {
+  BeginConnection();
+  ConnectionOpened(fComDriver->Open());
+}
+
+void TDeviceDriver::BeginConnection() {
   Log(QStringLiteral("OpenConnection"), QString());
   SetConnectionInfo(ciOpening);
   if (fConnectionState != csSEND) {
@@ -218,7 +288,19 @@ void TDeviceDriver::OpenConnection() {
     fConnectionState = csSEND;
   }
   fTime_Reconnection = 0;
-  if (fComDriver->Open()) {
+}
+
+void TDeviceDriver::OnDeviceComDriverReopened(TDeviceComDriver *Sender) {
+  // Nothing heard on the new link counts yet: it is probed at the next tick, and its acknowledgement
+  // starts the full query even when the old link's was given.
+  fPreviousConnected = false;
+  fTime_LastReception = 0;
+  BeginConnection();
+  ConnectionOpened(fComDriver->ConType() != ctNONE);
+}
+
+void TDeviceDriver::ConnectionOpened(bool Opened) {
+  if (Opened) {
     fTimer.SetEnabled(true);
     return;
   }

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include <QHash>
 #include <QString>
 
 #include "links/ConnectionTypes.h"
 #include "links/DeviceComDriver.h"
 #include "links/DeviceVariable.h"
+#include "platform/LifeGuard.h"
 #include "platform/Timer.h"
 
 class TLogCommander;
@@ -74,6 +74,8 @@ public:
 
   void OnDeviceComDriverAfterIPChange(TDeviceComDriver *Sender);
   void OnDeviceComDriverConnectionError(TDeviceComDriver *Sender);
+  // A setter reopened the link: whatever answers now is probed and fully queried, as after a reconnection.
+  void OnDeviceComDriverReopened(TDeviceComDriver *Sender);
 
   // ---- what a family fills in, in slot order ----
   // Whether the switcher answered the probe and is a supported model.
@@ -98,6 +100,10 @@ protected:
   void Log(const QString &Name, const QString &Value);
   // Marks the link dead: ciClosed and a reconnection in ReconnectionDelay ms.
   void ScheduleReconnection();
+  // The start of every open: ciOpening, the machine back at its first step, no reconnection pending.
+  void BeginConnection();
+  // The timer for a link that opened; for one that did not, ciClosed (no link type) or a reconnection.
+  void ConnectionOpened(bool Opened);
   // The lowest number whose answer mnemonic is Mnemonic; -1 for none.
   int32_t FindAnswer(const QString &Mnemonic);
 
@@ -118,7 +124,18 @@ protected:
   bool fQueryAllVarsOnConnect = true;
 
 private:
-  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built.
-  QHash<QString, int32_t> fAnswerIndex;
+  void BuildAnswerIndex();
+
+  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built: an open
+  // table of packed mnemonics probed from the top bits of their hash; Number -1 marks a free slot.
+  struct TAnswerSlot {
+    uint64_t Key = 0;
+    TDeviceVariable *Variable = nullptr; // the list's entry then: another one means the list changed
+    int32_t Number = -1;
+  };
+  size_t AnswerSlot(uint64_t Key) const { return size_t((Key * 0x9E3779B97F4A7C15u) >> fAnswerShift); }
+  std::vector<TAnswerSlot> fAnswerSlots;
+  int fAnswerShift = 60;
   size_t fAnswerIndexSize = size_t(-1);
+  platform::LifeGuard fLife;
 };

@@ -3,8 +3,8 @@
 #include "links/Utils.h"
 
 TDeviceVariable::TDeviceVariable(const TDeviceVariableDescriptor &Descriptor)
-    : fName(QString::fromLatin1(Descriptor.Name)), fMin(Descriptor.Min), fMax(Descriptor.Max),
-      fDefaultValue(Descriptor.Default), fRequest(QString::fromLatin1(Descriptor.Request)),
+    : fMin(Descriptor.Min), fMax(Descriptor.Max), fDefaultValue(Descriptor.Default),
+      fName(QString::fromLatin1(Descriptor.Name)), fRequest(QString::fromLatin1(Descriptor.Request)),
       fAnswer(QString::fromLatin1(Descriptor.Answer)) {
   int64_t cells = 1;
   for (const QString &piece : SplitString(QString::fromLatin1(Descriptor.ArrayDimensionSize), ",", true)) {
@@ -16,6 +16,9 @@ TDeviceVariable::TDeviceVariable(const TDeviceVariableDescriptor &Descriptor)
     // A negative size addresses no cell, like a size of 0.
     cells = size > 0 ? cells * size : 0;
   }
+  fDimCount = uint32_t(fArrayDimensionSize.size());
+  for (size_t d = 0; d < fArrayDimensionSize.size() && d < InlineDims; ++d)
+    fDims[d] = fArrayDimensionSize[d];
   fValues.assign(size_t(cells), fDefaultValue);
   fLastRequests.assign(size_t(cells), fDefaultValue);
 }
@@ -29,38 +32,45 @@ bool TDeviceVariable::CheckListIndexValid(const TIndexList &Indexes) const {
   return true;
 }
 
-int32_t TDeviceVariable::GetLinearIndex(const TIndexList &Indexes) const {
-  if (Indexes.empty() || !CheckListIndexValid(Indexes))
-    return 0;
+int32_t TDeviceVariable::CellOf(const TIndexList &Indexes) const {
+  const size_t dims = fDimCount;
+  if (Indexes.size() != dims)
+    return -1;
+  const int32_t *sizes = dims <= InlineDims ? fDims : fArrayDimensionSize.data();
+  // First dimension first: the last index moves fastest.
   int32_t cell = 0;
-  int32_t stride = 1;
-  for (size_t d = Indexes.size(); d-- > 0;) {
-    cell += stride * Indexes[d];
-    stride *= fArrayDimensionSize[d];
+  for (size_t d = 0; d < dims; ++d) {
+    const int32_t size = sizes[d];
+    if (Indexes[d] < 0 || Indexes[d] >= size)
+      return -1;
+    cell = cell * size + Indexes[d];
   }
   return cell;
 }
 
+int32_t TDeviceVariable::GetLinearIndex(const TIndexList &Indexes) const {
+  const int32_t cell = CellOf(Indexes);
+  return cell < 0 ? 0 : cell;
+}
+
 uint16_t TDeviceVariable::GetValue(const TIndexList &Indexes) const {
-  if (!CheckListIndexValid(Indexes))
-    return fDefaultValue;
-  return fValues[size_t(GetLinearIndex(Indexes))];
+  const int32_t cell = CellOf(Indexes);
+  return cell < 0 ? fDefaultValue : fValues[size_t(cell)];
 }
 
 void TDeviceVariable::SetValue(const TIndexList &Indexes, uint16_t Value) {
-  if (Value < fMin || Value > fMax || !CheckListIndexValid(Indexes))
-    return;
-  fValues[size_t(GetLinearIndex(Indexes))] = Value;
+  const int32_t cell = CellOf(Indexes);
+  if (cell >= 0)
+    SetCellValue(cell, Value);
 }
 
 uint16_t TDeviceVariable::GetLastRequest(const TIndexList &Indexes) const {
-  if (!CheckListIndexValid(Indexes))
-    return fDefaultValue;
-  return fLastRequests[size_t(GetLinearIndex(Indexes))];
+  const int32_t cell = CellOf(Indexes);
+  return cell < 0 ? fDefaultValue : fLastRequests[size_t(cell)];
 }
 
 void TDeviceVariable::SetLastRequest(const TIndexList &Indexes, uint16_t Value) {
-  if (Value < fMin || Value > fMax || !CheckListIndexValid(Indexes))
-    return;
-  fLastRequests[size_t(GetLinearIndex(Indexes))] = Value;
+  const int32_t cell = CellOf(Indexes);
+  if (cell >= 0)
+    SetCellLastRequest(cell, Value);
 }

@@ -32,6 +32,18 @@ public:
   int32_t CellCount() const { return int32_t(fValues.size()); }
 
   bool CheckListIndexValid(const TIndexList &Indexes) const;
+  // The cell that Indexes address, -1 for a bad index list; what the cell operations below take.
+  int32_t CellOf(const TIndexList &Indexes) const;
+  uint16_t CellValue(int32_t Cell) const { return fValues[size_t(Cell)]; }
+  // Both refuse a value outside the limits.
+  void SetCellValue(int32_t Cell, uint16_t Value) {
+    if (Value >= fMin && Value <= fMax)
+      fValues[size_t(Cell)] = Value;
+  }
+  void SetCellLastRequest(int32_t Cell, uint16_t Value) {
+    if (Value >= fMin && Value <= fMax)
+      fLastRequests[size_t(Cell)] = Value;
+  }
   int32_t GetLinearIndex(const TIndexList &Indexes) const;
   uint16_t GetValue(const TIndexList &Indexes) const;
   void SetValue(const TIndexList &Indexes, uint16_t Value);
@@ -39,11 +51,16 @@ public:
   void SetLastRequest(const TIndexList &Indexes, uint16_t Value);
 
 private:
-  QString fName;
+  // What every reply touches comes first, in one cache line: limits, the dimensions of a variable of up
+  // to InlineDims of them, the cells.
+  static constexpr size_t InlineDims = 4;
   uint16_t fMin, fMax;
   uint16_t fDefaultValue;
-  std::vector<int32_t> fArrayDimensionSize;
+  uint32_t fDimCount = 0;
+  int32_t fDims[InlineDims] = {};
   std::vector<uint16_t> fValues;
   std::vector<uint16_t> fLastRequests;
+  std::vector<int32_t> fArrayDimensionSize;
+  QString fName;
   QString fRequest, fAnswer;
 };

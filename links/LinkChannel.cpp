@@ -62,14 +62,14 @@ void TSerialChannel::ApplyPort() {
 
 // ---- UDP ----
 
-TUdpChannel::TUdpChannel(const TLinkSettings &Settings)
-    : TLinkChannel(Settings), fSocket(std::make_unique<QUdpSocket>()) {
-  QObject::connect(fSocket.get(), &QUdpSocket::readyRead, fSocket.get(), [this] { ReadDatagrams(); });
+TUdpChannel::TUdpChannel(const TLinkSettings &Settings) : TLinkChannel(Settings), fSocket(new QUdpSocket()) {
+  QObject::connect(fSocket, &QUdpSocket::readyRead, fSocket, [this] { ReadDatagrams(); });
 }
 
 TUdpChannel::~TUdpChannel() {
   fSocket->disconnect();
   fSocket->abort();
+  fSocket->deleteLater();
 }
 
 bool TUdpChannel::Open() {
@@ -111,6 +111,7 @@ bool TUdpChannel::FromRemote(const QHostAddress &Sender, uint16_t SenderPort) co
 }
 
 void TUdpChannel::ReadDatagrams() {
+  const platform::LifeGuard::Watch life(fLife);
   while (fSocket->state() == QAbstractSocket::BoundState && fSocket->hasPendingDatagrams()) {
     const QNetworkDatagram datagram = fSocket->receiveDatagram(MaxRead);
     if (!datagram.isValid())
@@ -119,6 +120,8 @@ void TUdpChannel::ReadDatagrams() {
       continue;
     if (OnReceived)
       OnReceived(ReplaceNulBytes(datagram.data().left(MaxRead)));
+    if (life.Dead())
+      return;
   }
 }
 
@@ -199,12 +202,15 @@ bool TTcpChannel::Send(const QByteArray &Data) { return fSocket->write(Data) == 
 void TTcpChannel::ReadSocket(QTcpSocket *Socket) {
   // Reads of at most MaxRead bytes, as many as there is data: the socket does not notify again for what
   // is already buffered.
+  const platform::LifeGuard::Watch life(fLife);
   while (Socket == fSocket && Socket->state() == QAbstractSocket::ConnectedState && Socket->bytesAvailable() > 0) {
     const QByteArray data = Socket->read(MaxRead);
     if (data.isEmpty())
       break;
     if (OnReceived)
       OnReceived(ReplaceNulBytes(data));
+    if (life.Dead())
+      return;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "links/ComPort2.h"
 #include "links/ConnectionTypes.h"
+#include "platform/LifeGuard.h"
 
 class QTcpSocket;
 class QUdpSocket;
@@ -50,6 +51,8 @@ public:
 
 protected:
   const TLinkSettings &fSettings;
+  // A handler may release the link that owns the channel; a notification stops when it did.
+  platform::LifeGuard fLife;
 };
 
 // RS-232 through the serial port, raw receive mode.
@@ -84,7 +87,8 @@ public:
 private:
   void ReadDatagrams();
   bool FromRemote(const class QHostAddress &Sender, uint16_t SenderPort) const;
-  std::unique_ptr<QUdpSocket> fSocket;
+  // Released with deleteLater: the channel may go while the socket is inside its own notification.
+  QUdpSocket *fSocket;
 };
 
 // A non-blocking TCP client. A failed socket is replaced by a fresh one and released after its own

@@ -5,7 +5,7 @@ namespace {
 // A family without devices reports no transport.
 void ClearConnectionSettings(TConnectionType &ConnectionType, int32_t &ComPort, int32_t &LocalPort,
                              QString &RemoteAddress, int32_t &RemotePort) {
-  ConnectionType = TConnectionType(0);
+  ConnectionType = ctNONE;
   ComPort = 0;
   LocalPort = 0;
   RemoteAddress.clear();

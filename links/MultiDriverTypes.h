@@ -6,12 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "links/ConnectionTypes.h"
+
 // A pair of Integers (X, Y): a position or a size in pixels, or a soft-edge control value.
 using TPoint = QPoint;
-
-// Transport of a link; the values ctNONE (0), ctRS232 (1), ctUDP (2), ctTCP (3) are declared with the
-// device transport. Only the name is needed here.
-enum TConnectionType : uint8_t;
 
 // Ordered list of integers of the utility routines; the interface only passes references to it.
 class TIntegerList;

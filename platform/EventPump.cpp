@@ -1,6 +1,7 @@
 #include "platform/EventPump.h"
 
 #include "platform/Clock.h"
+#include "platform/Timer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,11 +16,18 @@ EventPump *gCurrent = &gDefault;
 } // namespace
 
 void EventPump::ProcessEvents() {
+  ++sRounds;
   if (QCoreApplication::instance())
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Qt skips a timer whose handler is running; a wait inside that handler keeps it ticking.
+  Timer::DeliverDuringWait();
 }
 
-void EventPump::Idle() { usleep(1000); }
+void EventPump::Idle() {
+  ++sRounds;
+  usleep(1000);
+}
+
 
 void EventPump::Sleep(uint64_t ms) {
   WaitUntil([] { return false; }, ms);

@@ -8,7 +8,8 @@ namespace platform {
 class EventPump {
 public:
   virtual ~EventPump() = default;
-  // Handles the events that are waiting, then returns.
+  // Handles the events that are waiting, and the ticks of a timer whose handler is in this wait, then
+  // returns.
   virtual void ProcessEvents();
   // Lets time pass between two rounds of a wait: the real pump naps 1 ms, a test pump advances its clock.
   virtual void Idle();
@@ -18,6 +19,12 @@ public:
   bool WaitUntil(const std::function<bool()> &done, uint64_t ms);
 
   static EventPump &Current();
+  // Counts the rounds of every wait (ProcessEvents and Idle of this base): a caller that cached a
+  // reading of the clock knows whether a handler has let time pass since.
+  static uint64_t Rounds() { return sRounds; }
+
+private:
+  static inline uint64_t sRounds = 0;
 };
 
 // Installs a pump for its lifetime (tests), restoring the previous one after.

@@ -1,7 +1,14 @@
 // A periodic or one-shot timer on the main loop. Tests call Fire() instead of waiting for it.
+//
+// A wait inside the handler (EventPump::Sleep, WaitUntil) does not stop the timer: the wait delivers its
+// next intervals itself, re-entering the handler. Only from such a wait, and one level deep: a handler
+// that runs from a wait and waits in turn gets no further ticks until it returns.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "platform/LifeGuard.h"
 
 class QTimer;
 
@@ -27,8 +34,21 @@ public:
 
   std::function<void()> OnTimer;
 
+  // The wait's part: runs the handler of every enabled periodic timer that is inside a wait in its own
+  // handler and whose next interval has come. EventPump calls it on every round.
+  static void DeliverDuringWait();
+
 private:
+  void Run();
+  void RunNested(uint64_t now);
+
   std::unique_ptr<QTimer> fTimer;
+  // While the handler runs: when the next interval is due, and whether a tick from a wait runs.
+  uint64_t fNextDue = 0;
+  bool fInHandler = false;
+  bool fNested = false;
+  bool fDelivered = false;
+  LifeGuard fLife;
 };
 
 } // namespace platform

@@ -191,6 +191,24 @@ TEST_P(DriverOverTransport, ReachesReadyWritesACellAndFollowsItsEcho) {
   EXPECT_TRUE(records.contains("][SetConnectionInfo][Status: ciReady]\r\n"));
 }
 
+// An owner may release the driver from an event of its own reception: the rest of the reply and the
+// channel's notification must not touch it afterwards (the sanitizer build catches a slip).
+TEST_P(DriverOverTransport, AnOwnerMayReleaseTheDriverFromItsOwnReception) {
+  Attach(GetParam());
+  OpenAndWait();
+  peer.Script("Lv", "Lv11\r\nLv12\r\nSg1,4\r\n");
+  bool released = false;
+  d->OnAfterVariableReceived = [this, &released](TDeviceDriver *, int32_t, const TIndexList &) {
+    released = true;
+    d.reset();
+  };
+  d->QueryVar(LEVEL, {});
+  ASSERT_TRUE(ProcessEventsUntil([&] { return released; }));
+  EXPECT_EQ(d, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ProcessEventsUntil([] { return false; }, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, DriverOverTransport,
                          ::testing::Values(Transport::Tcp, Transport::Udp, Transport::Serial), [](const auto &info) {
                            return std::string(info.param == Transport::Tcp   ? "Tcp"
@@ -496,9 +514,9 @@ TEST_F(DriverTest, AFailedSendIsADeadLinkThatIsRetried) {
   Attach(Transport::Udp);
   OpenAndWait();
   ReachReady();
-  d->ComDriver()->SetIPRemoteAddress("no.such.address");
-  EXPECT_EQ(d->ConnectionInfo(), ciReady);
-  d->SendVar(SIGNAL, {1}, 5);
+  d->ComDriver()->SetIPRemoteAddress("no.such.address"); // reopened: the driver starts over
+  EXPECT_EQ(d->ConnectionInfo(), ciOpening);
+  d->QueryVar(SIGNAL, {1});
   EXPECT_EQ(d->ConnectionInfo(), ciClosed);
   EXPECT_FALSE(d->ComDriver()->Opened());
   EXPECT_EQ(d->TimeReconnection(), clock.Now() + 10000);
@@ -550,6 +568,71 @@ TEST_F(DriverTest, AnOwnerThatReopensALostLinkGetsItReadyAgain) {
   OpenAndWait(); // before the reconnection is due
   ReachReady();
   EXPECT_EQ(peer.TcpConnectionCount(), 2);
+}
+
+// A setter that reopens a ready link may lead it to another switcher: the driver starts over, and what it
+// holds, and the state it shows, follow the new one.
+TEST_F(DriverTest, ASetterThatReopensAReadyLinkStartsOverWithWhatAnswersNow) {
+  struct Case {
+    const char *name;
+    Transport transport;
+    std::function<void(TDeviceComDriver &, peers::SwitcherPeer &)> readdress;
+  };
+  peers::PseudoTerminal ptyB;
+  peers::SwitcherPeer b{kTable, VAR_COUNT};
+  b.SetValue(DEV, {}, 95);
+  b.OnFrame = [&b](const peers::SwitcherFrame &f) -> std::optional<QByteArray> {
+    if (f.Text == "1#")
+      return QByteArray("#1\r\n") + b.AllVariablesReply() + "#0\r\n";
+    return std::nullopt;
+  };
+  b.ServeSerial(ptyB);
+  const Case cases[] = {
+      {"TCP port", Transport::Tcp, [](TDeviceComDriver &c, peers::SwitcherPeer &to) { c.SetIPRemotePort(to.TcpPort()); }},
+      {"UDP port", Transport::Udp, [](TDeviceComDriver &c, peers::SwitcherPeer &to) { c.SetIPRemotePort(to.UdpPort()); }},
+      {"serial port", Transport::Serial, [&](TDeviceComDriver &c, peers::SwitcherPeer &) { c.SetComPort(ptyB.SlavePath()); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    peer.SetValue(LEVEL, {}, 12);
+    peer.SetValue(SIGNAL, {3}, 300);
+    b.SetValue(LEVEL, {}, 17);
+    b.SetValue(SIGNAL, {3}, 40);
+    Make();
+    Attach(c.transport);
+    OpenAndWait();
+    ReachReady();
+    ASSERT_EQ(d->GetVar(LEVEL, {}), 12);
+    b.ClearFrames();
+    infos.clear();
+
+    c.readdress(*d->ComDriver(), b);
+    EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening}));
+    // A write now would go nowhere: refused, and not remembered as asked for.
+    d->SendVar(LEVEL, {}, 15);
+    EXPECT_EQ(d->GetLastRequest(LEVEL, {}), 12);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d->ComDriver()->Opened(); }));
+
+    // Probe, acknowledgement and the full query, all from B.
+    Tick();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !b.Frames().isEmpty() && b.Frames().back().Text == "?"; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d->GetVar(DEV, {}) == 95; }));
+    Tick();
+    EXPECT_EQ(d->ConnectionInfo(), ciInitializing);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d->GetVar(SIGNAL, {3}) == 40 && d->GetVar(DIESE, {}) == 0; }));
+    Tick();
+    EXPECT_EQ(d->ConnectionInfo(), ciReady);
+    EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady}));
+    EXPECT_EQ(d->GetVar(LEVEL, {}), 17);
+    EXPECT_EQ(d->GetLastRequest(LEVEL, {}), 17);
+    EXPECT_FALSE(b.FrameTexts().contains("15Lv"));
+
+    // Writes go to B from now on.
+    d->SendVar(LEVEL, {}, 19);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return b.Value(LEVEL) == 19 && d->GetVar(LEVEL, {}) == 19; }));
+    EXPECT_EQ(peer.Value(LEVEL), 12);
+    d.reset();
+  }
 }
 
 } // namespace

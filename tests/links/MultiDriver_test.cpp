@@ -167,11 +167,11 @@ TEST(MultiDriverDefaults, AnswerWithTheConstantsOfAFamilyWithoutTheFeature) {
   TMultiDriverDefaults Defaults;
   ExpectDefaultAnswers(Defaults);
 
-  TConnectionType ConnectionType = TConnectionType(3);
+  TConnectionType ConnectionType = ctTCP;
   int32_t ComPort = 2, LocalPort = 10500, RemotePort = 10500;
   QString RemoteAddress = "127.0.0.1";
   Defaults.GetDeviceConnectionSettings(0, ConnectionType, ComPort, LocalPort, RemoteAddress, RemotePort);
-  EXPECT_EQ(int(ConnectionType), 0);
+  EXPECT_EQ(ConnectionType, ctNONE);
   EXPECT_EQ(ComPort, 0);
   EXPECT_EQ(LocalPort, 0);
   EXPECT_TRUE(RemoteAddress.isEmpty());
@@ -202,7 +202,7 @@ TEST(RecordingMultiDriver, WritesArgumentsAsText) {
   Recorder.SetDevicesPresetLayerPosition(false, 2, 4, TPoint(-100, 50));
   Recorder.SetDeviceName(0, "Main");
   Recorder.SetDevicesWaiting(false, dwTakeStarted);
-  Recorder.SetDeviceConnectionSettings(1, TConnectionType(3), 2, 10500, "127.0.0.1", 10501);
+  Recorder.SetDeviceConnectionSettings(1, ctTCP, 2, 10500, "127.0.0.1", 10501);
   Recorder.SetDevicesTake(false);
   Recorder.GetNbDevices();
   TIntegerList Ids(false, false), None(false, false);
@@ -256,17 +256,17 @@ TEST(RecordingMultiDriver, AnswersWhatTheTestScripted) {
   EXPECT_TRUE(Recorder.CheckDevicesTakeAvailable(false));
 
   TDeviceConnectionSettings Settings;
-  Settings.ConnectionType = TConnectionType(2);
+  Settings.ConnectionType = ctUDP;
   Settings.ComPort = 3;
   Settings.LocalPort = 10600;
   Settings.RemoteAddress = "127.0.0.2";
   Settings.RemotePort = 10700;
   Recorder.Script("GetDeviceConnectionSettings", Settings);
-  TConnectionType ConnectionType = TConnectionType(0);
+  TConnectionType ConnectionType = ctNONE;
   int32_t ComPort = 0, LocalPort = 0, RemotePort = 0;
   QString RemoteAddress;
   Recorder.GetDeviceConnectionSettings(1, ConnectionType, ComPort, LocalPort, RemoteAddress, RemotePort);
-  EXPECT_EQ(int(ConnectionType), 2);
+  EXPECT_EQ(ConnectionType, ctUDP);
   EXPECT_EQ(ComPort, 3);
   EXPECT_EQ(LocalPort, 10600);
   EXPECT_EQ(RemoteAddress, "127.0.0.2");

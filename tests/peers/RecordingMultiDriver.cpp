@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char *DeviceWaitingNames[] = {"dwNothing",     "dwSwitchMode", "dwSwitchPreview", "dwTakeAvailable",
                                               "dwTakeStarted", "dwPIPOut",     "dwPIPIn"};
-constexpr const char *ConnectionTypeNames[] = {"ctNONE", "ctRS232", "ctUDP", "ctTCP"};
 
 constexpr int32_t NotScriptable = -1;
 
@@ -117,8 +116,8 @@ QString TRecordingMultiDriver::Format(const TPoint &Value) const {
   return QString("(%1, %2)").arg(Value.x()).arg(Value.y());
 }
 QString TRecordingMultiDriver::Format(TConnectionType Value) const {
-  const auto Ordinal = size_t(Value);
-  return Ordinal < std::size(ConnectionTypeNames) ? ConnectionTypeNames[Ordinal] : QString::number(Ordinal);
+  const QString Name = ConnectionTypeName(Value);
+  return Name.isEmpty() ? QString::number(int(Value)) : Name;
 }
 QString TRecordingMultiDriver::Format(TDeviceWaiting Value) const {
   const auto Ordinal = size_t(Value);

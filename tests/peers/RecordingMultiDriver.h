@@ -15,7 +15,7 @@
 
 // The output values of GetDeviceConnectionSettings, as a test scripts them.
 struct TDeviceConnectionSettings {
-  TConnectionType ConnectionType = TConnectionType(0);
+  TConnectionType ConnectionType = ctNONE;
   int32_t ComPort = 0;
   int32_t LocalPort = 0;
   QString RemoteAddress;
