@@ -12,7 +12,7 @@
 
 #include "drivers/common/CommonDriver.h"
 #include "drivers/common/FamilySpec.h"
-#include "drivers/common/SharedTypes.h"
+#include "links/MultiDriverTypes.h"
 #include "platform/XmlDocument.h"
 
 class TLogCommander;

@@ -7,7 +7,7 @@
 
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/FamilySpec.h"
-#include "drivers/common/SharedTypes.h"
+#include "links/MultiDriverTypes.h"
 
 constexpr int KaleonModelCount = 3;
 constexpr int KaleonSwitcherModeCount = 4;
