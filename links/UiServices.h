@@ -159,6 +159,9 @@ public:
   virtual void SetContainersHierarchy(const QString &Path) = 0;
   // The sink of the control's log records; while it is empty the control logs nothing.
   virtual void SetOnAddToLog(TAddToLogEvent Event) = 0;
+  // While set, the control's records carry "*" as their value (tag and path kept): typed secrets.
+  virtual void SetLogMasked(bool Masked) = 0;
+  virtual bool LogMasked() const = 0;
 };
 
 // The program's single instances of the services above, set by the shell at start-up; nullptr where a

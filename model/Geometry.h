@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QPoint>
+#include <QRect>
 
 // The same declaration as the switcher interface's point, so that both headers can meet.
 using TPoint = QPoint;
@@ -13,6 +14,10 @@ struct TRect {
   int32_t Top = 0;
   int32_t Right = 0;
   int32_t Bottom = 0;
+  int32_t Width() const { return Right - Left; }
+  int32_t Height() const { return Bottom - Top; }
+  QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
+  static TRect FromQRect(const QRect &R) { return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
   friend bool operator==(const TRect &, const TRect &) = default;
 };
 

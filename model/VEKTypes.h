@@ -274,6 +274,9 @@ struct TVEK3DVector {
   int32_t Z = 0;
 };
 
+// Selects a component of a TVEK3DVector: X, Y or Z.
+enum TVEKJoystickAxis : int { ajaX, ajaY, ajaZ };
+
 // Per enumeration: the number of values and whether it has display names.
 template <typename E> struct TVEKEnumTraits;
 

@@ -1,0 +1,204 @@
+#include "controls/widgets/Panels.h"
+
+#include <QPainter>
+
+TPanelFill::TPanelFill(QWidget *Parent) : QWidget(Parent) {}
+
+void TPanelFill::SetCaption(const QString &Value) {
+  fCaption = Value;
+  update();
+}
+
+void TPanelFill::SetCaptionFX(const TFontFX &Value) {
+  fCaptionFX = Value;
+  update();
+}
+
+void TPanelFill::SetBevel(const TBevel &Value) {
+  fBevel = Value;
+  update();
+}
+
+void TPanelFill::SetFillBitmap(const QImage &Value) {
+  fFillBitmap = Value;
+  update();
+}
+
+void TPanelFill::SetTransparent(bool Value) {
+  fTransparent = Value;
+  update();
+}
+
+void TPanelFill::SetTransparentBorder(bool Value) {
+  fTransparentBorder = Value;
+  update();
+}
+
+void TPanelFill::SetColor(const QColor &Value) {
+  fColor = Value;
+  update();
+}
+
+void TPanelFill::Assign(const QObject *Source) {
+  const auto *src = qobject_cast<const TPanelFill *>(Source);
+  if (!src)
+    return;
+  fCaption = src->fCaption;
+  fCaptionFX = src->fCaptionFX;
+  fBevel = src->fBevel;
+  fFillBitmap = src->fFillBitmap;
+  fTransparent = src->fTransparent;
+  fTransparentBorder = src->fTransparentBorder;
+  fColor = src->fColor;
+  setFont(src->font());
+  update();
+}
+
+void TPanelFill::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  const int e = fBevel.Extent();
+  const QRect inside = rect().adjusted(e, e, -e, -e);
+  if (!fTransparent) {
+    p.fillRect(fTransparentBorder ? inside : rect(), fColor);
+    if (!fFillBitmap.isNull())
+      p.drawImage(0, 0, fFillBitmap);
+  }
+  const QRect inner = DrawBevel(p, rect(), fBevel);
+  p.setFont(font());
+  DrawCaption(p, inner, Qt::AlignCenter, fCaption, palette().color(QPalette::WindowText), fCaptionFX);
+}
+
+TSimpleLabel::TSimpleLabel(QWidget *Parent) : QWidget(Parent) {}
+
+void TSimpleLabel::SetCaption(const QString &Value) {
+  fCaption = Value;
+  update();
+}
+
+void TSimpleLabel::SetAlignment(int Flags) {
+  fAlignment = Flags;
+  update();
+}
+
+void TSimpleLabel::SetFont3D(const TFontFX &Value) {
+  fFont3D = Value;
+  update();
+}
+
+void TSimpleLabel::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.setFont(font());
+  DrawCaption(p, rect(), fAlignment, fCaption, palette().color(QPalette::WindowText), fFont3D);
+}
+
+TGlyphLabel::TGlyphLabel(QWidget *Parent) : QWidget(Parent) {}
+
+void TGlyphLabel::SetCaption(const QString &Value) {
+  fCaption = Value;
+  update();
+}
+
+void TGlyphLabel::SetAlignment(int Flags) {
+  fAlignment = Flags;
+  update();
+}
+
+void TGlyphLabel::SetFont3D(const TFontFX &Value) {
+  fFont3D = Value;
+  update();
+}
+
+void TGlyphLabel::SetBevel(const TBevel &Value) {
+  fBevel = Value;
+  update();
+}
+
+void TGlyphLabel::SetImageList(TImageList *Value) {
+  fImageList = Value;
+  update();
+}
+
+void TGlyphLabel::SetListIndex(int Value) {
+  fListIndex = Value;
+  update();
+}
+
+void TGlyphLabel::SetImageIndex(int Value) {
+  fImageIndex = Value;
+  update();
+}
+
+QPixmap TGlyphLabel::Glyph() const { return fImageList ? fImageList->Image(fListIndex, fImageIndex) : QPixmap(); }
+
+void TGlyphLabel::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  QRect inner = DrawBevel(p, rect(), fBevel);
+  const QPixmap glyph = Glyph();
+  if (!glyph.isNull()) {
+    const int y = inner.top() + (inner.height() - glyph.height()) / 2;
+    p.drawPixmap(inner.left() + 2, y, glyph);
+    inner.setLeft(inner.left() + glyph.width() + 4);
+  }
+  p.setFont(font());
+  DrawCaption(p, inner, fAlignment, fCaption, palette().color(QPalette::WindowText), fFont3D);
+}
+
+TGroupBox::TGroupBox(QWidget *Parent) : QWidget(Parent) {}
+
+void TGroupBox::SetCaption(const QString &Value) {
+  fCaption = Value;
+  update();
+}
+
+void TGroupBox::SetFont3D(const TFontFX &Value) {
+  fFont3D = Value;
+  update();
+}
+
+void TGroupBox::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  const int h = fontMetrics().height();
+  DrawBevel(p, rect().adjusted(0, h / 2, 0, 0), EdgeBevel());
+  if (fCaption.isEmpty())
+    return;
+  p.setFont(font());
+  const QRect text(8, 0, fontMetrics().horizontalAdvance(fCaption) + 4, h);
+  p.fillRect(text, palette().color(QPalette::Window));
+  DrawCaption(p, text, Qt::AlignCenter, fCaption, palette().color(QPalette::WindowText), fFont3D);
+}
+
+TImage::TImage(QWidget *Parent) : QWidget(Parent) {}
+
+void TImage::SetPicture(const QPixmap &Value) {
+  fPicture = Value;
+  update();
+}
+
+void TImage::SetImageList(TImageList *Value) {
+  fImageList = Value;
+  update();
+}
+
+void TImage::SetListIndex(int Value) {
+  fListIndex = Value;
+  update();
+}
+
+void TImage::SetImageIndex(int Value) {
+  fImageIndex = Value;
+  update();
+}
+
+QPixmap TImage::Shown() const {
+  if (fImageList && fImageList->Exists(fListIndex, fImageIndex))
+    return fImageList->Image(fListIndex, fImageIndex);
+  return fPicture;
+}
+
+void TImage::paintEvent(QPaintEvent *) {
+  const QPixmap shown = Shown();
+  if (shown.isNull())
+    return;
+  QPainter p(this);
+  p.drawPixmap((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown);
+}

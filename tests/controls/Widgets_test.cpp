@@ -1,0 +1,223 @@
+#include <stdexcept>
+
+#include <QFontInfo>
+#include <QPainter>
+
+#include "controls/Application.h"
+#include "controls/widgets/Buttons.h"
+#include "controls/widgets/Graphics.h"
+#include "controls/widgets/Panels.h"
+#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/QtPrinters.h"
+
+using namespace controlstest;
+
+namespace {
+
+TEST(Graphics, ColourFromBlueGreenRed) {
+  EXPECT_EQ(ColorFromBGR(0x00FF7F7F), QColor(127, 127, 255));
+  EXPECT_EQ(ColorFromBGR(0x00D2DCDE), QColor(222, 220, 210));
+  EXPECT_EQ(ColorFromBGR(0x000080FF), QColor(255, 128, 0));
+}
+
+TEST(Graphics, PointSizesBecomeTheThemesPixelSizes) {
+  const struct {
+    int Pt, Px;
+  } rows[] = {{5, 7}, {8, 11}, {16, 21}, {18, 24}};
+  for (const auto &row : rows) {
+    QFont f("Arial");
+    SetFontPointSize(f, row.Pt);
+    EXPECT_EQ(f.pixelSize(), row.Px) << row.Pt;
+  }
+}
+
+TEST(Graphics, ArialIsDrawnWithLiberationSans) {
+  QFont f("Arial");
+  SetFontPointSize(f, 18);
+  EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
+}
+
+TEST(Canvas, LinesLeaveOutTheirEndAndShapesTheirRightAndBottomEdges) {
+  QImage img(20, 20, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  TCanvas c(img);
+  c.Pen.Color = Qt::black;
+  c.MoveTo(2, 2);
+  c.LineTo(10, 2);
+  EXPECT_EQ(c.Pixel(2, 2), QColor(Qt::black));
+  EXPECT_EQ(c.Pixel(9, 2), QColor(Qt::black));
+  EXPECT_EQ(c.Pixel(10, 2), QColor(Qt::white));
+  EXPECT_EQ(c.PenPos(), QPoint(10, 2));
+  c.Brush.Color = Qt::red;
+  c.Rectangle(5, 5, 15, 12);
+  EXPECT_EQ(c.Pixel(5, 5), QColor(Qt::black));
+  EXPECT_EQ(c.Pixel(14, 11), QColor(Qt::black));
+  EXPECT_EQ(c.Pixel(15, 11), QColor(Qt::white));
+  EXPECT_EQ(c.Pixel(14, 12), QColor(Qt::white));
+  EXPECT_EQ(c.Pixel(10, 8), QColor(Qt::red));
+}
+
+TEST(Canvas, TextOutPutsTheTopLeftAtThePointOverTheBrushColour) {
+  QImage img(200, 60, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  TCanvas c(img);
+  c.Font = QFont("Arial");
+  SetFontPointSize(c.Font, 16);
+  c.Brush.Color = Qt::green;
+  c.FontColor = Qt::black;
+  const QSize extent = c.TextExtent("Take");
+  EXPECT_EQ(extent, QSize(QFontMetrics(c.Font).horizontalAdvance("Take"), QFontMetrics(c.Font).height()));
+  c.TextOut(10, 20, "Take");
+  EXPECT_EQ(c.Pixel(10, 20), QColor(Qt::green));
+  EXPECT_EQ(c.Pixel(9, 20), QColor(Qt::white));
+  EXPECT_EQ(c.Pixel(10, 19), QColor(Qt::white));
+  EXPECT_EQ(c.Pixel(10 + extent.width() - 1, 20 + extent.height() - 1), QColor(Qt::green));
+  int ink = 0;
+  for (int y = 20; y < 20 + extent.height(); ++y)
+    for (int x = 10; x < 10 + extent.width(); ++x)
+      ink += c.Pixel(x, y) != QColor(Qt::green);
+  EXPECT_GT(ink, 20);
+  c.Brush.Style = bsClear;
+  c.TextOut(100, 20, "Take");
+  EXPECT_EQ(c.Pixel(100, 20), QColor(Qt::white));
+}
+
+TEST(Canvas, CopyRectAndHatch) {
+  QImage src(10, 10, QImage::Format_RGB32);
+  src.fill(Qt::blue);
+  src.setPixelColor(3, 4, Qt::red);
+  QImage img(20, 20, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  TCanvas c(img);
+  c.CopyRect({0, 0, 4, 4}, src, {2, 3, 6, 7});
+  EXPECT_EQ(c.Pixel(1, 1), QColor(Qt::red));
+  EXPECT_EQ(c.Pixel(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(c.Pixel(4, 4), QColor(Qt::white));
+  c.Brush.Style = bsCross;
+  c.Brush.Color = Qt::black;
+  c.FillRect({8, 8, 20, 20});
+  int black = 0, white = 0;
+  for (int y = 8; y < 20; ++y)
+    for (int x = 8; x < 20; ++x)
+      (c.Pixel(x, y) == QColor(Qt::black) ? black : white) += 1;
+  EXPECT_GT(black, 0);
+  EXPECT_GT(white, 0);
+}
+
+TEST(ImageList, NumberedListsOfImages) {
+  TImageList list;
+  EXPECT_FALSE(list.Exists(0, 0));
+  list.Add(2, QPixmap(5, 5));
+  list.Add(2, QPixmap(6, 6));
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.Count(0), 0);
+  EXPECT_EQ(list.Count(2), 2);
+  EXPECT_EQ(list.Image(2, 1).size(), QSize(6, 6));
+  EXPECT_TRUE(list.Image(2, 2).isNull());
+  EXPECT_TRUE(list.Image(-1, 0).isNull());
+}
+
+TEST(Application, AThrowingHandlerIsReportedAndTheLoopGoesOn) {
+  auto *app = static_cast<TobApplication *>(QCoreApplication::instance());
+  QStringList caught;
+  app->OnHandlerException = [&](const QString &M) { caught << M; };
+  struct Thrower : QObject {
+    int Seen = 0;
+    bool event(QEvent *E) override {
+      if (E->type() != QEvent::User)
+        return QObject::event(E);
+      if (++Seen == 1)
+        throw std::runtime_error("first");
+      if (Seen == 2)
+        throw 7;
+      return true;
+    }
+  } thrower;
+  for (int i = 0; i < 3; ++i)
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(thrower.Seen, 3);
+  EXPECT_EQ(caught, (QStringList{"first", "Unknown exception"}));
+  app->OnHandlerException = nullptr;
+}
+
+TEST(ShapeButton, GroupedButtonsArePressedOneAtATime) {
+  THost host;
+  TShapeButton *b[3];
+  for (int i = 0; i < 3; ++i) {
+    b[i] = new TShapeButton(host.Window());
+    b[i]->SetGroupIndex(1);
+    b[i]->SetCaption(QString::number(i));
+    b[i]->setGeometry(10 + 70 * i, 10, 60, 60);
+    b[i]->show();
+  }
+  host.Click(b[0]);
+  host.Click(b[2]);
+  EXPECT_FALSE(b[0]->Pressed());
+  EXPECT_TRUE(b[2]->Pressed());
+  EXPECT_EQ(b[2]->StateColor(), b[2]->Look().Colors.OptionSet);
+  host.Click(b[2]);
+  EXPECT_TRUE(b[2]->Pressed()) << "stays down without AllowAllUp";
+  b[2]->SetAllowAllUp(true);
+  host.Click(b[2]);
+  EXPECT_FALSE(b[2]->Pressed());
+  b[1]->setEnabled(false);
+  EXPECT_EQ(b[1]->StateColor(), b[1]->Look().Colors.Disabled);
+  EXPECT_EQ(PixelAt(b[1], QPoint(30, 5)), b[1]->Look().Colors.Disabled);
+  host.Screenshot("shape_buttons");
+}
+
+TEST(ShapeButton, AssignLookKeepsTheOwnTextPosition) {
+  TShapeButton b;
+  TButtonLook mine = b.Look();
+  mine.Layout.TextPosition = tpLeft;
+  b.SetLook(mine);
+  TButtonLook theme;
+  theme.Layout.TextPosition = tpBelow;
+  theme.Layout.Spacing = 9;
+  theme.Colors.Up = Qt::darkGreen;
+  theme.Shape.CornerRadius = 3;
+  theme.Shape.Style = shRoundRect;
+  theme.Mode = bmFlat;
+  b.AssignLook(theme);
+  TButtonLook expected = theme;
+  expected.Layout.TextPosition = tpLeft;
+  EXPECT_EQ(b.Look(), expected);
+}
+
+TEST(Panels, ScreenshotsOfThePlainWidgets) {
+  THost host;
+  auto *panel = new TPanelFill(host.Window());
+  panel->setGeometry(10, 10, 300, 200);
+  panel->SetBevel(EdgeBevel());
+  panel->SetCaption("Panel");
+  TFontFX fx;
+  fx.Style = fxRaised;
+  panel->SetCaptionFX(fx);
+  auto *label = new TSimpleLabel(panel);
+  label->setGeometry(10, 10, 200, 20);
+  label->SetCaption("Simple label");
+  auto *glyph = new TGlyphLabel(panel);
+  glyph->setGeometry(10, 40, 200, 30);
+  glyph->SetBevel(LineBevel(bvLowered));
+  glyph->SetCaption("Glyph label");
+  auto *box = new TPlatformCheckBox(panel);
+  box->setGeometry(10, 80, 200, 24);
+  box->SetCaption("Check");
+  box->setChecked(true);
+  auto *group = new TCheckGroup(panel);
+  group->setGeometry(10, 110, 200, 80);
+  group->SetCaption("Groups");
+  group->SetItems({"One", "Two"});
+  group->SetChecked(1, true);
+  host.Window()->show();
+  panel->show();
+  EXPECT_EQ(PixelAt(panel, QPoint(0, 0)), QColor(128, 128, 128));
+  EXPECT_EQ(PixelAt(panel, QPoint(150, 195)), panel->Color());
+  EXPECT_TRUE(group->Checked(1));
+  host.Click(group->Item(0));
+  EXPECT_TRUE(group->Checked(0));
+  host.Screenshot("plain_widgets");
+}
+
+} // namespace
