@@ -86,6 +86,7 @@ void BM_DumpAllUnitMainThread(benchmark::State &state) {
     for (TLogUnit *unit : units)
       for (const QString &value : values)
         unit->AddToLog(name, value);
+    log.WaitForPendingWrites(); // the writer starts each round idle
     state.ResumeTiming();
     log.DumpAllUnit(QStringLiteral("User AFK"));
   }

@@ -113,11 +113,10 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
   if (TDeviceVariable *v = Variable(number)) {
     const uint16_t old = v->GetValue(Indexes);
     if (fLogger) {
-      const QString indexText = ConvertListIndexToString(Indexes, false);
       if (Value == old)
-        Log(QStringLiteral("R"), QStringLiteral("%1 [%2] %3").arg(v->Name(), indexText).arg(Value));
+        fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
       else
-        Log(QStringLiteral("R"), QStringLiteral("%1 [%2] %3 -> %4").arg(v->Name(), indexText).arg(old).arg(Value));
+        fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
     }
     // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10).
     if (Value >= 0 && Value <= 0xFFFF) {
