@@ -94,7 +94,7 @@ void BM_DumpAllUnitMainThread(benchmark::State &state) {
   for (TLogUnit *unit : units)
     log.DeleteLogUnit(unit);
 }
-BENCHMARK(BM_DumpAllUnitMainThread);
+BENCHMARK(BM_DumpAllUnitMainThread)->Iterations(200); // the filling and the writes, off the clock, dominate the run
 
 } // namespace
 

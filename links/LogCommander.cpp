@@ -533,8 +533,7 @@ void TLogUnit::EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
     const TLogRecord &last = logRecords.back();
     const char16_t *chars = fText.Data();
     if (last.TagLength == record.TagLength && last.DataLength == record.DataLength &&
-        std::memcmp(chars + last.At, chars + record.At,
-                    size_t(record.TagLength + record.DataLength) * sizeof(char16_t)) == 0) {
+        std::equal(chars + record.At, chars + record.At + record.TagLength + record.DataLength, chars + last.At)) {
       fText.Truncate(At);
       ++LogCloneRecordIterations;
       LogCloneRecordLastTick = Tick;
@@ -596,9 +595,10 @@ void TLogUnit::PutUnsigned(TLogText &Text, uint64_t Number) {
   static constexpr char16_t pairs[] = u"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                       u"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                       u"8081828384858687888990919293949596979899";
-  char16_t digits[20];
-  char16_t *const end = digits + 20;
-  char16_t *p = end;
+  qsizetype count = 1;
+  for (uint64_t rest = Number; rest >= 10; rest /= 10)
+    ++count;
+  char16_t *p = Text.Extend(count) + count;
   while (Number >= 100) {
     const uint64_t pair = Number % 100;
     Number /= 100;
@@ -607,13 +607,11 @@ void TLogUnit::PutUnsigned(TLogText &Text, uint64_t Number) {
     p[1] = pairs[2 * pair + 1];
   }
   if (Number >= 10) {
-    p -= 2;
-    p[0] = pairs[2 * Number];
-    p[1] = pairs[2 * Number + 1];
+    p[-2] = pairs[2 * Number];
+    p[-1] = pairs[2 * Number + 1];
   } else {
-    *--p = char16_t(u'0' + Number);
+    p[-1] = char16_t(u'0' + Number);
   }
-  Text.Append(p, end - p);
 }
 
 // ---------------------------------------------------------------------------------------------------------

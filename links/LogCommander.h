@@ -4,7 +4,6 @@
 #include <atomic>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -50,11 +49,17 @@ public:
   const char16_t *Data() const { return fData.get(); }
   char16_t *Data() { return fData.get(); }
   void Append(const char16_t *Chars, qsizetype Count) {
+    char16_t *out = Extend(Count);
+    for (qsizetype i = 0; i < Count; ++i) // most pieces are a few characters: cheaper than a call
+      out[i] = Chars[i];
+  }
+  // Count more characters at the end, to be written through the answer.
+  char16_t *Extend(qsizetype Count) {
     if (Count > fCapacity - fSize)
       Grow(Count);
-    if (Count > 0)
-      std::memcpy(fData.get() + fSize, Chars, size_t(Count) * sizeof(char16_t));
+    char16_t *out = fData.get() + fSize;
     fSize += Count;
+    return out;
   }
   void Truncate(qsizetype Size) { fSize = std::min(fSize, Size); }
   void Reserve(qsizetype Capacity) {
