@@ -193,6 +193,10 @@ struct TLogWriter {
   std::thread thread; // last: starts once the rest is set up
 };
 
+// The managers alive, for WaitForEveryManager.
+std::mutex gManagersLock;
+std::vector<TLogCommander *> gManagers;
+
 // ---------------------------------------------------------------------------------------------------------
 // TLogCommander
 
@@ -206,9 +210,23 @@ TLogCommander::TLogCommander(bool Activated, const QString &FolderBase, int64_t 
                    [](const TLogFile &a, const TLogFile &b) { return a.date < b.date; });
   MakeRoom(0);
   fWriter = std::make_unique<TLogWriter>(*this);
+  std::lock_guard<std::mutex> guard(gManagersLock);
+  gManagers.push_back(this);
 }
 
-TLogCommander::~TLogCommander() { fWriter.reset(); }
+TLogCommander::~TLogCommander() {
+  {
+    std::lock_guard<std::mutex> guard(gManagersLock);
+    gManagers.erase(std::remove(gManagers.begin(), gManagers.end(), this), gManagers.end());
+  }
+  fWriter.reset();
+}
+
+void TLogCommander::WaitForEveryManager() {
+  std::lock_guard<std::mutex> guard(gManagersLock);
+  for (TLogCommander *manager : gManagers)
+    manager->WaitForPendingWrites();
+}
 
 bool TLogCommander::GetActivated() const { return fActivated; }
 

@@ -100,6 +100,8 @@ public:
   bool CreateLogFile(const QString &Name, const QString &Text);
   // Returns once every dump made so far is on disk (or reported as failed).
   void WaitForPendingWrites();
+  // The same for every manager alive, for a reader that knows only the folder.
+  static void WaitForEveryManager();
 
   // The folder new files go to, with a trailing separator.
   QString CurrentFolder() const { return folderBase + folderSpec; }

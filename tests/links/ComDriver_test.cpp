@@ -151,7 +151,6 @@ TEST(ComDriverReception, LogsWhatWasReceivedSentAndChanged) {
     l.link.SetIPRemoteAddress("10.0.0.5");
     EXPECT_EQ(l.link.Logger()->Source(), QString("Comdriver_10.0.0.5"));
   }
-  log.WaitForPendingWrites();
   const QString records = linktest::ReadLogs(folder.path());
   for (const char *r : {"[Received][V12 V1]", "[UpdateVariable][VOLUME -> 12]"})
     EXPECT_TRUE(records.contains(r)) << r << "\n" << records.toStdString();

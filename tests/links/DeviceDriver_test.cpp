@@ -185,7 +185,6 @@ TEST_P(DriverOverTransport, ReachesReadyWritesACellAndFollowsItsEcho) {
   EXPECT_EQ(d->GetLastRequest(SIGNAL, {3}), 140);
 
   log->DumpAllUnit("test");
-  log->WaitForPendingWrites();
   const QString records = linktest::ReadLogs(folder.path());
   EXPECT_TRUE(records.contains("][S][3,140Sg]\r\n")) << records.toStdString();
   EXPECT_TRUE(records.contains("][R][SIGNAL [3] 0 -> 140]\r\n")) << records.toStdString();
@@ -275,7 +274,6 @@ TEST_F(DriverTest, EveryReplyRecordIsLoggedAndTheLogFollowsTheAddress) {
   d->SetConnectionInfo(ciOpening);
   d->ComDriver()->SetIPRemoteAddress("127.0.0.1");
   EXPECT_EQ(d->Logger()->Source(), QString("DeviceDriver_127.0.0.1"));
-  log->WaitForPendingWrites();
   const QString records = linktest::ReadLogs(folder.path());
   for (const char *r : {"[R][Unknown: Zz]", "[R][LEVEL [] 10]", "[R][LEVEL [] 10 -> 12]", "[DebugReceived][Sg1,x]",
                         "[SetConnectionInfo][Status: ciOpening]"})

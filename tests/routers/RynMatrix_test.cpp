@@ -71,10 +71,8 @@ TEST(RynMatrix, RemovedDuringItsPauseIsFreedAfterTheSequence) {
 
   // Freed from the event loop: its link's log unit is handed back and written out.
   const QString destroyed = "LogUnit : Destroyed";
-  log.WaitForPendingWrites();
   EXPECT_FALSE(ReadLogs(dir.path()).contains(destroyed));
   DrainPostedEvents();
-  log.WaitForPendingWrites();
   EXPECT_TRUE(ReadLogs(dir.path()).contains(destroyed));
   EXPECT_TRUE(ReadLogs(dir.path()).contains("[Sent][0G]"));
 }
