@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,32 @@ void BM_AddToLogVaryingWithDumps(benchmark::State &state) {
   log.DeleteLogUnit(unit);
 }
 BENCHMARK(BM_AddToLogVaryingWithDumps);
+
+// What the tick pays when every unit dumps: 20 units of 200 records each, filled off the clock.
+void BM_DumpAllUnitMainThread(benchmark::State &state) {
+  QTemporaryDir dir;
+  TLogCommander log(true, dir.path(), kQuota, 200000, 60000);
+  std::vector<TLogUnit *> units;
+  for (int u = 0; u < 20; ++u)
+    units.push_back(log.CreateLogUnit(QStringLiteral("DeviceDriver_127.0.0.%1").arg(u + 1), true));
+  const QString name = QStringLiteral("R");
+  QStringList values;
+  for (int i = 0; i < 200; ++i)
+    values << QStringLiteral("VAR%1 [%2] %3 -> %4").arg(i).arg(i % 16).arg(i).arg(i + 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (TLogUnit *unit : units)
+      for (const QString &value : values)
+        unit->AddToLog(name, value);
+    log.WaitForPendingWrites(); // the writer starts each round idle
+    state.ResumeTiming();
+    log.DumpAllUnit(QStringLiteral("User AFK"));
+  }
+  state.SetItemsProcessed(state.iterations() * 20 * 200);
+  for (TLogUnit *unit : units)
+    log.DeleteLogUnit(unit);
+}
+BENCHMARK(BM_DumpAllUnitMainThread)->Iterations(200); // the filling and the writes, off the clock, dominate the run
 
 } // namespace
 

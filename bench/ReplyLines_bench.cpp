@@ -1,10 +1,13 @@
 // Switcher reply lines per second through the transport's receive path (CR LF cutter, parser) and the
 // driver's reply matching, for a table of 311 variables; beside it, in the same run, a baseline that only
-// splits the same bytes at CR LF with memchr. Bytes go straight into the receive path, no sockets.
+// splits the same bytes at CR LF with memchr. Bytes go straight into the receive path, no sockets. The
+// logged case has the driver's log unit active with the console's limits, dumping into a temporary folder.
 #include "links/DeviceDriver.h"
+#include "links/LogCommander.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +47,7 @@ const Table &TheTable() {
 
 class TBenchDriver : public TDeviceDriver {
 public:
-  TBenchDriver() {
+  explicit TBenchDriver(TLogCommander *Log = nullptr) : TDeviceDriver(Log) {
     for (const TDeviceVariableDescriptor &row : TheTable().rows) {
       fOwned.push_back(std::make_unique<TDeviceVariable>(row));
       flistVariables.push_back(fOwned.back().get());
@@ -84,9 +87,9 @@ QByteArray Replies() {
   return all;
 }
 
-void BM_ReplyLinesThroughDriver(benchmark::State &state) {
+void RunReplyLines(benchmark::State &state, TLogCommander *Log) {
   const QByteArray bytes = Replies();
-  TBenchDriver driver;
+  TBenchDriver driver(Log);
   int64_t records = 0;
   driver.OnAfterVariableReceived = [&records](TDeviceDriver *, int32_t, const TIndexList &) { ++records; };
   for (auto _ : state) {
@@ -98,7 +101,17 @@ void BM_ReplyLinesThroughDriver(benchmark::State &state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
   state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
+
+void BM_ReplyLinesThroughDriver(benchmark::State &state) { RunReplyLines(state, nullptr); }
 BENCHMARK(BM_ReplyLinesThroughDriver);
+
+// Every reply line also becomes a record of the driver's log unit.
+void BM_ReplyLinesThroughDriverLogged(benchmark::State &state) {
+  QTemporaryDir dir;
+  TLogCommander log(true, dir.path(), 25000000, 200000, 60000);
+  RunReplyLines(state, &log);
+}
+BENCHMARK(BM_ReplyLinesThroughDriverLogged);
 
 // The floor: the same chunks, only cut at CR LF.
 void BM_ReplyLinesSplitOnly(benchmark::State &state) {

@@ -121,11 +121,10 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
     const int32_t cell = v->CellOf(Indexes);
     const uint16_t old = cell < 0 ? v->DefaultValue() : v->CellValue(cell);
     if (fLogger) {
-      const QString indexText = ConvertListIndexToString(Indexes, false);
       if (Value == old)
-        Log(QStringLiteral("R"), QStringLiteral("%1 [%2] %3").arg(v->Name(), indexText).arg(Value));
+        fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
       else
-        Log(QStringLiteral("R"), QStringLiteral("%1 [%2] %3 -> %4").arg(v->Name(), indexText).arg(old).arg(Value));
+        fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
     }
     // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10).
     if (cell >= 0 && Value >= 0 && Value <= 0xFFFF) {

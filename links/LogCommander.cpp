@@ -12,8 +12,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <optional>
+#include <thread>
 
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -28,28 +33,6 @@ QString WithSeparator(const QString &Folder) {
   if (Folder.isEmpty() || Folder.endsWith(QLatin1Char('/')))
     return Folder;
   return Folder + QLatin1Char('/');
-}
-
-// Every run of CR and LF goes; a space stands for it only between two pieces of text.
-QString FoldLineBreaks(const QString &Text) {
-  const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-  if (std::none_of(Text.begin(), Text.end(), isBreak))
-    return Text;
-  QString out;
-  out.reserve(Text.size());
-  bool pendingSpace = false;
-  for (const QChar c : Text) {
-    if (isBreak(c)) {
-      pendingSpace = !out.isEmpty();
-      continue;
-    }
-    if (pendingSpace) {
-      out += QLatin1Char(' ');
-      pendingSpace = false;
-    }
-    out += c;
-  }
-  return out;
 }
 
 QString FileNameSafe(QString Text) {
@@ -103,10 +86,12 @@ bool RenameOver(const QString &From, const QString &To, QString *Error) {
   return false;
 }
 
-// On disk before the rename, so a final name never shows a partial file, even after a power cut.
-bool SyncAndClose(QTemporaryFile &File, QString *Error) {
+// Sync true: on disk before the rename, so a final name never shows a partial file, even after a power cut
+// (the archive goes to a key that may be pulled out). A log only needs the rename: a crash loses the dump,
+// never shows half of one.
+bool FlushAndClose(QTemporaryFile &File, bool Sync, QString *Error) {
   bool ok = File.flush();
-  if (ok && ::fsync(File.handle()) != 0) {
+  if (ok && Sync && ::fsync(File.handle()) != 0) {
     *Error = QString::fromLocal8Bit(std::strerror(errno));
     ok = false;
   } else if (!ok) {
@@ -118,7 +103,99 @@ bool SyncAndClose(QTemporaryFile &File, QString *Error) {
   return ok;
 }
 
+bool IsBreak(char16_t C) { return C == u'\r' || C == u'\n'; }
+
+// Folds From..To of Text into Out onwards (Out <= From): every run of CR and LF goes, a space stands for
+// it only between two pieces of text. Answers the new end.
+qsizetype FoldLineBreaks(char16_t *Text, qsizetype From, qsizetype To, qsizetype Out) {
+  const qsizetype start = Out;
+  bool pendingSpace = false;
+  for (qsizetype i = From; i < To; ++i) {
+    const char16_t c = Text[i];
+    if (IsBreak(c)) {
+      pendingSpace = Out > start;
+      continue;
+    }
+    if (pendingSpace) {
+      Text[Out++] = u' ';
+      pendingSpace = false;
+    }
+    Text[Out++] = c;
+  }
+  return Out;
+}
+
 } // namespace
+
+
+// What the writer thread gets: a unit's dump (its records and text, made into lines and a file name
+// there), or a whole file of CreateLogFile. It owns all of it, so nothing is shared with the units.
+struct TLogJob {
+  QString Folder;
+  bool Lines = true;
+  std::vector<TLogRecord> Records;
+  TLogText Chars; // of Records
+  QString Text;   // CreateLogFile
+  QString Source;
+  QString ActivationTime;
+  uint64_t Tick = 0;
+  QString Head, Ext;                     // CreateLogFile
+  std::optional<std::promise<bool>> Result; // CreateLogFile waits for it
+};
+
+// One thread, one queue: files are written in the order the dumps were made.
+struct TLogWriter {
+  explicit TLogWriter(TLogCommander &Owner) : owner(Owner), thread([this] { Run(); }) {}
+  // Writes what is still queued, then ends.
+  ~TLogWriter() {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      stopping = true;
+    }
+    queued.notify_one();
+    thread.join();
+  }
+  TLogWriter(const TLogWriter &) = delete;
+  TLogWriter &operator=(const TLogWriter &) = delete;
+
+  void Run() {
+    std::unique_lock<std::mutex> guard(lock);
+    for (;;) {
+      queued.wait(guard, [this] { return stopping || !jobs.empty(); });
+      if (jobs.empty())
+        return;
+      {
+        TLogJob job = std::move(jobs.front());
+        jobs.pop_front();
+        guard.unlock();
+        bool ok = false;
+        try {
+          ok = owner.Write(job);
+        } catch (...) {
+          owner.ReportFailure(job.Source + QStringLiteral(": out of memory"));
+        }
+        if (job.Result)
+          job.Result->set_value(ok);
+      }
+      guard.lock();
+      ++doneCount;
+      done.notify_all();
+    }
+  }
+
+  TLogCommander &owner;
+  std::mutex lock;
+  std::condition_variable queued, done;
+  std::deque<TLogJob> jobs;
+  uint64_t queuedCount = 0;
+  uint64_t doneCount = 0;
+  bool stopping = false;
+  std::thread thread; // last: starts once the rest is set up
+};
+
+// The managers alive, for WaitForEveryManager.
+std::mutex gManagersLock;
+std::vector<TLogCommander *> gManagers;
 
 // ---------------------------------------------------------------------------------------------------------
 // TLogCommander
@@ -132,9 +209,24 @@ TLogCommander::TLogCommander(bool Activated, const QString &FolderBase, int64_t 
   std::stable_sort(logFiles.begin(), logFiles.end(),
                    [](const TLogFile &a, const TLogFile &b) { return a.date < b.date; });
   MakeRoom(0);
+  fWriter = std::make_unique<TLogWriter>(*this);
+  std::lock_guard<std::mutex> guard(gManagersLock);
+  gManagers.push_back(this);
 }
 
-TLogCommander::~TLogCommander() = default;
+TLogCommander::~TLogCommander() {
+  {
+    std::lock_guard<std::mutex> guard(gManagersLock);
+    gManagers.erase(std::remove(gManagers.begin(), gManagers.end(), this), gManagers.end());
+  }
+  fWriter.reset();
+}
+
+void TLogCommander::WaitForEveryManager() {
+  std::lock_guard<std::mutex> guard(gManagersLock);
+  for (TLogCommander *manager : gManagers)
+    manager->WaitForPendingWrites();
+}
 
 bool TLogCommander::GetActivated() const { return fActivated; }
 
@@ -168,11 +260,13 @@ void TLogCommander::SetDumpInfoAllUnit(const QString &Text) {
 void TLogCommander::DumpAllUnit(const QString &Reason) {
   if (!fActivated)
     return;
+  const QString reason = QStringLiteral("Commander : ") + Reason;
   for (TLogUnit *unit : fUnits)
-    unit->DumpLog(QStringLiteral("Commander : ") + Reason);
+    unit->DumpLog(reason);
 }
 
 bool TLogCommander::PackNCopyLogFilesTo(const QString &Source, const QString &Dest, bool DeleteAfter) {
+  WaitForPendingWrites();
   const QFileInfoList files =
       QDir(Source).entryInfoList({kLogPattern}, QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive, QDir::Name);
   if (files.isEmpty())
@@ -197,7 +291,7 @@ bool TLogCommander::PackNCopyLogFilesTo(const QString &Source, const QString &De
   }
   ok = tar.Close() && ok;
   QString error = tar.Error();
-  ok = SyncAndClose(tmp, &error) && ok;
+  ok = FlushAndClose(tmp, true, &error) && ok;
   ok = ok && RenameOver(tmp.fileName(), target, &error);
   if (!ok) {
     ReportFailure(target + QStringLiteral(": ") + error);
@@ -217,17 +311,76 @@ bool TLogCommander::CreateLogFile(const QString &Name, const QString &Text) {
     ReportFailure(Name + QStringLiteral(": not a file name"));
     return false;
   }
+  TLogJob job;
+  job.Folder = CurrentFolder();
+  job.Lines = false;
+  job.Text = Text;
   const QString ext = QStringLiteral(".txt");
-  if (Name.endsWith(ext) && Name.size() > ext.size())
-    return WriteLogFile(Name.chopped(ext.size()), QString(), ext, Text);
-  return WriteLogFile(Name, QString(), QString(), Text);
+  if (Name.endsWith(ext) && Name.size() > ext.size()) {
+    job.Head = Name.chopped(ext.size());
+    job.Ext = ext;
+  } else {
+    job.Head = Name;
+  }
+  job.Result.emplace();
+  std::future<bool> written = job.Result->get_future();
+  Queue(std::move(job));
+  return written.get();
 }
 
-bool TLogCommander::WriteLogFile(const QString &Head, const QString &Tail, const QString &Ext,
-                                 const QString &Text) {
-  const QByteArray bytes = Text.toUtf8();
-  MakeRoom(bytes.size());
-  const QString folder = WithSeparator(QDir(CurrentFolder()).absolutePath());
+void TLogCommander::WaitForPendingWrites() {
+  uint64_t last;
+  {
+    std::lock_guard<std::mutex> guard(fWriter->lock);
+    last = fWriter->queuedCount;
+  }
+  WaitFor(last);
+}
+
+uint64_t TLogCommander::Queue(TLogJob &&Job) {
+  uint64_t number;
+  {
+    std::lock_guard<std::mutex> guard(fWriter->lock);
+    fWriter->jobs.push_back(std::move(Job));
+    number = ++fWriter->queuedCount;
+  }
+  fWriter->queued.notify_one();
+  return number;
+}
+
+void TLogCommander::WaitFor(uint64_t Number) {
+  std::unique_lock<std::mutex> guard(fWriter->lock);
+  fWriter->done.wait(guard, [&] { return fWriter->doneCount >= Number; });
+}
+
+bool TLogCommander::Write(TLogJob &Job) {
+  if (!Job.Lines)
+    return WriteLogFile(Job.Folder, Job.Head, QString(), Job.Ext, Job.Text.toUtf8());
+  const QChar *chars = reinterpret_cast<const QChar *>(Job.Chars.Data());
+  qsizetype length = 0;
+  for (const TLogRecord &record : Job.Records)
+    length += 20 + record.TagLength + record.DataLength + 8;
+  QString text;
+  text.reserve(length);
+  for (const TLogRecord &record : Job.Records) {
+    text += QLatin1Char('[');
+    text += QString::number(record.Tick);
+    text += QLatin1String("][");
+    text.append(chars + record.At, record.TagLength);
+    text += QLatin1String("][");
+    text.append(chars + record.At + record.TagLength, record.DataLength);
+    text += QLatin1String("]\r\n");
+  }
+  Job.Chars = {};
+  return WriteLogFile(Job.Folder, QStringLiteral("Log_") + FileNameSafe(Job.Source),
+                      FileNameSafe(QLatin1Char('_') + Job.ActivationTime + QLatin1Char('_') + QString::number(Job.Tick)),
+                      QStringLiteral(".txt"), text.toUtf8());
+}
+
+bool TLogCommander::WriteLogFile(const QString &Folder, const QString &Head, const QString &Tail,
+                                 const QString &Ext, const QByteArray &Bytes) {
+  MakeRoom(Bytes.size());
+  const QString folder = WithSeparator(QDir(Folder).absolutePath());
   const qsizetype keep = std::min<qsizetype>(Head.size(), 4);
   QString path = folder + FitName(Head, Tail + Ext, keep);
   // Two dumps of one source within a millisecond would otherwise share a name.
@@ -243,10 +396,10 @@ bool TLogCommander::WriteLogFile(const QString &Head, const QString &Tail, const
     return false;
   }
   QString error;
-  bool ok = tmp.write(bytes) == bytes.size();
+  bool ok = tmp.write(Bytes) == Bytes.size();
   if (!ok)
     error = tmp.errorString();
-  ok = SyncAndClose(tmp, &error) && ok;
+  ok = FlushAndClose(tmp, false, &error) && ok;
   ok = ok && RenameOver(tmp.fileName(), path, &error);
   if (!ok) {
     ReportFailure(path + QStringLiteral(": ") + error);
@@ -258,6 +411,7 @@ bool TLogCommander::WriteLogFile(const QString &Head, const QString &Tail, const
 }
 
 void TLogCommander::MakeRoom(int64_t Bytes) {
+  std::lock_guard<std::mutex> guard(fFilesLock);
   int64_t total = RoundToCluster(Bytes);
   for (const TLogFile &file : logFiles)
     total += file.size;
@@ -273,8 +427,10 @@ void TLogCommander::RegisterFile(const QString &Path) {
   const QFileInfo info(Path);
   if (info.isSymLink() || !info.isFile())
     return;
-  logFiles.push_back({QDir::cleanPath(info.absoluteFilePath()), RoundToCluster(info.size()),
-                      info.lastModified().toMSecsSinceEpoch()});
+  TLogFile file{QDir::cleanPath(info.absoluteFilePath()), RoundToCluster(info.size()),
+                info.lastModified().toMSecsSinceEpoch()};
+  std::lock_guard<std::mutex> guard(fFilesLock);
+  logFiles.push_back(std::move(file));
 }
 
 void TLogCommander::SearchLogFiles(const QString &Folder) {
@@ -289,6 +445,7 @@ void TLogCommander::SearchLogFiles(const QString &Folder) {
 
 bool TLogCommander::DeleteLogFile(const QString &Path) {
   const QString path = QDir::cleanPath(QFileInfo(Path).absoluteFilePath());
+  std::lock_guard<std::mutex> guard(fFilesLock);
   logFiles.erase(std::remove_if(logFiles.begin(), logFiles.end(),
                                 [&](const TLogFile &file) { return file.path == path; }),
                  logFiles.end());
@@ -302,9 +459,8 @@ int64_t TLogCommander::RoundToCluster(int64_t Bytes) const {
 }
 
 void TLogCommander::ReportFailure(const QString &What) {
-  if (fFailureReported)
+  if (fFailureReported.exchange(true))
     return;
-  fFailureReported = true;
   std::fprintf(stderr, "Vek36: log not written: %s\n", What.toLocal8Bit().constData());
   std::fflush(stderr);
 }
@@ -339,28 +495,6 @@ void TLogUnit::SetSource(const QString &Name) {
   sourceName = Name;
 }
 
-void TLogUnit::AddToLog(const QString &Name, const QString &Value) {
-  if (!fActivated)
-    return;
-  const uint64_t now = platform::TickCount();
-  lastTaskTick = now;
-  if (!logRecords.empty()) {
-    if (sizeRecords > maxRAM)
-      DumpLog(QStringLiteral("Unit : No more RAM available"));
-    else if (lastTickRecords - firstTickRecords > maxDumpTime)
-      DumpLog(QStringLiteral("Unit : On Time"));
-  }
-  const QString tag = FoldLineBreaks(Name);
-  const QString data = FoldLineBreaks(Value);
-  if (!logRecords.empty() && logRecords.back().Tag == tag && logRecords.back().Data == data) {
-    ++LogCloneRecordIterations;
-    LogCloneRecordLastTick = now;
-    return;
-  }
-  FlushIterations();
-  AddRecord(now, tag, data, Name.size() + Value.size());
-}
-
 void TLogUnit::DumpLog(const QString &Reason) {
   if (!fActivated)
     return;
@@ -369,55 +503,143 @@ void TLogUnit::DumpLog(const QString &Reason) {
   FlushIterations();
   if (logRecords.empty())
     return;
-  const QString dashes(47, QLatin1Char('-'));
-  const QString dump = QStringLiteral("Dump");
-  NewRecord(now, dump, dashes);
-  NewRecord(now, dump, dumpInfo);
-  NewRecord(now, dump, Reason);
-  NewRecord(now, dump, QStringLiteral("Number of records = ") + QString::number(qsizetype(logRecords.size()) - 2));
-  NewRecord(now, dump, QStringLiteral("Memory used ~= ") + QString::number(sizeRecords) + QStringLiteral(" bytes"));
-  const uint64_t span = lastTickRecords - firstTickRecords;
-  NewRecord(now, dump, QStringLiteral("TimeLaps = ") + QString::number(span) + QStringLiteral(" ms"));
-  NewRecord(now, dump, dashes);
+  static const QString dashes(47, QLatin1Char('-'));
+  NewRecord(now, u"Dump", dashes);
+  NewRecord(now, u"Dump", dumpInfo);
+  NewRecord(now, u"Dump", Reason);
+  NewRecord(now, u"Dump", u"Number of records = ", qsizetype(logRecords.size()) - 2);
+  NewRecord(now, u"Dump", u"Memory used ~= ", int64_t(sizeRecords), u" bytes");
+  NewRecord(now, u"Dump", u"TimeLaps = ", uint64_t(lastTickRecords - firstTickRecords), u" ms");
+  NewRecord(now, u"Dump", dashes);
 
-  qsizetype length = 0;
-  for (const TLogRecord &record : logRecords)
-    length += record.Tick.size() + record.Tag.size() + record.Data.size() + 8;
-  QString text;
-  text.reserve(length);
-  for (const TLogRecord &record : logRecords) {
-    text += QLatin1Char('[');
-    text += record.Tick;
-    text += QLatin1String("][");
-    text += record.Tag;
-    text += QLatin1String("][");
-    text += record.Data;
-    text += QLatin1String("]\r\n");
-  }
+  fLastRecords = logRecords.size();
+  fLastText = fText.Size();
+  TLogJob job;
+  job.Records = std::move(logRecords);
+  job.Chars = std::move(fText);
   logRecords.clear();
   sizeRecords = 0;
-  if (MyCommander)
-    MyCommander->WriteLogFile(QStringLiteral("Log_") + FileNameSafe(sourceName),
-                              FileNameSafe(QLatin1Char('_') + activationTime + QLatin1Char('_') + QString::number(now)),
-                              QStringLiteral(".txt"), text);
+  if (!MyCommander)
+    return;
+  job.Folder = MyCommander->CurrentFolder();
+  job.Source = sourceName;
+  job.ActivationTime = activationTime;
+  job.Tick = now;
+  MyCommander->Queue(std::move(job));
 }
 
-void TLogUnit::NewRecord(uint64_t Tick, const QString &Name, const QString &Value) {
-  AddRecord(Tick, FoldLineBreaks(Name), FoldLineBreaks(Value), Name.size() + Value.size());
+uint64_t TLogUnit::BeginRecord() {
+  const uint64_t now = platform::TickCount();
+  lastTaskTick = now;
+  if (!logRecords.empty()) {
+    if (sizeRecords > maxRAM)
+      DumpLog(QStringLiteral("Unit : No more RAM available"));
+    else if (lastTickRecords - firstTickRecords > maxDumpTime)
+      DumpLog(QStringLiteral("Unit : On Time"));
+  }
+  if (logRecords.empty() && logRecords.capacity() < fLastRecords) {
+    logRecords.reserve(fLastRecords);
+    fText.Reserve(fLastText);
+  }
+  return now;
 }
 
-void TLogUnit::AddRecord(uint64_t Tick, const QString &Tag, const QString &Data, qsizetype RawLength) {
+void TLogUnit::EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
+  const qsizetype rawLength = fText.Size() - At;
+  const TLogRecord record = Seal(Tick, At, ValueAt);
+  if (!logRecords.empty()) {
+    const TLogRecord &last = logRecords.back();
+    const char16_t *chars = fText.Data();
+    if (last.TagLength == record.TagLength && last.DataLength == record.DataLength &&
+        std::equal(chars + record.At, chars + record.At + record.TagLength + record.DataLength, chars + last.At)) {
+      fText.Truncate(At);
+      ++LogCloneRecordIterations;
+      LogCloneRecordLastTick = Tick;
+      return;
+    }
+  }
+  FlushIterations();
+  Keep(record, rawLength);
+}
+
+TLogRecord TLogUnit::Seal(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
+  const qsizetype end = fText.Size();
+  char16_t *text = fText.Data();
+  bool breaks = false;
+  for (qsizetype i = At; i < end; ++i) // no early exit: records are short, and it stays branch-free
+    breaks |= IsBreak(text[i]);
+  if (!breaks)
+    return {Tick, At, ValueAt - At, end - ValueAt};
+  const qsizetype tagEnd = FoldLineBreaks(text, At, ValueAt, At);
+  const qsizetype dataEnd = FoldLineBreaks(text, ValueAt, end, tagEnd);
+  fText.Truncate(dataEnd);
+  return {Tick, At, tagEnd - At, dataEnd - tagEnd};
+}
+
+void TLogUnit::Keep(const TLogRecord &Record, qsizetype RawLength) {
   if (logRecords.empty())
-    firstTickRecords = Tick;
-  logRecords.push_back({QString::number(Tick), Tag, Data});
+    firstTickRecords = Record.Tick;
+  logRecords.push_back(Record);
   sizeRecords += RawLength + 8;
-  lastTickRecords = Tick;
+  lastTickRecords = Record.Tick;
 }
 
 void TLogUnit::FlushIterations() {
   if (LogCloneRecordIterations <= 0)
     return;
-  NewRecord(LogCloneRecordLastTick, QStringLiteral("Iterations"), QString::number(LogCloneRecordIterations));
+  NewRecord(LogCloneRecordLastTick, u"Iterations", LogCloneRecordIterations);
   LogCloneRecordIterations = 0;
   LogCloneRecordLastTick = 0;
+}
+
+void TLogUnit::Put(TLogText &Text, const std::vector<int32_t> &Piece) {
+  for (size_t i = 0; i < Piece.size(); ++i) {
+    if (i > 0)
+      Text.Append(u",", 1);
+    PutSigned(Text, Piece[i]);
+  }
+}
+
+void TLogUnit::PutSigned(TLogText &Text, int64_t Number) {
+  if (Number < 0) {
+    Text.Append(u"-", 1);
+    PutUnsigned(Text, uint64_t(0) - uint64_t(Number));
+  } else {
+    PutUnsigned(Text, uint64_t(Number));
+  }
+}
+
+void TLogUnit::PutUnsigned(TLogText &Text, uint64_t Number) {
+  static constexpr char16_t pairs[] = u"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                      u"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                      u"8081828384858687888990919293949596979899";
+  qsizetype count = 1;
+  for (uint64_t rest = Number; rest >= 10; rest /= 10)
+    ++count;
+  char16_t *p = Text.Extend(count) + count;
+  while (Number >= 100) {
+    const uint64_t pair = Number % 100;
+    Number /= 100;
+    p -= 2;
+    p[0] = pairs[2 * pair];
+    p[1] = pairs[2 * pair + 1];
+  }
+  if (Number >= 10) {
+    p[-2] = pairs[2 * Number];
+    p[-1] = pairs[2 * Number + 1];
+  } else {
+    p[-1] = char16_t(u'0' + Number);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TLogText
+
+void TLogText::Grow(qsizetype Count) {
+  const qsizetype capacity = std::max<qsizetype>({fSize + Count, 2 * fCapacity, 4096});
+  auto data = std::make_unique_for_overwrite<char16_t[]>(size_t(capacity));
+  if (fSize > 0)
+    std::memcpy(data.get(), fData.get(), size_t(fSize) * sizeof(char16_t));
+  fData = std::move(data);
+  fCapacity = capacity;
 }

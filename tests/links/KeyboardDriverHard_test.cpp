@@ -56,6 +56,7 @@ protected:
   // Every record the driver's log unit holds, dumped and read back.
   QString LogText() {
     logs.DumpAllUnit("test");
+    logs.WaitForPendingWrites();
     QString text;
     QDirIterator it(dir.path(), {"Log*.txt"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -28,7 +28,9 @@ struct Line {
   QString tick, tag, data;
 };
 
-QStringList LogNames(const QString &folder) {
+// The log files of folder once every dump made so far is written.
+QStringList LogNames(TLogCommander &log, const QString &folder) {
+  log.WaitForPendingWrites();
   return QDir(folder).entryList({"Log_*.txt"}, QDir::Files, QDir::Name);
 }
 
@@ -53,8 +55,8 @@ std::vector<Line> ReadLines(const QString &path) {
 }
 
 // The records of the only log file in folder, the dump block included.
-std::vector<Line> OnlyDump(const QString &folder) {
-  const QStringList names = LogNames(folder);
+std::vector<Line> OnlyDump(TLogCommander &log, const QString &folder) {
+  const QStringList names = LogNames(log, folder);
   EXPECT_EQ(names.size(), 1) << names.join(' ').toStdString();
   return names.isEmpty() ? std::vector<Line>{} : ReadLines(folder + "/" + names.first());
 }
@@ -106,12 +108,12 @@ TEST_F(LogTest, UnitPastItsTimeLimitWritesOneFileWithRecordsRepeatsAndDumpBlock)
   unit->AddToLog("C", "2");
   fClock.Set(t0 + 60001);
   unit->AddToLog("D", "3"); // span of the held records is still 60 ms
-  EXPECT_TRUE(LogNames(Base()).isEmpty());
+  EXPECT_TRUE(LogNames(*log, Base()).isEmpty());
   fClock.Set(t0 + 60002);
   unit->AddToLog("E", "4"); // held records span 60001 ms: dump first, E stays in memory
   EXPECT_EQ(unit->GetlastTaskTick(), t0 + 60002);
 
-  const QStringList names = LogNames(Base());
+  const QStringList names = LogNames(*log, Base());
   ASSERT_EQ(names.size(), 1);
   static const QRegularExpression pattern(
       R"(^Log_DeviceDriver_192_168_0_10_\d{4}-\d\d-\d\d_\d\d_\d\d_\d\d_(\d+)\.txt$)");
@@ -145,7 +147,7 @@ TEST_F(LogTest, UnitPastItsTimeLimitWritesOneFileWithRecordsRepeatsAndDumpBlock)
   }
 
   log->DeleteLogUnit(unit); // the E record goes out with the reason of the deletion
-  const QStringList after = LogNames(Base());
+  const QStringList after = LogNames(*log, Base());
   ASSERT_EQ(after.size(), 2);
   QStringList fresh = after;
   fresh.removeAll(names.first());
@@ -167,9 +169,9 @@ TEST_F(LogTest, TimeLimitIsStrictlyAboveTheSpan) {
     unit->AddToLog("second", "");
     fClock.Advance(1);
     unit->AddToLog("third", "");
-    EXPECT_EQ(LogNames(dir.path()).size(), span > kSpan ? 1 : 0) << span;
+    EXPECT_EQ(LogNames(log, dir.path()).size(), span > kSpan ? 1 : 0) << span;
     if (span > kSpan) {
-      const auto lines = WithoutBlock(OnlyDump(dir.path()));
+      const auto lines = WithoutBlock(OnlyDump(log, dir.path()));
       ASSERT_EQ(lines.size(), 2u);
       EXPECT_EQ(lines[1].tag, "second");
     }
@@ -183,9 +185,9 @@ TEST_F(LogTest, MemoryLimitDumpsBeforeTheNextRecord) {
   for (const char *tag : {"a", "b", "c"}) // 10 bytes each: 30 is not above the limit
     unit->AddToLog(tag, "1");
   unit->AddToLog("d", "1");
-  EXPECT_TRUE(LogNames(Base()).isEmpty());
+  EXPECT_TRUE(LogNames(*log, Base()).isEmpty());
   unit->AddToLog("e", "1");
-  const auto lines = OnlyDump(Base());
+  const auto lines = OnlyDump(*log, Base());
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[3].tag, "d");
   EXPECT_EQ(lines[6].data, "Unit : No more RAM available");
@@ -205,7 +207,7 @@ TEST_F(LogTest, LineBreaksAreFoldedAndRepeatsCompareFoldedTexts) {
     unit->AddToLog("tag\r\n" + c.in, c.in);
   unit->AddToLog("tag plain", "plain\n"); // the same record once folded
   unit->DumpLog("end");
-  const auto lines = WithoutBlock(OnlyDump(Base()));
+  const auto lines = WithoutBlock(OnlyDump(*log, Base()));
   ASSERT_EQ(lines.size(), std::size(cases) + 1);
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(lines[i].tag, cases[i].out.isEmpty() ? QString("tag") : "tag " + cases[i].out) << i;
@@ -220,16 +222,16 @@ TEST_F(LogTest, DumpCountsRecordsAndWritesNothingWhenEmpty) {
   auto log = Commander();
   TLogUnit *unit = log->CreateLogUnit("S", true);
   unit->DumpLog("empty");
-  EXPECT_TRUE(LogNames(Base()).isEmpty());
+  EXPECT_TRUE(LogNames(*log, Base()).isEmpty());
   for (int i = 0; i < 10; ++i)
     unit->AddToLog("n", QString::number(i));
   unit->DumpLog("ten");
-  const auto lines = OnlyDump(Base());
+  const auto lines = OnlyDump(*log, Base());
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[13].data, "Number of records = 11");
   EXPECT_EQ(lines[12].data, "ten");
   log->DeleteLogUnit(unit); // nothing left: no second file
-  EXPECT_EQ(LogNames(Base()).size(), 1);
+  EXPECT_EQ(LogNames(*log, Base()).size(), 1);
 }
 
 TEST_F(LogTest, SetSourceWritesUnderTheOldName) {
@@ -238,14 +240,14 @@ TEST_F(LogTest, SetSourceWritesUnderTheOldName) {
   unit->AddToLog("x", "1");
   unit->SetSource("Comdriver_10.0.0.5");
   EXPECT_EQ(unit->Source(), "Comdriver_10.0.0.5");
-  const QStringList names = LogNames(Base());
+  const QStringList names = LogNames(*log, Base());
   ASSERT_EQ(names.size(), 1);
   EXPECT_TRUE(names.first().startsWith("Log_ComDriver_192_168_0_10_")) << names.first().toStdString();
-  EXPECT_EQ(OnlyDump(Base())[3].data, "Unit : Changing Source to Comdriver_10.0.0.5");
+  EXPECT_EQ(OnlyDump(*log, Base())[3].data, "Unit : Changing Source to Comdriver_10.0.0.5");
   unit->AddToLog("y", "2");
   fClock.Advance(1);
   log->DeleteLogUnit(unit);
-  EXPECT_EQ(LogNames(Base()).filter("Log_Comdriver_10_0_0_5_").size(), 1);
+  EXPECT_EQ(LogNames(*log, Base()).filter("Log_Comdriver_10_0_0_5_").size(), 1);
 }
 
 TEST_F(LogTest, SwitchAndRequestDecideWhetherUnitsRecord) {
@@ -257,7 +259,7 @@ TEST_F(LogTest, SwitchAndRequestDecideWhetherUnitsRecord) {
   screen->DumpLog("ignored");
   log->DumpAllUnit("off");
   EXPECT_EQ(screen->GetlastTaskTick(), 0u);
-  EXPECT_TRUE(LogNames(Base()).isEmpty());
+  EXPECT_TRUE(LogNames(*log, Base()).isEmpty());
 
   log->SetActivated(true);
   EXPECT_TRUE(screen->Activated());
@@ -268,7 +270,7 @@ TEST_F(LogTest, SwitchAndRequestDecideWhetherUnitsRecord) {
   log->SetActivated(false); // held records stay, nothing is written
   screen->AddToLog("ignored", "2");
   log->DeleteLogUnit(screen);
-  EXPECT_TRUE(LogNames(Base()).isEmpty());
+  EXPECT_TRUE(LogNames(*log, Base()).isEmpty());
 
   keyboard->AddToLog("ignored", "");
   log->SetActivated(true);
@@ -276,7 +278,7 @@ TEST_F(LogTest, SwitchAndRequestDecideWhetherUnitsRecord) {
   dispatch->AddToLog("event", "1");
   fClock.Advance(1);
   log->DumpAllUnit("User AFK");
-  const QStringList names = LogNames(Base());
+  const QStringList names = LogNames(*log, Base());
   ASSERT_EQ(names.size(), 2);
   for (const QString &name : names) {
     const auto lines = ReadLines(Base() + "/" + name);
@@ -293,10 +295,10 @@ TEST_F(LogTest, InactiveUnitKeepsItsRecordsUntilTheNextDump) {
   unit->AddToLog("before", "1");
   unit->SetActivated(false);
   unit->DumpLog("ignored");
-  EXPECT_TRUE(LogNames(Base()).isEmpty());
+  EXPECT_TRUE(LogNames(*log, Base()).isEmpty());
   unit->SetActivated(true);
   unit->DumpLog("after");
-  const auto lines = OnlyDump(Base());
+  const auto lines = OnlyDump(*log, Base());
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].tag, "before");
   log->DeleteLogUnit(unit);
@@ -320,7 +322,7 @@ TEST_F(LogTest, QuotaRoundsToClustersAndDeletesOldestLogsOnly) {
 
   // A file bigger than the quota empties the known list and is still written.
   ASSERT_TRUE(log->CreateLogFile("Log_huge.txt", QString(21 * c, 'y')));
-  EXPECT_EQ(LogNames(Base()), QStringList({"Log_huge.txt"}));
+  EXPECT_EQ(LogNames(*log, Base()), QStringList({"Log_huge.txt"}));
   EXPECT_TRUE(QFile::exists(Base() + "/notes.txt"));
 }
 
@@ -350,8 +352,8 @@ TEST_F(LogTest, NewFilesGoToTheShowFolder) {
   TLogUnit *unit = log->CreateLogUnit("Screen 1", true);
   unit->AddToLog("x", "");
   log->DeleteLogUnit(unit);
-  EXPECT_EQ(LogNames(Base() + "/j.smith/Gala 2.0").size(), 1);
-  EXPECT_TRUE(LogNames(Base() + "/j.smith/Gala 2.0").first().startsWith("Log_Screen_1_"));
+  EXPECT_EQ(LogNames(*log, Base() + "/j.smith/Gala 2.0").size(), 1);
+  EXPECT_TRUE(LogNames(*log, Base() + "/j.smith/Gala 2.0").first().startsWith("Log_Screen_1_"));
   // Only the finished file is there: its temporary file was renamed.
   EXPECT_EQ(QDir(Base() + "/j.smith/Gala 2.0").entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -363,7 +365,7 @@ TEST_F(LogTest, DumpsWithinOneMillisecondMakeSeparateFiles) {
   a->AddToLog("a", "");
   b->AddToLog("b", "");
   log->DumpAllUnit("x");
-  const QStringList names = LogNames(Base());
+  const QStringList names = LogNames(*log, Base());
   ASSERT_EQ(names.size(), 2);
   EXPECT_TRUE(names[1].endsWith("_1.txt") || names[0].endsWith("_1.txt")) << names.join(' ').toStdString();
   log->DeleteLogUnit(a);
@@ -377,7 +379,7 @@ TEST_F(LogTest, LongSourceNamesAreShortenedToAValidFileName) {
     TLogUnit *unit = log.CreateLogUnit(source, true);
     unit->AddToLog("kept", "1");
     log.DeleteLogUnit(unit);
-    const QStringList names = LogNames(dir.path());
+    const QStringList names = LogNames(log, dir.path());
     ASSERT_EQ(names.size(), 1);
     const QString name = names.first();
     EXPECT_LE(name.toUtf8().size(), 255);
@@ -398,6 +400,8 @@ TEST_F(LogTest, WriteFailuresStayInsideAndAreReportedOnce) {
   unit->DumpLog("first");
   unit->AddToLog("lost", "2");
   unit->DumpLog("second");
+  EXPECT_FALSE(log->CreateLogFile("Log_direct.txt", "x")); // answered by the writer, after the dumps
+  log->WaitForPendingWrites();
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("log not written"), std::string::npos) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
@@ -406,7 +410,7 @@ TEST_F(LogTest, WriteFailuresStayInsideAndAreReportedOnce) {
   log->SetFolderSpec("");
   unit->AddToLog("later", "3");
   log->DeleteLogUnit(unit);
-  const auto lines = OnlyDump(Base());
+  const auto lines = OnlyDump(*log, Base());
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].tag, "later");
 }
@@ -428,6 +432,7 @@ TEST_F(LogTest, ADumpCutShortByTheDiskLeavesNoFile) {
   for (int i = 0; i < 200; ++i)
     unit->AddToLog("more", QString::number(i));
   unit->DumpLog("full again");
+  log->WaitForPendingWrites();
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -464,11 +469,11 @@ TEST_F(LogTest, PackHoldsTheBareNamesOfTheFolderLogsOnly) {
   EXPECT_TRUE(log->PackNCopyLogFilesTo(src, dest, false));
   EXPECT_EQ(TarList(dest + "/LogPack.tar"), QStringList({longName, "Log_a.txt", "Log_b.txt", accented}));
   EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList({"LogPack.tar"}));
-  EXPECT_EQ(LogNames(src).size(), 5);
+  EXPECT_EQ(LogNames(*log, src).size(), 5);
 
   log->PackNCopyLogFilesTo(src + "/", dest + "/", true);
   EXPECT_EQ(TarList(dest + "/LogPack.tar").size(), 4);
-  EXPECT_EQ(LogNames(src), QStringList({"Log_link.txt"}));
+  EXPECT_EQ(LogNames(*log, src), QStringList({"Log_link.txt"}));
   EXPECT_TRUE(QFile::exists(outside.path() + "/Log_target.txt"));
   EXPECT_TRUE(QFile::exists(src + "/sub/Log_deep.txt"));
   EXPECT_TRUE(QFile::exists(src + "/notes.txt"));
@@ -491,6 +496,130 @@ TEST_F(LogTest, FailedPackKeepsTheLogs) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("LogPack.tar"), std::string::npos) << err;
   EXPECT_TRUE(QFile::exists(Base() + "/src/Log_a.txt"));
+}
+
+// The bytes this thread has written through write calls so far.
+int64_t ThreadBytesWritten() {
+  QFile io("/proc/thread-self/io");
+  EXPECT_TRUE(io.open(QIODevice::ReadOnly)) << "no per-thread I/O counters";
+  for (const QByteArray &line : io.readAll().split('\n'))
+    if (line.startsWith("wchar:"))
+      return line.mid(6).trimmed().toLongLong();
+  ADD_FAILURE() << "no wchar counter";
+  return -1;
+}
+
+// Units named U00, U01 ... each holding Records varying records.
+std::vector<TLogUnit *> FilledUnits(TLogCommander &log, int Units, int Records) {
+  std::vector<TLogUnit *> units;
+  for (int u = 0; u < Units; ++u) {
+    units.push_back(log.CreateLogUnit(QString("U%1").arg(u, 2, 10, QChar('0')), true));
+    for (int i = 0; i < Records; ++i)
+      units.back()->AddToLog("R", QString("VAR%1 [%2] %3").arg(u).arg(i % 16).arg(i));
+  }
+  return units;
+}
+
+TEST_F(LogTest, DumpsLeaveTheDiskToTheWriterThread) {
+  auto log = Commander();
+  const std::vector<TLogUnit *> units = FilledUnits(*log, 20, 200);
+  const int64_t before = ThreadBytesWritten();
+  log->DumpAllUnit("User AFK");
+  const int64_t written = ThreadBytesWritten() - before;
+  EXPECT_EQ(written, 0) << "the dumps were written by the calling thread";
+  const QStringList names = LogNames(*log, Base());
+  ASSERT_EQ(names.size(), 20);
+  for (int u = 0; u < 20; ++u) {
+    EXPECT_TRUE(names[u].startsWith(QString("Log_U%1_").arg(u, 2, 10, QChar('0')))) << names[u].toStdString();
+    const auto lines = ReadLines(Base() + "/" + names[u]);
+    ASSERT_EQ(lines.size(), 207u);
+    EXPECT_EQ(lines[199].data, QString("VAR%1 [7] 199").arg(u));
+    EXPECT_EQ(lines[202].data, "Commander : User AFK");
+  }
+  for (TLogUnit *unit : units)
+    log->DeleteLogUnit(unit);
+}
+
+TEST_F(LogTest, ExitWritesEveryPendingDump) {
+  auto log = Commander();
+  for (TLogUnit *unit : FilledUnits(*log, 20, 200))
+    log->DeleteLogUnit(unit);
+  log.reset(); // at once, with the dumps still queued
+  const QStringList names = QDir(Base()).entryList({"Log_*.txt"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(names.size(), 20);
+  for (const QString &name : names) {
+    const auto lines = ReadLines(Base() + "/" + name);
+    ASSERT_EQ(lines.size(), 207u) << name.toStdString();
+    EXPECT_EQ(lines[202].data, "LogUnit : Destroyed");
+  }
+}
+
+TEST_F(LogTest, QuotaDeletesInTheOrderTheDumpsWereMade) {
+  const int64_t c = ClusterOf(Base());
+  auto log = Commander(true, kRam, kSpan, 3 * c); // three small dumps fit, one cluster each
+  const std::vector<TLogUnit *> units = FilledUnits(*log, 6, 1);
+  for (int round = 0; round < 2; ++round)
+    for (TLogUnit *unit : units) {
+      unit->AddToLog("round", QString::number(round));
+      unit->DumpLog("next");
+      fClock.Advance(1);
+    }
+  for (TLogUnit *unit : units)
+    unit->SetActivated(false); // their deletion writes nothing more
+  for (TLogUnit *unit : units)
+    log->DeleteLogUnit(unit);
+  log.reset();
+  QStringList names = QDir(Base()).entryList({"Log_*.txt"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(names.size(), 3);
+  for (int u = 3; u < 6; ++u) {
+    const QStringList ofUnit = names.filter(QString("Log_U0%1_").arg(u));
+    ASSERT_EQ(ofUnit.size(), 1) << names.join(' ').toStdString();
+    EXPECT_EQ(ReadLines(Base() + "/" + ofUnit.first())[0].data, "1");
+  }
+}
+
+TEST_F(LogTest, PackWaitsForThePendingDumps) {
+  auto log = Commander();
+  log->SetFolderSpec("show");
+  const std::vector<TLogUnit *> units = FilledUnits(*log, 20, 200);
+  log->DumpAllUnit("export");
+  const QString dest = Base() + "/usb";
+  ASSERT_TRUE(log->PackNCopyLogFilesTo(log->CurrentFolder(), dest, true));
+  const QStringList packed = TarList(dest + "/LogPack.tar");
+  EXPECT_EQ(packed.size(), 20) << packed.join(' ').toStdString();
+  EXPECT_TRUE(LogNames(*log, Base() + "/show").isEmpty());
+  // The files went through the known list: the quota no longer counts them.
+  for (TLogUnit *unit : units)
+    log->DeleteLogUnit(unit);
+}
+
+TEST_F(LogTest, ValueInPiecesIsTheSameRecordAsItsText) {
+  auto log = Commander();
+  TLogUnit *unit = log->CreateLogUnit("S", true);
+  const QString name = "VOLUME";
+  const std::vector<int32_t> indexes = {3, -1, 12};
+  unit->AddToLogParts(u"R", name, u" [", indexes, u"] ", int32_t(-7), u" -> ", uint16_t(65535));
+  unit->AddToLog("R", "VOLUME [3,-1,12] -7 -> 65535"); // a repeat of it
+  unit->AddToLogParts(u"R", std::vector<int32_t>{}, u"[]", int64_t(INT64_MIN), u" ", uint64_t(UINT64_MAX), u" ",
+                      0);
+  // Breaks are folded over the joined value; the size counts the pieces before folding.
+  unit->AddToLogParts(u"Line\r\n", QString("a\r"), u"\nb", QString("\r\n"), QString::fromUtf8("\xC3\xA9\xF0\x9D\x84\x9E"));
+  unit->AddToLog("Line", QString::fromUtf8("a b \xC3\xA9\xF0\x9D\x84\x9E")); // the same once folded
+  unit->DumpLog("end");
+  const auto lines = OnlyDump(*log, Base());
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0].data, "VOLUME [3,-1,12] -7 -> 65535");
+  EXPECT_EQ(lines[1].tag, "Iterations");
+  EXPECT_EQ(lines[1].data, "1");
+  EXPECT_EQ(lines[2].data, "[]-9223372036854775808 18446744073709551615 0");
+  EXPECT_EQ(lines[3].tag, "Line");
+  EXPECT_EQ(lines[3].data, QString::fromUtf8("a b \xC3\xA9\xF0\x9D\x84\x9E"));
+  EXPECT_EQ(lines[4].tag, "Iterations");
+  // Name + value in UTF-16 units + 8: the two R records 1 + 28 + 8 and 1 + 45 + 8, Line 6 + 9 + 8, the two
+  // Iterations 10 + 1 + 8, then the block's dashes, empty info, reason and "Number of records = 6".
+  const int64_t held = 37 + 54 + 23 + 2 * 19 + (4 + 47 + 8) + (4 + 0 + 8) + (4 + 3 + 8) + (4 + 21 + 8);
+  EXPECT_EQ(lines[9].data, QString("Memory used ~= %1 bytes").arg(held));
+  log->DeleteLogUnit(unit);
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 #include <QFile>
 #include <QString>
 
+#include "links/LogCommander.h"
+
 #include <csignal>
 #include <sys/resource.h>
 
 namespace testfiles {
 
-// Every record line of every log file under Folder, in no particular file order.
+// Every record line of every log file under Folder, in no particular file order, once the dumps made so
+// far are written.
 inline QString ReadLogs(const QString &Folder) {
+  TLogCommander::WaitForEveryManager();
   QString all;
   QDirIterator it(Folder, {"Log_*.txt"}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
