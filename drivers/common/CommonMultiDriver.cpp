@@ -52,8 +52,9 @@ void TCommonMultiDriver::Log(const QString &Name, const QString &Value) const {
     fLogger->AddToLog(Name, Value);
 }
 
-QString TCommonMultiDriver::DeviceText(const char *What) const {
-  return QString::fromUtf8(What).arg(QString::fromLatin1(fSpec.FamilyWord), QString::fromLatin1(fSpec.DeviceLiteral));
+QString TCommonMultiDriver::DeviceText(const char *Verb, int Index) const {
+  return QString::fromLatin1(Verb) + QString::fromLatin1(fSpec.DeviceLiteral) + QString::fromUtf8(" n°") +
+         QString::number(Index);
 }
 
 // ---- the device list
@@ -99,14 +100,15 @@ void TCommonMultiDriver::ForEachDevice(const std::function<void(TCommonDevice &)
 }
 
 TCommonDevice *TCommonMultiDriver::GetItem(int Index) const {
-  Log(QStringLiteral("GetItem()"), DeviceText("Getting %2 n°") + QString::number(Index));
+  Log(QStringLiteral("GetItem()"), DeviceText("Getting ", Index));
   return Index >= 0 && Index < Count() ? fDevices[size_t(Index)].device.get() : nullptr;
 }
 
 void TCommonMultiDriver::AddDevice() {
   TLogCommander *commander = nullptr;
   if (fLogger) {
-    Log(QStringLiteral("AddDevice()"), DeviceText("Adding %1device n°") + QString::number(Count()));
+    Log(QStringLiteral("AddDevice()"), QStringLiteral("Adding ") + QString::fromLatin1(fSpec.FamilyWord) +
+                                    QString::fromUtf8("device n°") + QString::number(Count()));
     commander = fLogger->GetMyCommander();
   }
   std::unique_ptr<TCommonDevice> device = CreateDevice(commander);
@@ -126,7 +128,7 @@ void TCommonMultiDriver::AddDevice() {
 void TCommonMultiDriver::RemoveDevice(int32_t Index) {
   if (Index < 0 || Index >= Count())
     return;
-  Log(QStringLiteral("RemoveDevice()"), DeviceText("Deleting %2 n°") + QString::number(Index));
+  Log(QStringLiteral("RemoveDevice()"), DeviceText("Deleting ", Index));
   const uint64_t key = fDevices[size_t(Index)].key;
   fDevices[size_t(Index)].device->Driver()->CloseConnection();
   // Closing raises the device's event, whose handler may already have changed the list.

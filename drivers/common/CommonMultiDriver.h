@@ -220,7 +220,8 @@ private:
     std::unique_ptr<TCommonDevice> device;
     uint64_t key; // never reused, unlike a position or an address
   };
-  QString DeviceText(const char *What) const;
+  // "Getting KaleonDevice n°2"
+  QString DeviceText(const char *Verb, int Index) const;
   void ClearDevices();
   std::vector<uint64_t> Keys() const;
   TCommonDevice *ByKey(uint64_t Key) const;
