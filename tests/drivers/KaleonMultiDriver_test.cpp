@@ -470,3 +470,206 @@ TEST(KaleonMultiDriver, MaskKeptThroughALoad) {
 }
 
 } // namespace
+
+// ---- against three switchers on 127.0.0.1
+
+class ThreeSwitchers : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (auto &p : peers) {
+      p = std::make_unique<peers::CommonSwitcherPeer>(CommonVariableTable, CommonVariableCount, KaleonCode);
+      p->SetValue(cv::VERUPD, {}, 1024);
+    }
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<VEK>\n  <Devices>\n";
+    for (int i = 0; i < 3; ++i)
+      xml += QStringLiteral("    <Item%1><Name>S%1</Name><ConnectionType>ctTCP</ConnectionType>"
+                            "<RemoteAddress>127.0.0.1</RemoteAddress><RemotePort>%2</RemotePort></Item%1>\n")
+                 .arg(i)
+                 .arg(peers[size_t(i)]->TcpPort())
+                 .toLatin1();
+    xml += "  </Devices>\n</VEK>\n";
+    path = dir.filePath("Devices.xml");
+    ASSERT_TRUE(WriteFile(path, xml));
+    ASSERT_TRUE(m.LoadFromFile(path));
+    ASSERT_EQ(m.GetNbDevices(), 3);
+    for (int i = 0; i < 3; ++i)
+      Driver(i).Timer().SetInterval(INT_MAX); // the test runs the connection machines
+  }
+  void TearDown() override { DrainPostedEvents(); }
+
+  TCommonDriver &Driver(int i) { return *m.GetItem(i)->Driver(); }
+  peers::CommonSwitcherPeer &Peer(int i) { return *peers[size_t(i)]; }
+  void ActivateAll() {
+    m.SetActivated(true);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(AcknowledgeOpening(Driver(i), Peer(i), clock)) << i;
+      FinishFullQuery(Driver(i), clock);
+    }
+  }
+
+  platform::ManualClock clock;
+  std::array<std::unique_ptr<peers::CommonSwitcherPeer>, 3> peers;
+  QTemporaryDir dir;
+  QString path;
+  TKaleonMultiDriver m;
+};
+
+TEST_F(ThreeSwitchers, CapacitiesFollowTheReadySwitchers) {
+  EXPECT_EQ(m.GetMaxFrames(0), 4);
+  EXPECT_TRUE(m.CheckDevicesCaptureFrameValid(false, 0));
+  EXPECT_EQ(m.GetMaxLayers(3, 2), 1);
+  EXPECT_EQ(m.GetMaxScalers(0), 3);
+  EXPECT_TRUE(m.CheckDevicesReferenceValid(false, 35));
+  // The model is not known yet: no switcher mode is supported, ready or not.
+  EXPECT_FALSE(m.CheckDevicesSwitcherModeSupported(false, 1));
+  EXPECT_FALSE(m.CheckDevicesSupported(false));
+  EXPECT_EQ(m.GetDeviceTypeStatus(0), "Unknown");
+
+  m.SetActivated(true);
+  ASSERT_TRUE(AcknowledgeOpening(Driver(0), Peer(0), clock));
+  FinishFullQuery(Driver(0), clock);
+  EXPECT_EQ(m.GetDeviceConnectionStatus(0), int32_t(ciReady));
+  EXPECT_EQ(m.GetDeviceTypeStatus(0), "Kaleon");
+  EXPECT_EQ(m.GetMaxFrames(0), 0);
+  EXPECT_EQ(m.GetMaxLogos(0), 0);
+  EXPECT_FALSE(m.CheckDevicesCaptureFrameValid(false, 0));
+  EXPECT_FALSE(m.CheckDevicesCaptureLogoValid(false, 0));
+  for (int mode = 0; mode < 5; ++mode)
+    EXPECT_EQ(m.GetMaxLayers(mode, 2), 0) << mode;
+  EXPECT_EQ(m.GetMaxLayers(0, 1), 2);
+  EXPECT_EQ(m.GetMaxPIPs(0), 3);
+  EXPECT_EQ(m.GetMaxDisplayPIPs(0, 0), 2);
+  EXPECT_EQ(m.GetMaxScalers(0), 2);
+  EXPECT_EQ(m.GetMaxVideoInputs(), 12);
+  EXPECT_FALSE(m.CheckDevicesReferenceValid(false, 35));
+  EXPECT_FALSE(m.CheckDevicesReferenceValid(false, 38));
+  EXPECT_TRUE(m.CheckDevicesReferenceValid(false, 32));
+  EXPECT_FALSE(m.CheckDevicesInputValid(false, 10)); // the model has ten inputs
+  EXPECT_FALSE(m.CheckDevicesAudioOutputValid(false, 1));
+  EXPECT_TRUE(m.CheckDevicesAudioOutputValid(false, 0));
+  // Device 0 is known and ready; the two others are not known yet.
+  m.FilterDeviceByIndex(0);
+  EXPECT_TRUE(m.CheckDevicesSwitcherModeSupported(true, 4));
+  EXPECT_TRUE(m.CheckDevicesSupported(true));
+  EXPECT_TRUE(m.CheckDevicesReady(true));
+  EXPECT_FALSE(m.CheckDevicesSwitcherModeSupported(false, 4));
+  EXPECT_FALSE(m.CheckDevicesReady(false));
+}
+
+TEST_F(ThreeSwitchers, TakeIsNotAvailableWhileAnEchoWaits) {
+  ActivateAll();
+  EXPECT_TRUE(m.CheckDevicesTakeAvailable(false));
+  Peer(1).SetEcho(false);
+  Driver(1).setFilterSend(false);
+  Driver(1).SendVar(cv::TBAR, {}, 300);
+  ASSERT_TRUE(Peer(1).WaitForFrames(int(Peer(1).Frames().size()) + 1));
+  EXPECT_FALSE(m.CheckDevicesTakeAvailable(false));
+  m.FilterDeviceByIndex(2);
+  EXPECT_TRUE(m.CheckDevicesTakeAvailable(true));
+}
+
+TEST_F(ThreeSwitchers, VersionCheck) {
+  Peer(1).SetValue(cv::VERV, {}, 40);
+  ActivateAll();
+  EXPECT_EQ(m.CheckDevicesVersion(false, "Console"),
+            "Controller && Devices are not fully compatible.\r\nYou should update :\r\n\r\nKaleon - 127.0.0.1");
+  // Only the selected switchers count.
+  m.FilterDeviceByIndex(0);
+  EXPECT_EQ(m.CheckDevicesVersion(true, "Console"), "");
+  // A switcher newer than the console names the console first; entries stand two to a line.
+  Driver(0).SetVar(cv::VERV, {}, 44);
+  Driver(2).SetVar(cv::VERV, {}, 43);
+  EXPECT_EQ(m.CheckDevicesVersion(false, "Console 1.2"),
+            "Controller && Devices are not fully compatible.\r\nYou should update :\r\n"
+            "\r\nConsole 1.2 | Kaleon - 127.0.0.1\r\nKaleon - 127.0.0.1");
+  // Equal versions: an update version below 4 asks for an update too.
+  for (int i = 0; i < 3; ++i)
+    Driver(i).SetVar(cv::VERV, {}, 42);
+  Driver(2).SetVar(cv::VERUPD, {}, 1023);
+  EXPECT_EQ(m.CheckDevicesVersion(false, "Console"),
+            "Controller && Devices are not fully compatible.\r\nYou should update :\r\n\r\nKaleon - 127.0.0.1");
+  Driver(2).SetVar(cv::VERUPD, {}, 33792);
+  EXPECT_EQ(m.CheckDevicesVersion(false, "Console"), "");
+}
+
+TEST_F(ThreeSwitchers, WatchedVariablesRaiseTheEvent) {
+  ActivateAll();
+  std::vector<void *> senders;
+  std::vector<void *> connections;
+  m.OnMultiDriverEvent = [&](void *Sender) { senders.push_back(Sender); };
+  m.OnMultiDriverConnectionChange = [&](void *Sender) { connections.push_back(Sender); };
+  Peer(1).SendToClient(Peer(1).ReplyLine(cv::OFORMAT, {0}, 5));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Driver(1).GetVar(cv::OFORMAT, {0}) == 5; }));
+  Peer(1).SendToClient(Peer(1).ReplyLine(cv::TBAR, {}, 700));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Driver(1).GetVar(cv::TBAR, {}) == 700; }));
+  EXPECT_EQ(senders, std::vector<void *>{&Driver(1)});
+  m.SetActivated(false);
+  EXPECT_EQ(connections.size(), 3u);
+  EXPECT_EQ(connections.front(), &Driver(0));
+}
+
+TEST_F(ThreeSwitchers, Readers) {
+  Peer(0).SetValue(cv::PCAPTURE_LEFT, {}, 32768);
+  Peer(0).SetValue(cv::PCAPTURE_TOP, {}, 32868);
+  // Source 3 on device input 9 (show input 7), with a different brightness at device input 7.
+  Peer(0).SetValue(cv::PE_SOURCENUM, {0, 2}, 4);
+  Peer(0).SetValue(cv::PE_INPUTNUM, {0, 2}, 10);
+  Peer(0).SetValue(cv::SET_BRIGHTNESS, {9}, 201);
+  Peer(0).SetValue(cv::SET_BRIGHTNESS, {7}, 17);
+  ActivateAll();
+  EXPECT_EQ(m.GetDevicesCaptureLogoPosition(false), TPoint(0, 100));
+  EXPECT_EQ(m.GetDevicesSourceSettingsBrightness(false, 3), 201);
+  m.FilterDeviceAll();
+  EXPECT_EQ(m.GetDevicesCaptureLogoPosition(true), TPoint(0, 0));
+  EXPECT_EQ(m.GetDevicesSourceSettingsBrightness(true, 3), 0);
+}
+
+// ---- devices let go inside their own events
+
+TEST_F(ThreeSwitchers, RemovedInsideItsOwnEvent) {
+  ActivateAll();
+  m.OnMultiDriverEvent = [&](void *Sender) {
+    for (int i = 0; i < m.GetNbDevices(); ++i)
+      if (m.GetItem(i)->Driver() == Sender)
+        m.RemoveDevice(i);
+  };
+  // Two lines in one read: the driver still works through the second after the first removed it.
+  Peer(1).SendToClient(Peer(1).ReplyLine(cv::OFORMAT, {0}, 5) + Peer(1).ReplyLine(cv::OFORMAT, {1}, 6));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return m.GetNbDevices() == 2; }));
+  EXPECT_EQ(Names(m), (QStringList{"S0", "S2"}));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Peer(1).OpenTcpConnections() == 0; }));
+  DrainPostedEvents();
+  EXPECT_EQ(Peer(0).OpenTcpConnections(), 1);
+}
+
+TEST_F(ThreeSwitchers, ReloadedInsideAnEvent) {
+  ActivateAll();
+  bool loaded = false;
+  m.OnMultiDriverEvent = [&](void *) {
+    if (!loaded)
+      loaded = m.LoadFromFile(Fixture("root_items.xml"));
+  };
+  Peer(2).SendToClient(Peer(2).ReplyLine(cv::PEXECUTE, {}, 1) + Peer(2).ReplyLine(cv::OFORMAT, {0}, 4));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
+  EXPECT_EQ(Names(m), (QStringList{"Left", "Right"}));
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Peer(i).OpenTcpConnections() == 0; })) << i;
+  DrainPostedEvents();
+}
+
+TEST(KaleonMultiDriverLifetime, DestroyedInsideAnEvent) {
+  platform::ManualClock clock;
+  peers::CommonSwitcherPeer peer(CommonVariableTable, CommonVariableCount, KaleonCode);
+  auto m = std::make_unique<TKaleonMultiDriver>();
+  m->AddDevice();
+  TCommonDriver &d = *m->GetItem(0)->Driver();
+  Attach(d, peer);
+  m->SetActivated(true);
+  ASSERT_TRUE(AcknowledgeOpening(d, peer, clock));
+  FinishFullQuery(d, clock);
+  m->OnMultiDriverEvent = [&](void *) { m.reset(); };
+  peer.SendToClient(peer.ReplyLine(cv::OFORMAT, {0}, 5) + peer.ReplyLine(cv::OFORMAT, {1}, 6));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !m; }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return peer.OpenTcpConnections() == 0; }));
+  DrainPostedEvents();
+}
