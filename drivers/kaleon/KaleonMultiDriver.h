@@ -39,7 +39,7 @@ public:
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander) override;
   void OnRemovingDevice(TCommonDevice &Device) override;
-  // The mask keeps its entries through a load: the loaded devices take the selection of those before.
+  // A load leaves the mask to AddDevice: the first device loaded keeps the first entry there was.
   void ClearMaskForLoad() override {}
 
 private:

@@ -457,12 +457,13 @@ TEST(KaleonMultiDriver, Factory) {
   EXPECT_EQ(static_cast<TKaleonMultiDriver *>(logged.get())->Logger()->Source(), "KaleonMultidriver_Main");
 }
 
-// The mask keeps its entries through a load: the loaded devices take the selection there was.
+// A load leaves the mask to AddDevice: the first device loaded keeps the first entry, the others are
+// added unselected.
 TEST(KaleonMultiDriver, MaskKeptThroughALoad) {
   TKaleonMultiDriver m;
   for (int i = 0; i < 3; ++i)
     m.AddDevice();
-  m.FilterDeviceByIndex(0);
+  m.FilterDeviceNone();
   ASSERT_TRUE(m.LoadFromFile(Fixture("root_items.xml")));
   EXPECT_EQ(m.Mask(), (std::vector<bool>{true, false}));
   EXPECT_EQ(m.GetDeviceName(0), "Left");
