@@ -55,24 +55,28 @@ int32_t TKaleonMultiDriver::GetDevicePlacement(int32_t Index) {
   return d ? d->Placement() : -1;
 }
 
+int32_t TKaleonMultiDriver::Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const {
+  const TKaleonDevice *d = Kaleon(Index);
+  return d ? (d->*Get)(Output, Side) : 0;
+}
+
+void TKaleonMultiDriver::SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value) {
+  if (TKaleonDevice *d = Kaleon(Index))
+    for (int side = 0; side < TKaleonDevice::SideCount; ++side)
+      (d->*Set)(Output, side, Value);
+}
+
 int32_t TKaleonMultiDriver::GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) {
-  const TKaleonDevice *d = Kaleon(Index);
-  return d ? d->GetBlackSize(Output, Side) : 0;
+  return Black(Index, &TKaleonDevice::GetBlackSize, Output, Side);
 }
-
 int32_t TKaleonMultiDriver::GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) {
-  const TKaleonDevice *d = Kaleon(Index);
-  return d ? d->GetBlackRLevel(Output, Side) : 0;
+  return Black(Index, &TKaleonDevice::GetBlackRLevel, Output, Side);
 }
-
 int32_t TKaleonMultiDriver::GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) {
-  const TKaleonDevice *d = Kaleon(Index);
-  return d ? d->GetBlackGLevel(Output, Side) : 0;
+  return Black(Index, &TKaleonDevice::GetBlackGLevel, Output, Side);
 }
-
 int32_t TKaleonMultiDriver::GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) {
-  const TKaleonDevice *d = Kaleon(Index);
-  return d ? d->GetBlackBLevel(Output, Side) : 0;
+  return Black(Index, &TKaleonDevice::GetBlackBLevel, Output, Side);
 }
 
 TPoint TKaleonMultiDriver::GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) {
@@ -95,21 +99,13 @@ void TKaleonMultiDriver::SetDeviceBlackSize(int32_t Index, int32_t Output, int32
 }
 
 void TKaleonMultiDriver::SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  if (TKaleonDevice *d = Kaleon(Index))
-    for (int side = 0; side < TKaleonDevice::SideCount; ++side)
-      d->SetBlackRLevel(Output, side, Value);
+  SetBlackLevel(Index, &TKaleonDevice::SetBlackRLevel, Output, Value);
 }
-
 void TKaleonMultiDriver::SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  if (TKaleonDevice *d = Kaleon(Index))
-    for (int side = 0; side < TKaleonDevice::SideCount; ++side)
-      d->SetBlackGLevel(Output, side, Value);
+  SetBlackLevel(Index, &TKaleonDevice::SetBlackGLevel, Output, Value);
 }
-
 void TKaleonMultiDriver::SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  if (TKaleonDevice *d = Kaleon(Index))
-    for (int side = 0; side < TKaleonDevice::SideCount; ++side)
-      d->SetBlackBLevel(Output, side, Value);
+  SetBlackLevel(Index, &TKaleonDevice::SetBlackBLevel, Output, Value);
 }
 
 void RegisterKaleonMultiDriver(TMultiDriverFactory &Factory) {

@@ -43,6 +43,11 @@ protected:
   void ClearMaskForLoad() override {}
 
 private:
+  using TBlackGetter = int32_t (TKaleonDevice::*)(int, int) const;
+  using TBlackSetter = void (TKaleonDevice::*)(int, int, int32_t);
+  int32_t Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const;
+  // Both sides of Output.
+  void SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value);
   TKaleonDevice *Kaleon(int Index) const { return static_cast<TKaleonDevice *>(Device(Index)); }
 };
 
