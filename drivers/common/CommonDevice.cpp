@@ -2,6 +2,8 @@
 
 #include "model/List.h"
 
+#include <QCoreApplication>
+
 #include <type_traits>
 
 using platform::XmlNode;
@@ -93,14 +95,56 @@ void TCommonDevice::ReadCommonKeys(const XmlNode &Node) {
   link->SetIPRemoteAddress(ReadString(Node, "RemoteAddress", DefaultRemoteAddress));
 }
 
+// ---- release
+
+class TCommonDevice::TEventScope {
+public:
+  explicit TEventScope(TCommonDevice &Device) : fDevice(Device) { ++fDevice.fEventDepth; }
+  ~TEventScope() {
+    if (--fDevice.fEventDepth == 0 && fDevice.fReleased)
+      fDevice.ScheduleFree();
+  }
+  TEventScope(const TEventScope &) = delete;
+  TEventScope &operator=(const TEventScope &) = delete;
+
+private:
+  TCommonDevice &fDevice;
+};
+
+void TCommonDevice::Release(std::unique_ptr<TCommonDevice> Device) {
+  if (!Device || Device->fReleased)
+    return;
+  if (!Device->InOwnEvent())
+    return; // the device and its driver go here
+  TCommonDevice *device = Device.release();
+  device->fReleased = true;
+  // Closing also stops a reconnection that would bring the link up again while the device waits.
+  device->fDriver->CloseConnection();
+}
+
+void TCommonDevice::ScheduleFree() {
+  // The driver's own code is still on the stack, so the device goes once control is back in the loop.
+  if (fFreeScheduled)
+    return;
+  fFreeScheduled = true;
+  if (QCoreApplication *app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, [this] { delete this; }, Qt::QueuedConnection);
+}
+
 // ---- driver events
 
 void TCommonDevice::OnDriverConnectionChange(TDeviceDriver *Sender) {
+  if (fReleased)
+    return;
+  TEventScope scope(*this);
   if (OnDeviceConnectionChange)
     OnDeviceConnectionChange(Sender);
 }
 
 void TCommonDevice::OnDriverAfterVariableChange(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes) {
+  if (fReleased)
+    return;
+  TEventScope scope(*this);
   // The switcher keeps the console's presence flag set.
   if (VarNumber == fSpec.VarORBEL && fDriver->GetVar(VarNumber, Indexes) == 0)
     fDriver->SendVar(VarNumber, Indexes, 1);
@@ -132,6 +176,9 @@ void TCommonDevice::OnDriverAfterVariableChange(TDeviceDriver *Sender, int32_t V
 
 void TCommonDevice::OnDriverAfterVariableReceived(TDeviceDriver *Sender, int32_t VarNumber,
                                                   const TIndexList &Indexes) {
+  if (fReleased)
+    return;
+  TEventScope scope(*this);
   if (OnDeviceAfterVariableReceived)
     OnDeviceAfterVariableReceived(Sender, VarNumber, Indexes);
 }

@@ -98,6 +98,12 @@ public:
   // Nothing awaited, every layer entry free, the T-bar start at 0.
   virtual void Reset();
 
+  // While the device relays one of its driver's events; its owner must not free it then.
+  bool InOwnEvent() const { return fEventDepth > 0; }
+  // For an owner that lets the device go: the link closes, nothing more is relayed, and the device
+  // frees itself once its driver's code has left the stack (through the event loop).
+  static void Release(std::unique_ptr<TCommonDevice> Device);
+
 protected:
   static platform::XmlNode ItemNode(const QString &NodeName, platform::XmlNode Parent);
   void WriteCommonKeys(platform::XmlNode Node) const;
@@ -112,8 +118,15 @@ private:
   const TLayersElementInfo &Bank(int Index) const { return Index == 0 ? fLayers.Current : fLayers.Next; }
   int LiveCount() const { return fSpec.LayerCounts[lkLive]; }
 
+  // Counts the relay over a handler that may let the device go.
+  class TEventScope;
+  void ScheduleFree();
+
   const TFamilySpec &fSpec;
   std::unique_ptr<TCommonDriver> fDriver;
+  int fEventDepth = 0;
+  bool fReleased = false;
+  bool fFreeScheduled = false;
   TDeviceWaiting fWaitingStatus = dwNothing;
   QString fName;
   TPresetsLayers fLayers;

@@ -1,7 +1,9 @@
 // The description of one switcher family on the common core: its variable table, the variables the core
 // watches, its models, its layer tables and the few rules in which families differ.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include <QString>
@@ -11,6 +13,39 @@
 
 // Layer table kinds, as the element types number them (1 live, 2 frame, 3 logo) minus one.
 enum TLayerKind : int { lkLive = 0, lkFrame = 1, lkLogo = 2, LayerKindCount = 3 };
+
+// Device switcher modes a family's tables may hold.
+constexpr int FamilyModeCount = 4;
+constexpr int FamilyInputCount = 12;
+constexpr int FamilyLogoCount = 8;
+
+// The capabilities of one model, as the multi-driver reads them: arrays by device switcher mode,
+// layer kind, audio output, show input or logo memory.
+struct TFamilyModelCaps {
+  int maxInputs = 0;
+  int maxAudioInputs = 0;
+  int maxLogos = 0;
+  int maxFrames = 0;
+  std::array<std::array<int, LayerKindCount>, FamilyModeCount> maxLayers{};
+  std::array<int, FamilyModeCount> maxPIPs{};
+  std::array<std::array<int, LayerKindCount>, FamilyModeCount> maxDisplayLayers{};
+  std::array<int, FamilyModeCount> maxDisplayPIPs{};
+  std::array<bool, FamilyModeCount> modeEnabled{};
+  std::array<bool, 2> audioOutputEnabled{};
+  std::array<bool, FamilyInputCount> inputEnabled{};
+  std::array<bool, FamilyInputCount> inputEDIDEnabled{};
+  std::array<bool, FamilyInputCount> audioInputEnabled{};
+  std::array<bool, FamilyLogoCount> logoAnimated{};
+  bool smoothEnabled = false;
+};
+
+// A set of small values as bits (bit n: value n in the set): transition effects, clone modes.
+constexpr uint32_t ValueBits(std::initializer_list<int> Effects) {
+  uint32_t bits = 0;
+  for (int e : Effects)
+    bits |= 1u << e;
+  return bits;
+}
 
 struct TFamilySpec {
   const TDeviceVariableDescriptor *Table = nullptr;
@@ -49,6 +84,53 @@ struct TFamilySpec {
   // source's input is looked up, rather than answering -1 at the first match.
   bool SourceInputSkipsNoInput = false;
 
+  // ---- multi-driver
+
+  // The device switcher mode of every screen mode.
+  int32_t SwitcherMode = 0;
+  // False: the switcher numbers its inputs as the show does, and no input index is converted.
+  bool ConvertsInputIndexes = true;
+  // GetMaxDevices: MaxDevices switchers in screen mode MaxDevicesScreenMode, none in the others.
+  int32_t MaxDevicesScreenMode = -1;
+  int32_t MaxDevices = 0;
+
+  // By model index, as ModelNames.
+  std::span<const TFamilyModelCaps> ModelCaps;
+  // By device switcher mode.
+  std::span<const int> MaxScalers;
+  std::span<const std::array<int, LayerKindCount>> MaxLayers;
+  std::span<const int> MaxPIPs;
+  std::span<const std::array<int, LayerKindCount>> MaxDisplayLayers;
+  std::span<const int> MaxDisplayPIPs;
+  // Whether GetMaxPIPs is lowered to the ready devices' maxPIPs, or answers the table.
+  bool PIPsLoweredByDevices = true;
+  // Frame and logo memories: the start of GetMaxFrames and GetMaxLogos, and the range of GetFrameValid
+  // and GetLogoValid.
+  int FrameMemories = 0;
+  int LogoMemories = 0;
+  // What a reader of SIG_HTOTAL_MAXI answers without a device or an input.
+  int32_t MaxClockDefault = 0;
+
+  // A ready switcher of this model refuses the references 35 and 38; 0 for none.
+  TDeviceType ReferenceLimitedCode = 0;
+  // Recording modes 0 .. RecordingModes - 1 are valid.
+  int32_t RecordingModes = 1;
+  int32_t FirstSDIEmbeddedAudioInput = 8;
+  bool CaptureAnimation = true;
+  bool LogoAnimation = false;
+  bool FlipHorizontal = false;
+  // Transition effects of a live element with one device or fewer, with more, and of frames and logos.
+  uint32_t LiveEffects = 0;
+  uint32_t LiveEffectsMultiDevice = 0;
+  uint32_t ImageEffects = 0;
+  // A ready switcher of this model narrows the effects to the two below; 0 for none.
+  TDeviceType EffectLimitedCode = 0;
+  uint32_t LiveEffectsLimited = 0;
+  uint32_t ImageEffectsLimited = 0;
+  // Clone modes (bits) valid in device switcher mode 1, for live elements and for frames and logos.
+  uint32_t LiveCloneModes = 0;
+  uint32_t ImageCloneModes = 0;
+
   int ModelIndex(TDeviceType Code) const {
     for (size_t i = 0; i < ModelCodes.size(); ++i)
       if (ModelCodes[i] == Code)
@@ -57,4 +139,10 @@ struct TFamilySpec {
   }
   QString ModelName(TDeviceType Code) const { return QString::fromLatin1(ModelNames[size_t(ModelIndex(Code))]); }
   bool IsSupported(TDeviceType Code) const { return Supported[size_t(ModelIndex(Code))]; }
+  // Row 0 when the family gives no capability rows.
+  const TFamilyModelCaps &Caps(TDeviceType Code) const {
+    static const TFamilyModelCaps none;
+    const size_t i = size_t(ModelIndex(Code));
+    return i < ModelCaps.size() ? ModelCaps[i] : none;
+  }
 };

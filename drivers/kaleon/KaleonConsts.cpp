@@ -59,6 +59,40 @@ const std::array<const char *, 38> KaleonOutputFormatNames = {
     "Computer Custom6", "Computer Custom7", "Computer Custom8",
 };
 
+namespace {
+
+// The model rows as the common multi-driver reads them. A screen's display carries all its layers, so
+// the display limits are the layer limits and its PIPs are its live layers.
+const std::array<TFamilyModelCaps, KaleonModelCount> kModelCaps = [] {
+  std::array<TFamilyModelCaps, KaleonModelCount> caps{};
+  for (size_t i = 0; i < caps.size(); ++i) {
+    const TKaleonType &t = KaleonTypes[i];
+    TFamilyModelCaps &c = caps[i];
+    c.maxInputs = t.maxInputs;
+    c.maxAudioInputs = t.maxAudioInputs;
+    c.maxLogos = t.maxLogos;
+    c.maxFrames = t.maxFrames;
+    for (size_t m = 0; m < KaleonSwitcherModeCount; ++m) {
+      c.maxLayers[m] = {t.maxLayersLive[m], t.maxLayersFrame[m], t.maxLayersLogo[m]};
+      c.maxDisplayLayers[m] = c.maxLayers[m];
+      c.maxPIPs[m] = t.maxPIPs[m];
+      c.maxDisplayPIPs[m] = t.maxLayersLive[m];
+      c.modeEnabled[m] = t.modeEnabled[m];
+    }
+    c.audioOutputEnabled = t.audioOutputEnabled;
+    c.inputEnabled = t.inputEnabled;
+    c.inputEDIDEnabled = t.inputEDIDEnabled;
+    c.audioInputEnabled = t.audioInputEnabled;
+    c.smoothEnabled = t.smoothEnabled;
+  }
+  return caps;
+}();
+
+const std::array<int, KaleonSwitcherModeCount> kMaxDisplayPIPs = {KaleonMaxLayers[0][lkLive], KaleonMaxLayers[1][lkLive],
+                                                                  KaleonMaxLayers[2][lkLive], KaleonMaxLayers[3][lkLive]};
+
+} // namespace
+
 const TFamilySpec KaleonSpec = [] {
   TFamilySpec s;
   s.Table = CommonVariableTable;
@@ -81,5 +115,34 @@ const TFamilySpec KaleonSpec = [] {
   s.DeviceLiteral = "KaleonDevice";
   s.LayersFreeAtCreation = true;
   s.SourceInputSkipsNoInput = false;
+
+  s.SwitcherMode = 3;
+  s.ConvertsInputIndexes = true;
+  s.MaxDevicesScreenMode = 1; // asmSEB
+  s.MaxDevices = 3;
+  s.ModelCaps = kModelCaps;
+  s.MaxScalers = KaleonMaxScalers;
+  s.MaxLayers = KaleonMaxLayers;
+  s.MaxPIPs = KaleonMaxPIPs;
+  s.MaxDisplayLayers = KaleonMaxLayers;
+  s.MaxDisplayPIPs = kMaxDisplayPIPs;
+  s.PIPsLoweredByDevices = false;
+  s.FrameMemories = 4;
+  s.LogoMemories = 4;
+  s.MaxClockDefault = 0;
+  s.ReferenceLimitedCode = KaleonCode;
+  s.RecordingModes = 1;
+  s.FirstSDIEmbeddedAudioInput = 8;
+  s.CaptureAnimation = true;
+  s.LogoAnimation = false;
+  s.FlipHorizontal = false;
+  s.LiveEffects = ValueBits({0, 1, 2, 3, 4});
+  // A clean cut cannot span switchers.
+  s.LiveEffectsMultiDevice = ValueBits({0, 2, 3, 4});
+  s.ImageEffects = ValueBits({0, 2, 3, 4});
+  s.EffectLimitedCode = 0;
+  // Clones need device switcher mode 1, which this family never runs.
+  s.LiveCloneModes = 0;
+  s.ImageCloneModes = 0;
   return s;
 }();

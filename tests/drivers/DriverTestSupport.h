@@ -34,10 +34,9 @@ inline QByteArray LastFrame(const peers::SwitcherPeer &Peer) {
   return Peer.Frames().isEmpty() ? QByteArray() : Peer.Frames().back().Text;
 }
 
-// Opens the link and runs the machine through the probe and its acknowledgement; the full query is
-// under way when this returns true. DIESE reads 1 locally until the peer's "#0" arrives.
-inline bool OpenAndAcknowledge(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, platform::ManualClock &Clock) {
-  Driver.OpenConnection();
+// Runs the machine of a link being opened through the probe and its acknowledgement; the full query
+// is under way when this returns true. DIESE reads 1 locally until the peer's "#0" arrives.
+inline bool AcknowledgeOpening(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, platform::ManualClock &Clock) {
   if (!ProcessEventsUntil([&] { return Driver.ComDriver()->Opened(); }))
     return false;
   Tick(Driver, Clock);
@@ -48,12 +47,23 @@ inline bool OpenAndAcknowledge(TCommonDriver &Driver, peers::CommonSwitcherPeer 
   return Driver.ConnectionInfo() == ciInitializing && ProcessEventsUntil([&] { return LastFrame(Peer) == "1#"; });
 }
 
-// From closed to ciReady with the whole full query received.
-inline void ReachReady(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, platform::ManualClock &Clock) {
-  ASSERT_TRUE(OpenAndAcknowledge(Driver, Peer, Clock));
+// Opens the link, then as AcknowledgeOpening.
+inline bool OpenAndAcknowledge(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, platform::ManualClock &Clock) {
+  Driver.OpenConnection();
+  return AcknowledgeOpening(Driver, Peer, Clock);
+}
+
+// From the full query under way to ciReady.
+inline void FinishFullQuery(TCommonDriver &Driver, platform::ManualClock &Clock) {
   ASSERT_TRUE(ProcessEventsUntil([&] { return Driver.GetVar(Driver.Spec().VarDIESE, {}) == 0; }));
   Tick(Driver, Clock);
   ASSERT_EQ(Driver.ConnectionInfo(), ciReady);
+}
+
+// From closed to ciReady with the whole full query received.
+inline void ReachReady(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, platform::ManualClock &Clock) {
+  ASSERT_TRUE(OpenAndAcknowledge(Driver, Peer, Clock));
+  FinishFullQuery(Driver, Clock);
 }
 
 // Every cell of a variable, row-major.

@@ -5,7 +5,11 @@
 #include "drivers/common/CommonVariableTable.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDevice.h"
+#include "drivers/kaleon/KaleonMultiDriver.h"
+#include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -32,6 +36,19 @@ struct Expected {
   int32_t sourceInputPastNoInput;
   bool switcherModeResent;
   const char *layersInfoAfterReset;
+
+  // The multi-driver.
+  std::function<std::unique_ptr<TCommonMultiDriver>(const QString &ScreenName, TLogCommander *)> makeMulti;
+  const char *logUnit;
+  int maxDevicesMode, maxDevices;
+  // A live clone in mirror mode 3, recording mode 3, SDI audio on input 8, a horizontal flip, an
+  // animation capture, all without devices.
+  bool liveClone, recordingMode3, sdiOn8, flip, captureAnim;
+  int32_t maxClockDefault;
+  // A source whose layer shows device input 12 reads there, or has no show input.
+  bool readsDeviceInput12;
+  // A load leaves the mask to AddDevice, which cuts it to the first entry and adds unselected ones.
+  bool maskKeptOnLoad;
 };
 
 // A description with every knob the other way: two supported models, larger layer tables, zero-filled
@@ -52,6 +69,26 @@ const TFamilySpec kVariantSpec = [] {
   s.NeverDroppedVar = cv::SWITCHER_MODE;
   s.LayersFreeAtCreation = false;
   s.SourceInputSkipsNoInput = true;
+  s.SwitcherMode = 1;
+  s.ConvertsInputIndexes = false;
+  s.MaxDevicesScreenMode = 2;
+  s.MaxDevices = 1;
+  s.PIPsLoweredByDevices = true;
+  s.FrameMemories = 8;
+  s.LogoMemories = 8;
+  s.MaxClockDefault = 65535;
+  s.ReferenceLimitedCode = 92;
+  s.RecordingModes = 4;
+  s.FirstSDIEmbeddedAudioInput = 10;
+  s.CaptureAnimation = false;
+  s.LogoAnimation = true;
+  s.FlipHorizontal = true;
+  s.LiveEffectsMultiDevice = s.LiveEffects;
+  s.EffectLimitedCode = 92;
+  s.LiveEffectsLimited = ValueBits({0, 1, 2});
+  s.ImageEffectsLimited = ValueBits({0, 2});
+  s.LiveCloneModes = ValueBits({0, 1, 2, 3, 4, 5, 6, 7});
+  s.ImageCloneModes = ValueBits({0, 1, 2, 4, 6});
   return s;
 }();
 
@@ -67,7 +104,23 @@ const Expected &Kaleon() {
                           -1,
                           false,
                           "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
-                          "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"};
+                          "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+                          [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TCommonMultiDriver> {
+                            if (!Log)
+                              return std::make_unique<TKaleonMultiDriver>();
+                            return std::make_unique<TKaleonMultiDriver>(Name, Log);
+                          },
+                          "KaleonMultidriver_",
+                          1,
+                          3,
+                          false,
+                          false,
+                          true,
+                          false,
+                          true,
+                          0,
+                          true,
+                          true};
   return e;
 }
 
@@ -83,7 +136,22 @@ const Expected &Variant() {
                           3,
                           true,
                           "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
-                          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"};
+                          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+                          [](const QString &Name, TLogCommander *Log) {
+                            return Log ? std::make_unique<TCommonMultiDriver>(kVariantSpec, Name, Log)
+                                       : std::make_unique<TCommonMultiDriver>(kVariantSpec);
+                          },
+                          "VariantMultidriver_",
+                          2,
+                          1,
+                          true,
+                          true,
+                          false,
+                          true,
+                          false,
+                          65535,
+                          false,
+                          false};
   return e;
 }
 
@@ -288,6 +356,42 @@ TEST_P(FamilyConformance, SourcesAndInputs) {
   device->SetLayerElementInfo(1, 1, TElementInfo{5, "e", 11, 8}, 1);
   EXPECT_EQ(device->GetLayerSourceInput(11), 7);
   EXPECT_EQ(device->GetLayerSourceInput(12), -1);
+}
+
+// The multi-driver's texts, limits and rules come from the description.
+TEST_P(FamilyConformance, MultiDriver) {
+  QTemporaryDir dir;
+  TLogCommander log(true, dir.path(), int64_t(1) << 30, 1 << 20, 3600000);
+  auto m = e().makeMulti("Screen1", &log);
+  EXPECT_EQ(m->Logger()->Source(), QString::fromLatin1(e().logUnit) + "Screen1");
+  EXPECT_EQ(e().makeMulti(QString(), nullptr)->Logger(), nullptr);
+  EXPECT_EQ(m->GetMaxDevices(e().maxDevicesMode), e().maxDevices);
+  EXPECT_EQ(m->GetMaxDevices(e().maxDevicesMode + 1), 0);
+  EXPECT_EQ(m->CheckDevicesCloneValid(false, 0, 1, 3), e().liveClone);
+  EXPECT_EQ(m->CheckDevicesRecordingModeValid(false, 0, 3), e().recordingMode3);
+  EXPECT_EQ(m->CheckDevicesAudioInputSDIEmbedded(false, 8), e().sdiOn8);
+  EXPECT_TRUE(m->CheckDevicesAudioInputSDIEmbedded(false, 11));
+  EXPECT_EQ(m->CheckDevicesFlipValid(false, 1), e().flip);
+  EXPECT_EQ(m->CheckDevicesCaptureAnimValid(false, 0), e().captureAnim);
+  EXPECT_EQ(m->GetDevicesSourceSettingsMaxClock(false, 0), e().maxClockDefault);
+
+  m->AddDevice();
+  m->AddDevice();
+  EXPECT_EQ(m->GetDeviceName(0), QString::fromLatin1(e().defaultName) + "1");
+  EXPECT_EQ(m->GetDeviceName(5), QString::fromLatin1(e().defaultName));
+  TCommonDriver &d = *m->GetItem(0)->Driver();
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 13);
+  d.SetVar(cv::SET_CONTRAST, {12}, 99);
+  EXPECT_EQ(m->GetDevicesSourceSettingsContrast(false, 2), e().readsDeviceInput12 ? 99 : 0);
+  EXPECT_EQ(m->CheckDevicesSourceIsKeyable(false, 0, 2, false), e().readsDeviceInput12);
+
+  m->FilterDeviceByIndex(0);
+  const QString path = dir.filePath("Devices.xml");
+  ASSERT_TRUE(m->SaveToFile(path));
+  ASSERT_TRUE(m->LoadFromFile(path));
+  EXPECT_EQ(m->Mask(), e().maskKeptOnLoad ? (std::vector<bool>{true, false}) : (std::vector<bool>{false, false}));
+  EXPECT_EQ(m->GetDeviceName(1), QString::fromLatin1(e().defaultName) + "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Variant()),

@@ -1,0 +1,455 @@
+// The capacities and checks of the family interface for a family on the common core.
+#include "drivers/common/CommonMultiDriver.h"
+
+#include <algorithm>
+#include <bit>
+#include <initializer_list>
+
+#include "drivers/common/CommonConverters.h"
+#include "drivers/common/CommonVariableTable.h"
+
+namespace {
+
+bool Within(int32_t Value, int32_t Low, int32_t High) { return Value >= Low && Value <= High; }
+bool In(int32_t Value, std::initializer_list<int32_t> Values) {
+  return std::find(Values.begin(), Values.end(), Value) != Values.end();
+}
+bool Has(uint32_t Bits, int32_t Value) { return Within(Value, 0, 31) && (Bits >> Value) & 1u; }
+
+template <class T> T At(std::span<const T> Table, int32_t Index, T Default = T{}) {
+  return Index >= 0 && size_t(Index) < Table.size() ? Table[size_t(Index)] : Default;
+}
+
+QString BoolName(bool Value) { return Value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// A version the switcher's updater accepts.
+bool CheckDeviceVersionValid(uint16_t Value) { return (Value / 256) % 128 >= 4; }
+
+} // namespace
+
+// ---- helpers
+
+int32_t TCommonMultiDriver::Mode(int32_t ScreenMode) const { return CETISwitcherMode(fSpec, ScreenMode); }
+
+bool TCommonMultiDriver::All(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Selected(Filtered, i) && !Test(*fDevices[size_t(i)].device))
+      return false;
+  return true;
+}
+
+bool TCommonMultiDriver::Any(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Selected(Filtered, i) && Test(*fDevices[size_t(i)].device))
+      return true;
+  return false;
+}
+
+int32_t TCommonMultiDriver::LowestOfReady(int32_t Start,
+                                          const std::function<int32_t(const TFamilyModelCaps &)> &Value) const {
+  int32_t lowest = Start;
+  for (const TEntry &entry : fDevices)
+    if (IsReady(*entry.device))
+      lowest = std::min(lowest, Value(Caps(*entry.device)));
+  return lowest;
+}
+
+const TCommonDevice *TCommonMultiDriver::FirstSelected(bool Filtered) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Selected(Filtered, i))
+      return fDevices[size_t(i)].device.get();
+  return nullptr;
+}
+
+int32_t TCommonMultiDriver::SourceDeviceInput(const TCommonDevice &Device, int32_t Source) const {
+  const int32_t input = Device.GetSourceInput(CETISourceIndex(Source));
+  // Tested before converting: the conversion answers 0, a real input, for -1 too.
+  if (input == -1)
+    return -1;
+  const int32_t show = CITEInputIndex(fSpec, input);
+  return Within(show, 0, FamilyInputCount - 1) ? CETIInputIndex(fSpec, show) : -1;
+}
+
+bool TCommonMultiDriver::SourceCheck(bool Filtered, int32_t Source,
+                                     const std::function<bool(const TCommonDevice &, int32_t)> &Test) const {
+  const TCommonDevice *device = FirstSelected(Filtered);
+  if (!device)
+    return false;
+  const int32_t input = SourceDeviceInput(*device, Source);
+  return input >= 0 && Test(*device, input);
+}
+
+// ---- capacities
+
+int32_t TCommonMultiDriver::GetMaxDevices(int32_t Mode) {
+  return Mode == fSpec.MaxDevicesScreenMode ? fSpec.MaxDevices : 0;
+}
+
+int32_t TCommonMultiDriver::GetMaxScalers(int32_t ScreenMode) { return At(fSpec.MaxScalers, Mode(ScreenMode)); }
+
+int32_t TCommonMultiDriver::GetMaxVideoInputs() {
+  return LowestOfReady(FamilyInputCount, [](const TFamilyModelCaps &c) { return c.maxInputs; });
+}
+
+int32_t TCommonMultiDriver::GetMaxAudioInputs() {
+  return LowestOfReady(FamilyInputCount, [](const TFamilyModelCaps &c) { return c.maxAudioInputs; });
+}
+
+int32_t TCommonMultiDriver::GetMaxFrames(int32_t) {
+  return LowestOfReady(fSpec.FrameMemories, [](const TFamilyModelCaps &c) { return c.maxFrames; });
+}
+
+int32_t TCommonMultiDriver::GetMaxLogos(int32_t) {
+  return LowestOfReady(fSpec.LogoMemories, [](const TFamilyModelCaps &c) { return c.maxLogos; });
+}
+
+int32_t TCommonMultiDriver::GetMaxLayers(int32_t ScreenMode, int32_t ElementType) {
+  const int32_t m = Mode(ScreenMode);
+  const int32_t start = At(fSpec.MaxLayers, m)[size_t(CETIInputType(ElementType))];
+  if (!Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
+    return start;
+  return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxLayers[size_t(m)][size_t(ElementType - 1)]; });
+}
+
+int32_t TCommonMultiDriver::GetMaxPIPs(int32_t ScreenMode) {
+  const int32_t m = Mode(ScreenMode);
+  const int32_t start = At(fSpec.MaxPIPs, m);
+  if (!fSpec.PIPsLoweredByDevices || !Within(m, 0, FamilyModeCount - 1))
+    return start;
+  return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxPIPs[size_t(m)]; });
+}
+
+int32_t TCommonMultiDriver::GetMaxDisplayLayers(int32_t ScreenMode, int32_t, int32_t ElementType) {
+  const int32_t m = Mode(ScreenMode);
+  const int32_t start = At(fSpec.MaxDisplayLayers, m)[size_t(CETIInputType(ElementType))];
+  if (!Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
+    return start;
+  return LowestOfReady(start,
+                       [&](const TFamilyModelCaps &c) { return c.maxDisplayLayers[size_t(m)][size_t(ElementType - 1)]; });
+}
+
+int32_t TCommonMultiDriver::GetMaxDisplayPIPs(int32_t ScreenMode, int32_t) {
+  const int32_t m = Mode(ScreenMode);
+  const int32_t start = At(fSpec.MaxDisplayPIPs, m);
+  if (!Within(m, 0, FamilyModeCount - 1))
+    return start;
+  return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxDisplayPIPs[size_t(m)]; });
+}
+
+bool TCommonMultiDriver::GetFrameValid(int32_t Frame) {
+  if (!Within(Frame, 1, fSpec.FrameMemories))
+    return false;
+  return All(false, [&](const TCommonDevice &d) { return (Var(d, cv::PFRAMES_VALID) >> (Frame - 1)) & 1; });
+}
+
+bool TCommonMultiDriver::GetLogoValid(int32_t Logo) {
+  if (!Within(Logo, 1, fSpec.LogoMemories))
+    return false;
+  return All(false, [&](const TCommonDevice &d) { return (Var(d, cv::PLOGOS_VALID) >> (Logo - 1)) & 1; });
+}
+
+// ---- state of the devices
+
+bool TCommonMultiDriver::CheckDevicesSupported(bool Filtered) {
+  const bool result =
+      All(Filtered, [](const TCommonDevice &d) { return d.Driver()->CheckDeviceSupported(d.Driver()->DeviceType()); });
+  if (Count() > 0)
+    Log(QStringLiteral("CheckDevicesSupported()"), BoolName(result));
+  return result;
+}
+
+bool TCommonMultiDriver::CheckDevicesReady(bool Filtered) {
+  const bool result = All(Filtered, [this](const TCommonDevice &d) { return IsReady(d); });
+  if (Count() > 0)
+    Log(QStringLiteral("CheckDevicesReady()"), BoolName(result));
+  return result;
+}
+
+QString TCommonMultiDriver::CheckDevicesVersion(bool Filtered, const QString &Text) {
+  const int32_t expected = Count() > 0 ? fDevices.front().device->Driver()->GetVarDefaultValue(cv::VERV) : 0;
+  int32_t highest = 0;
+  for (int i = 0; i < Count(); ++i) {
+    const TCommonDevice &d = *fDevices[size_t(i)].device;
+    if (Selected(Filtered, i) && d.Driver()->Connected())
+      highest = std::max<int32_t>(highest, Var(d, cv::VERV));
+  }
+  QStringList entries;
+  if (expected < highest)
+    entries << Text;
+  for (int i = 0; i < Count(); ++i) {
+    const TCommonDevice &d = *fDevices[size_t(i)].device;
+    if (!Selected(Filtered, i) || !d.Driver()->Connected())
+      continue;
+    const int32_t version = Var(d, cv::VERV);
+    bool outdated;
+    if (expected < highest)
+      outdated = version < highest;
+    else if (highest < expected)
+      outdated = version < expected;
+    else
+      outdated = version < expected || !CheckDeviceVersionValid(Var(d, cv::VERUPD));
+    if (outdated)
+      entries << QStringLiteral("%1 - %2").arg(fSpec.ModelName(d.Driver()->DeviceType()),
+                                                d.Driver()->ComDriver()->IPRemoteAddress());
+  }
+  // Two entries to a line.
+  QString list;
+  for (qsizetype k = 0; k < entries.size(); ++k)
+    list += (k % 2 == 0 ? QStringLiteral("\r\n") : QStringLiteral(" | ")) + entries[k];
+  if (Count() > 0)
+    Log(QStringLiteral("CheckDevicesVersion()"), list);
+  if (list.isEmpty())
+    return QString();
+  return QStringLiteral("Controller && Devices are not fully compatible.\r\nYou should update :\r\n") + list;
+}
+
+bool TCommonMultiDriver::CheckDevicesSwitcherModeSupported(bool Filtered, int32_t ScreenMode) {
+  const int32_t m = Mode(ScreenMode);
+  return All(Filtered, [&](const TCommonDevice &d) {
+    return Within(m, 0, FamilyModeCount - 1) && Caps(d).modeEnabled[size_t(m)];
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesVideoOutOption(bool Filtered) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return (Var(d, cv::OPT) & 4) != 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesInputsAutoSetting(bool Filtered) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::IN_AUTOSET_ALL) == 1; });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceSettingsCentering(bool Filtered, int32_t Source) {
+  return Any(Filtered, [&](const TCommonDevice &d) {
+    const int32_t input = SourceDeviceInput(d, Source);
+    return input >= 0 && Var(d, cv::SET_AUTOCAD, {input}) == 1;
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceSettingsKeyingGrab(bool Filtered, int32_t) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::IN_KEYING_GRAB_GET) == 1; });
+}
+
+bool TCommonMultiDriver::CheckDevicesCaptureReady(bool Filtered) {
+  return All(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::PSTATUS) == 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesCaptureLogoFrame(bool Filtered) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::PEXECUTE) != 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesControlSettingsEraseMemory(bool Filtered) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::POSMEMORYRESET) != 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesControlSettingsDefaultValue(bool Filtered) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::FACTORYRESET) != 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesWaiting(bool Filtered) {
+  return Any(Filtered, [](const TCommonDevice &d) { return d.WaitingStatus() != dwNothing; });
+}
+
+bool TCommonMultiDriver::CheckDevicesTakeAvailable(bool Filtered) {
+  return All(Filtered, [this](const TCommonDevice &d) {
+    return Var(d, cv::TAKEAVA) != 0 && !d.Driver()->CheckCommandHistory();
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesTakeRunning(bool Filtered) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::TAKE) == 1; });
+}
+
+bool TCommonMultiDriver::CheckDevicesTBarAvailable(bool Filtered) {
+  return All(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::TAKEINFO) == 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesAllConcernedBySource(bool Filtered, int32_t Source) {
+  return All(Filtered, [&](const TCommonDevice &d) { return d.CheckSourceUsed(CETISourceIndex(Source)); });
+}
+
+// ---- a source on the first selected device
+
+bool TCommonMultiDriver::CheckDevicesSourceIsMultiFormat(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &d, int32_t Input) {
+    int bits = 0;
+    for (int32_t k = 0; k < 6; ++k)
+      bits += std::popcount(unsigned(Var(d, cv::SIG_FORMAT_LIST, {Input, k})));
+    return bits > 1;
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceFormatValid(bool Filtered, int32_t Source, int32_t Format) {
+  const int32_t f = CETIInputFormat(Format);
+  if (!Within(f, 0, 42))
+    return false;
+  return All(Filtered, [&](const TCommonDevice &d) {
+    const int32_t input = SourceDeviceInput(d, Source);
+    return input < 0 || ((Var(d, cv::SIG_FORMAT_LIST, {input, f / 8}) >> (f % 8)) & 1);
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsVideo(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &d, int32_t Input) {
+    return In(Var(d, cv::IN_TYPE, {Input}), {0, 1, 2, 3, 4, 8, 9, 12, 16, 17});
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsSDTV(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &d, int32_t Input) {
+    return Within(Var(d, cv::SIG_CURRENT_FORMAT, {Input}), 3, 8);
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsComposite(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source,
+                     [this](const TCommonDevice &d, int32_t Input) { return Var(d, cv::IN_TYPE, {Input}) == 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsNTSC(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &d, int32_t Input) {
+    return Var(d, cv::SIG_CURRENT_FORMAT, {Input}) == 3;
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsAnalogic(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source, [](const TCommonDevice &, int32_t Input) { return Input < 6; });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsInterlaced50(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &d, int32_t Input) {
+    return Within(Var(d, cv::SIG_SCANTYPE, {Input}), 1, 2) && Var(d, cv::SIG_FREQ_FIELD, {Input}) <= 5499;
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsInterlaced60(bool Filtered, int32_t Source) {
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &d, int32_t Input) {
+    return Within(Var(d, cv::SIG_SCANTYPE, {Input}), 1, 2) && Var(d, cv::SIG_FREQ_FIELD, {Input}) >= 5500;
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesSourceIsKeyable(bool Filtered, int32_t, int32_t Source, bool) {
+  return SourceCheck(Filtered, Source, [](const TCommonDevice &, int32_t) { return true; });
+}
+
+// ---- validity of values
+
+bool TCommonMultiDriver::CheckDevicesAudioOutputValid(bool Filtered, int32_t AudioOutput) {
+  return Within(AudioOutput, 0, 1) && All(Filtered, [&](const TCommonDevice &d) {
+           return !IsReady(d) || Caps(d).audioOutputEnabled[size_t(AudioOutput)];
+         });
+}
+
+bool TCommonMultiDriver::CheckDevicesReferenceValid(bool Filtered, int32_t Reference) {
+  if (!In(Reference, {0, 3, 6, 9, 12, 15, 18, 22, 25, 29, 32, 35, 38}))
+    return false;
+  if (fSpec.ReferenceLimitedCode == 0 || !In(Reference, {35, 38}))
+    return true;
+  return All(Filtered, [this](const TCommonDevice &d) {
+    return !IsReady(d) || d.Driver()->DeviceType() != fSpec.ReferenceLimitedCode;
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesRecordingModeValid(bool, int32_t, int32_t RecordingMode) {
+  return Within(RecordingMode, 0, fSpec.RecordingModes - 1);
+}
+
+bool TCommonMultiDriver::CheckDevicesInputValid(bool Filtered, int32_t Input) {
+  return Within(Input, 0, FamilyInputCount - 1) &&
+         All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || Caps(d).inputEnabled[size_t(Input)]; });
+}
+
+bool TCommonMultiDriver::CheckDevicesInputPlugEDID(bool Filtered, int32_t Input, int32_t) {
+  return Within(Input, 0, FamilyInputCount - 1) &&
+         All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || Caps(d).inputEDIDEnabled[size_t(Input)]; });
+}
+
+bool TCommonMultiDriver::CheckDevicesAudioInputValid(bool Filtered, int32_t AudioInput) {
+  return Within(AudioInput, 0, FamilyInputCount - 1) && All(Filtered, [&](const TCommonDevice &d) {
+           return !IsReady(d) || Caps(d).audioInputEnabled[size_t(AudioInput)];
+         });
+}
+
+bool TCommonMultiDriver::CheckDevicesAudioInputSDIEmbedded(bool, int32_t AudioInput) {
+  return Within(AudioInput, fSpec.FirstSDIEmbeddedAudioInput, FamilyInputCount - 1);
+}
+
+bool TCommonMultiDriver::CheckDevicesAudioAuxInputValid(bool, int32_t AudioAuxInput) { return AudioAuxInput == 0; }
+
+bool TCommonMultiDriver::CheckDevicesLogoAnimValid(bool Filtered, int32_t Logo) {
+  return fSpec.LogoAnimation && Within(Logo, 0, FamilyLogoCount - 1) &&
+         All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || Caps(d).logoAnimated[size_t(Logo)]; });
+}
+
+bool TCommonMultiDriver::CheckDevicesCaptureFrameValid(bool, int32_t ScreenMode) { return GetMaxFrames(ScreenMode) >= 1; }
+bool TCommonMultiDriver::CheckDevicesCaptureLogoValid(bool, int32_t ScreenMode) { return GetMaxLogos(ScreenMode) >= 1; }
+
+bool TCommonMultiDriver::CheckDevicesCaptureAnimValid(bool Filtered, int32_t ScreenMode) {
+  return fSpec.CaptureAnimation && CheckDevicesCaptureLogoValid(Filtered, ScreenMode);
+}
+
+bool TCommonMultiDriver::CheckDevicesSmoothValid(bool Filtered) {
+  return All(Filtered, [this](const TCommonDevice &d) { return !IsReady(d) || Caps(d).smoothEnabled; });
+}
+
+bool TCommonMultiDriver::CheckDevicesTransitionEffectValid(bool Filtered, int32_t ElementType, int32_t Transition) {
+  uint32_t effects, limited;
+  if (ElementType == 1) {
+    effects = Count() <= 1 ? fSpec.LiveEffects : fSpec.LiveEffectsMultiDevice;
+    limited = fSpec.LiveEffectsLimited;
+  } else if (ElementType == 2 || ElementType == 3) {
+    effects = fSpec.ImageEffects;
+    limited = fSpec.ImageEffectsLimited;
+  } else {
+    return false;
+  }
+  if (!Has(effects, Transition))
+    return false;
+  // One switcher of the narrower model narrows the whole screen.
+  return fSpec.EffectLimitedCode == 0 || All(Filtered, [&](const TCommonDevice &d) {
+           return !IsReady(d) || d.Driver()->DeviceType() != fSpec.EffectLimitedCode || Has(limited, Transition);
+         });
+}
+
+bool TCommonMultiDriver::CheckDevicesTransitionInDirectionValid(bool, int32_t, int32_t Transition, int32_t Direction) {
+  switch (Transition) {
+  case 3:
+    return Within(Direction, 1, 4) || Within(Direction, 11, 14);
+  case 4:
+    return Within(Direction, 1, 4) || In(Direction, {6, 8}) || Within(Direction, 10, 14);
+  case 5:
+    return Within(Direction, 10, 14);
+  case 6:
+    return Within(Direction, 1, 4) || In(Direction, {6, 8, 10});
+  default:
+    return Direction == 0;
+  }
+}
+
+bool TCommonMultiDriver::CheckDevicesTransitionOutDirectionValid(bool, int32_t, int32_t Transition, int32_t Direction) {
+  switch (Transition) {
+  case 3:
+    return Within(Direction, 1, 4) || Within(Direction, 11, 14);
+  case 4:
+    return Within(Direction, 1, 5) || In(Direction, {7, 9}) || Within(Direction, 11, 14);
+  case 5:
+    return Direction == 9 || Within(Direction, 11, 14);
+  case 6:
+    return Within(Direction, 1, 5) || In(Direction, {7, 10});
+  default:
+    return Direction == 0;
+  }
+}
+
+bool TCommonMultiDriver::CheckDevicesBorderValid(bool, int32_t BorderStyle) { return In(BorderStyle, {0, 3}); }
+
+bool TCommonMultiDriver::CheckDevicesFlipValid(bool, int32_t SourceType) {
+  return fSpec.FlipHorizontal && SourceType == 1;
+}
+
+bool TCommonMultiDriver::CheckDevicesCloneValid(bool, int32_t ScreenMode, int32_t SourceType, int32_t CloneMode) {
+  if (Mode(ScreenMode) != 1)
+    return false;
+  if (SourceType == 1)
+    return Has(fSpec.LiveCloneModes, CloneMode);
+  return (SourceType == 2 || SourceType == 3) && Has(fSpec.ImageCloneModes, CloneMode);
+}

@@ -1,0 +1,118 @@
+#include "drivers/kaleon/KaleonMultiDriver.h"
+
+#include <algorithm>
+
+#include "drivers/common/CommonConverters.h"
+
+TKaleonMultiDriver::TKaleonMultiDriver() : TCommonMultiDriver(KaleonSpec) {}
+
+TKaleonMultiDriver::TKaleonMultiDriver(const QString &ScreenName, TLogCommander *LogCommander)
+    : TCommonMultiDriver(KaleonSpec, ScreenName, LogCommander) {}
+
+std::unique_ptr<TCommonDevice> TKaleonMultiDriver::CreateDevice(TLogCommander *LogCommander) {
+  auto device = std::make_unique<TKaleonDevice>(LogCommander);
+  // Before it joins the list.
+  device->SetPlacement(GetFirstFreePlacement());
+  return device;
+}
+
+void TKaleonMultiDriver::OnRemovingDevice(TCommonDevice &Device) {
+  SetPlacementOnRemoval(static_cast<TKaleonDevice &>(Device).Placement());
+}
+
+int32_t TKaleonMultiDriver::GetFirstFreePlacement() const {
+  for (int32_t placement = 0;; ++placement) {
+    bool used = false;
+    for (int i = 0; i < Count() && !used; ++i)
+      used = Kaleon(i)->Placement() == placement;
+    if (!used)
+      return placement;
+  }
+}
+
+void TKaleonMultiDriver::SetPlacementOnRemoval(int32_t Placement) {
+  for (int i = 0; i < Count(); ++i)
+    if (Kaleon(i)->Placement() > Placement)
+      Kaleon(i)->SetPlacement(Kaleon(i)->Placement() - 1);
+}
+
+int32_t TKaleonMultiDriver::GetMaxScalers(int32_t ScreenMode) {
+  const int32_t m = CETISwitcherMode(Spec(), ScreenMode);
+  if (m < 0 || m >= KaleonSwitcherModeCount)
+    return 0;
+  int32_t scalers = KaleonMaxScalers[size_t(m)];
+  for (int i = 0; i < Count(); ++i)
+    if (IsReady(*Kaleon(i)))
+      scalers = std::min<int32_t>(
+          scalers, KaleonTypes[size_t(ConvertDevsToKaleonGamme(Kaleon(i)->Driver()->DeviceType()))].maxScalers[size_t(m)]);
+  return scalers;
+}
+
+int32_t TKaleonMultiDriver::GetMaxSEBCurveCV() { return int32_t(KaleonDefaultSEBCurve.size()); }
+
+int32_t TKaleonMultiDriver::GetDevicePlacement(int32_t Index) {
+  const TKaleonDevice *d = Kaleon(Index);
+  return d ? d->Placement() : -1;
+}
+
+int32_t TKaleonMultiDriver::Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const {
+  const TKaleonDevice *d = Kaleon(Index);
+  return d ? (d->*Get)(Output, Side) : 0;
+}
+
+void TKaleonMultiDriver::SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value) {
+  if (TKaleonDevice *d = Kaleon(Index))
+    for (int side = 0; side < TKaleonDevice::SideCount; ++side)
+      (d->*Set)(Output, side, Value);
+}
+
+int32_t TKaleonMultiDriver::GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) {
+  return Black(Index, &TKaleonDevice::GetBlackSize, Output, Side);
+}
+int32_t TKaleonMultiDriver::GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) {
+  return Black(Index, &TKaleonDevice::GetBlackRLevel, Output, Side);
+}
+int32_t TKaleonMultiDriver::GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) {
+  return Black(Index, &TKaleonDevice::GetBlackGLevel, Output, Side);
+}
+int32_t TKaleonMultiDriver::GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) {
+  return Black(Index, &TKaleonDevice::GetBlackBLevel, Output, Side);
+}
+
+TPoint TKaleonMultiDriver::GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) {
+  const bool cv = ControlValue >= 0 && ControlValue < int32_t(KaleonDefaultSEBCurve.size());
+  TPoint point = KaleonDefaultSEBCurve[cv ? size_t(ControlValue) : 0];
+  const TKaleonDevice *d = Kaleon(Index);
+  if (d && cv && Curve >= 0 && Curve < TKaleonDevice::CurveCount)
+    point = d->SEBCurves[size_t(Curve)][size_t(ControlValue)];
+  return point;
+}
+
+void TKaleonMultiDriver::SetDevicePlacement(int32_t Index, int32_t Placement) {
+  if (TKaleonDevice *d = Kaleon(Index); d && Placement >= 0 && Placement <= 2)
+    d->SetPlacement(Placement);
+}
+
+void TKaleonMultiDriver::SetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side, int32_t Value) {
+  if (TKaleonDevice *d = Kaleon(Index))
+    d->SetBlackSize(Output, Side, Value);
+}
+
+void TKaleonMultiDriver::SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
+  SetBlackLevel(Index, &TKaleonDevice::SetBlackRLevel, Output, Value);
+}
+void TKaleonMultiDriver::SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
+  SetBlackLevel(Index, &TKaleonDevice::SetBlackGLevel, Output, Value);
+}
+void TKaleonMultiDriver::SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
+  SetBlackLevel(Index, &TKaleonDevice::SetBlackBLevel, Output, Value);
+}
+
+void RegisterKaleonMultiDriver(TMultiDriverFactory &Factory) {
+  Factory.Register(KaleonScreenType,
+                   [](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {
+                     if (!LogCommander)
+                       return std::make_unique<TKaleonMultiDriver>();
+                     return std::make_unique<TKaleonMultiDriver>(Name, LogCommander);
+                   });
+}

@@ -1,0 +1,56 @@
+// The switchers of one Kaleon screen: the common multi-device driver on the Kaleon description, plus
+// what only this family has: each switcher's place in a soft-edge blended screen, its stored black
+// sizes, levels and curves, and scalers limited by the models that are ready.
+#pragma once
+#include <cstdint>
+
+#include "drivers/common/CommonMultiDriver.h"
+#include "drivers/kaleon/KaleonDevice.h"
+
+class TKaleonMultiDriver : public TCommonMultiDriver {
+public:
+  TKaleonMultiDriver();
+  // With the log unit "KaleonMultidriver_" + ScreenName.
+  TKaleonMultiDriver(const QString &ScreenName, TLogCommander *LogCommander);
+
+  // Null outside the list.
+  TKaleonDevice *GetItem(int Index) const { return static_cast<TKaleonDevice *>(TCommonMultiDriver::GetItem(Index)); }
+  // The smallest placement from 0 up that no device has.
+  int32_t GetFirstFreePlacement() const;
+  // Every placement above Placement moves down by one.
+  void SetPlacementOnRemoval(int32_t Placement);
+
+  int32_t GetMaxScalers(int32_t Mode) override;
+  int32_t GetMaxSEBCurveCV() override;
+  int32_t GetDevicePlacement(int32_t Index) override;
+  int32_t GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) override;
+  int32_t GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) override;
+  int32_t GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) override;
+  int32_t GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) override;
+  TPoint GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) override;
+  // 0..2; nothing else is stored, and no other device moves.
+  void SetDevicePlacement(int32_t Index, int32_t Placement) override;
+  void SetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+  // The switcher has one level per output: both sides take it, whatever Side.
+  void SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+  void SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+  void SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+
+protected:
+  std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander) override;
+  void OnRemovingDevice(TCommonDevice &Device) override;
+  // A load leaves the mask to AddDevice: the first device loaded keeps the first entry there was.
+  void ClearMaskForLoad() override {}
+
+private:
+  using TBlackGetter = int32_t (TKaleonDevice::*)(int, int) const;
+  using TBlackSetter = void (TKaleonDevice::*)(int, int, int32_t);
+  int32_t Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const;
+  // Both sides of Output.
+  void SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value);
+  TKaleonDevice *Kaleon(int Index) const { return static_cast<TKaleonDevice *>(Device(Index)); }
+};
+
+// The Kaleon screen type (astKaleon) in the factory, plain and with a log unit.
+constexpr int32_t KaleonScreenType = 7;
+void RegisterKaleonMultiDriver(TMultiDriverFactory &Factory);
