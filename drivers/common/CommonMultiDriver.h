@@ -12,7 +12,7 @@
 
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/FamilySpec.h"
-#include "drivers/common/SharedTypes.h"
+#include "links/MultiDriverTypes.h"
 #include "links/MultiDriverFactory.h"
 
 class TLogCommander;
