@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -81,7 +82,14 @@ struct StandInShowRoot : IShowRoot {
     busyChanges.push_back(Value);
   }
   IStatusLine &Status() override { return status; }
-  void WaitForScreen(TobScreen *) override {}
+  // Records the screen and returns at once; OnWaitForScreen lets a test note where in its calls it fell.
+  void WaitForScreen(TobScreen *Screen) override {
+    waited.push_back(Screen);
+    if (OnWaitForScreen)
+      OnWaitForScreen(Screen);
+  }
+  std::vector<TobScreen *> waited;
+  std::function<void(TobScreen *)> OnWaitForScreen;
   void OnServerEvent(void *, int32_t, uint16_t, const TIndexList &) override {}
   void SelectPresetMemory(int32_t, bool, bool) override {}
   void MessageKeyboardEvent(int32_t, int32_t) override {}
@@ -159,6 +167,23 @@ inline QStringList Sent(const TRecordingMultiDriver &Driver) {
     if (call.startsWith("Set") || call.startsWith("Apply") || call.startsWith("Send"))
       sent << call;
   return sent;
+}
+
+// The calls that act on the switchers, the device mask among them: Sent with the FilterDevice calls.
+inline QStringList Acting(const TRecordingMultiDriver &Driver) {
+  QStringList acting;
+  for (const QString &call : Driver.Log())
+    if (call.startsWith("Set") || call.startsWith("Apply") || call.startsWith("Send") || call.startsWith("Filter"))
+      acting << call;
+  return acting;
+}
+
+// A golden list of calls from tests/fixtures/screen/, one a line.
+inline QStringList Golden(const QString &Name) {
+  QFile f(QStringLiteral(VEK36_FIXTURES "/screen/") + Name);
+  if (!f.open(QIODevice::ReadOnly))
+    return {QStringLiteral("missing fixture ") + Name};
+  return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace screentest
