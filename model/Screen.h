@@ -7,7 +7,9 @@
 // getters, setters), ScreenFiles.cpp (the screen folder), ScreenDevices.cpp (waiting for and
 // initialising the switchers, driver events), ScreenGeometry.cpp (displays and element geometry),
 // ScreenSources.cpp (next sources and routers), ScreenCapacity.cpp (what the switchers can take and where a
-// new element fits), ScreenUpdates.cpp (sending a stage preset to the switchers).
+// new element fits), ScreenUpdates.cpp (sending a stage preset to the switchers), ScreenEdit.cpp (element
+// setters, the selected element and its clone), ScreenPreset.cpp (single source, audio, mask, layout,
+// source texts).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -291,8 +293,98 @@ public:
   // The presets of the two stages exchange their roles.
   void SwapPresets(TVEKPresetType A, TVEKPresetType B);
 
+  // --- Editing elements. Each setter does nothing for a null element; a tried change is checked against
+  // the switchers on a copy and sent only when accepted. Every setter that gets past its preset and type
+  // tests fires OnRefreshRequest, also after a refusal.
+  void SetPresetElementSmooth(TVEKPresetType PresetType, TobElement *Element, bool Smooth);
+  // A refused effect is retried with every direction in order, from aetdNone.
+  void SetPresetElementTransitionIn(TVEKPresetType PresetType, TobElement *Element,
+                                    TVEKElementTransitionEffect Effect, TVEKElementTransitionDirection Direction,
+                                    int32_t Duration);
+  void SetPresetElementTransitionOut(TVEKPresetType PresetType, TobElement *Element,
+                                     TVEKElementTransitionEffect Effect, TVEKElementTransitionDirection Direction,
+                                     int32_t Duration);
+  void SetPresetElementExtendFlying(TVEKPresetType PresetType, TobElement *Element, bool ExtendFlying);
+  // Windows and logos; a refused place falls back to the next place along the wall that fits.
+  void SetPresetElementPosition(TVEKPresetType PresetType, TobElement *Element, const TPoint &Position);
+  void SetPresetElementSize(TVEKPresetType PresetType, TobElement *Element, const TPoint &Size);
+  void SetPresetElementCropPosition(TVEKPresetType PresetType, TobElement *Element, const TPoint &CropPosition);
+  void SetPresetElementCropSize(TVEKPresetType PresetType, TobElement *Element, const TPoint &CropSize);
+  void SetPresetElementBorder(TVEKPresetType PresetType, TobElement *Element, TVEKElementBorderType BorderType,
+                              const TPoint &Size, int32_t Alpha, int32_t Color, TVEKElementBorderPosition Position);
+  void SetPresetElementSourceIndex(TVEKPresetType PresetType, TobElement *Element, int32_t SourceIndex);
+  void SetPresetElementAlpha(TVEKPresetType PresetType, TobElement *Element, int32_t Alpha);
+  void SetPresetElementFlip(TVEKPresetType PresetType, TobElement *Element, TVEKElementFlipType Flip);
+  // Moves a window or logo Delta places in its list (clamped) and restacks the switchers concerned.
+  void SetPresetElementDepth(TVEKPresetType PresetType, TobElement *Element, int Delta);
+  // Toggles the freeze of a live background or window on every switcher holding it.
+  void SetPresetElementSwitchFreeze(TVEKPresetType PresetType, TobElement *Element);
+
+  // --- The selected element of the selected preset and its clone; nothing without either.
+  void SetCurrentElementSelectionSmooth(bool Smooth);
+  void SetCurrentElementSelectionTransitionIn(TVEKElementTransitionEffect Effect,
+                                              TVEKElementTransitionDirection Direction, int32_t Duration);
+  void SetCurrentElementSelectionTransitionOut(TVEKElementTransitionEffect Effect,
+                                               TVEKElementTransitionDirection Direction, int32_t Duration);
+  void SetCurrentElementSelectionExtendFlying(bool ExtendFlying);
+  void SetCurrentElementSelectionPosition(const TPoint &Position);
+  void SetCurrentElementSelectionSize(const TPoint &Size);
+  void SetCurrentElementSelectionCropPosition(const TPoint &CropPosition);
+  void SetCurrentElementSelectionCropSize(const TPoint &CropSize);
+  void SetCurrentElementSelectionBorder(TVEKElementBorderType BorderType, const TPoint &Size, int32_t Alpha,
+                                        int32_t Color, TVEKElementBorderPosition Position);
+  void SetCurrentElementSelectionAlpha(int32_t Alpha);
+  void SetCurrentElementSelectionSourceIndex(int32_t SourceIndex);
+  void SetCurrentElementSelectionFlip(TVEKElementFlipType Flip);
+  // Removes the selected element and its clone; nothing is sent.
+  void ClearCurrentElementSelection();
+  bool CheckCurrentElementSelectionCloneValid();
+  // Creates, refills or removes the clone, then sends the preset again and recomputes its audio.
+  void SetCurrentElementSelectionCloneMode(TVEKElementCloneMode Mode);
+
+  // --- What a clone takes from S (null S: the element defaults), on S's display.
+  bool GetCloneElementSmooth(const TobElement *S) const;
+  TElementTransition GetCloneElementTransitionIn(const TobElement *S) const;
+  TElementTransition GetCloneElementTransitionOut(const TobElement *S) const;
+  bool GetCloneElementExtendFlying(const TobElement *S) const;
+  TPoint GetCloneElementPosition(const TobElement *S);
+  TPoint GetCloneElementSize(const TobElement *S) const;
+  TPoint GetCloneElementCropPosition(const TobElement *S) const;
+  TPoint GetCloneElementCropSize(const TobElement *S) const;
+  TElementBorder GetCloneElementBorder(const TobElement *S) const;
+  int32_t GetCloneElementAlpha(const TobElement *S) const;
+  int32_t GetCloneElementSourceIndex(const TobElement *S) const;
+  TVEKElementFlipType GetCloneElementFlip(const TobElement *S) const;
+
+  // --- Whole-preset settings
+  // Fills the preview with the first live source of the main stage (else of the preview); answers it.
+  int32_t SetPresetSimplifyToSingleSource(TVEKPresetType PresetType);
+  // Only for aptNext: the preview cleared, its live backgrounds on SourceIndex, sent, its audio chosen.
+  void SetPresetSingleSource(TVEKPresetType PresetType, int32_t SourceIndex);
+  // Only for aptNext: the audio sources follow the pictures as output 0's audio mode says.
+  void SetPresetAudioSource(TVEKPresetType PresetType);
+  void SetPresetAudioSource(TVEKPresetType PresetType, int32_t Out1, int32_t Out2);
+  void SetPresetAudioAuxMute(TVEKPresetType PresetType, bool Mute1, bool Mute2);
+  void SetPresetSwitchMask(TVEKPresetType PresetType);
+  void SetLayoutTemplate(TVEKLayoutTemplate Template);
+  void SetLayoutMirror(bool MirrorH, bool MirrorV);
+  void SetLayoutGap(const TPoint &Gap);
+  // The windows take the layout's blocks in order; those beyond the blocks become transparent.
+  void SetPresetLayout(TVEKPresetType PresetType);
+  // The source pickers' line for a source; empty for null or a black source. Stage changes nothing.
+  QString GetSourceInfo(TVEKPresetType Stage, const TobSource *Source);
+
 private:
   TFamilyMultiDriver *GetFamilyMultiDriver(TVEKScreenType Type);
+  void RefreshRequest();
+  // The screen's show root form waits for the screen.
+  void WaitForScreen();
+  // Applies Change to a copy and, when the switchers accept it, to the element and the switchers.
+  template <class Change> bool TryChange(TVEKPresetType PresetType, TobElement &Element, Change Apply);
+  // The transition in or out, tried with the direction retry, then the take duration.
+  void SetTransitionOf(TVEKPresetType PresetType, TobElement &Element, bool In, const TElementTransition &Value);
+  // A clone filled from S by the clone rules, then moved to its own display.
+  void FillClone(const TobElement &S, TobElement &Clone);
   // A copy of the element with its type and id, for trying a change.
   static std::unique_ptr<TobElement> CopyOf(const TobElement &Element);
   // Ryn2 in mixer or soft-edge mode: one input, one keyed and one dual-head source per switcher.
