@@ -392,6 +392,9 @@ private:
   // The switcher input of a live source in the next stage (0 for none), and its second input (-1 none).
   int32_t SourceNextInput(const TobSource &Source) const;
   int32_t SourceNextSecondInput(const TobSource &Source) const;
+  // The live elements of the preset on the device whose source takes switcher input Input (from 1), once
+  // per input a dual-head source takes.
+  int LiveInputUsers(int Device, TobPreset &Preset, int32_t Input);
   // Ryn2 single-input rules for the element's source on a switcher it newly reaches.
   bool SourceRulesHold(int Device, TVEKPresetType PresetType, const TobElement &Element);
   // 1 + the first input carrying the live source in the stage; 0 for none.

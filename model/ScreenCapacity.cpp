@@ -141,66 +141,45 @@ int TobScreen::CheckDevicePresetSourceUsed(int Device, TVEKPresetType PresetType
   }
 }
 
-namespace {
-
-// Elements on one switcher input: Input 0 or less is no input and meets nothing.
-struct InputCounter {
-  int32_t Input;
+// Input 0 or less is no input and meets nothing.
+int TobScreen::LiveInputUsers(int Device, TobPreset &Preset, int32_t Input) {
+  if (Input <= 0)
+    return 0;
   int n = 0;
-  void Add(int32_t ElementInput) { n += Input > 0 && ElementInput == Input; }
-};
-
-} // namespace
+  for (const TobElementList *list : {Preset.BackgroundLiveList(), Preset.PIPList()})
+    for (int i = 0; i < list->Count(); ++i) {
+      const TobElement &e = *list->GetItem(i);
+      const TobSource *s = GetElementSource(&e);
+      if (!s || (e.eType == aetPip && !CheckDeviceConcernedByElement(Device, &e)))
+        continue;
+      n += SourceNextInput(*s) == Input;
+      n += s->DualHead() && SourceNextSecondInput(*s) == Input;
+    }
+  return n;
+}
 
 int TobScreen::CheckDevicePresetSourceInputUsed(int Device, TVEKPresetType PresetType, TVEKSourceType SourceType,
                                                 int32_t SourceIndex) {
   TobPreset *next = PresetType == aptNext ? GetNextPreset() : nullptr;
   if (!next)
     return 0;
-  auto countOn = [&](int32_t Input) {
-    InputCounter c{Input};
-    switch (SourceType) {
-    case astLive:
-      for (const TobElementList *list : {next->BackgroundLiveList(), next->PIPList()})
-        for (int i = 0; i < list->Count(); ++i) {
-          const TobElement &e = *list->GetItem(i);
-          const TobSource *s = GetElementSource(&e);
-          if (!s || (e.eType == aetPip && !CheckDeviceConcernedByElement(Device, &e)))
-            continue;
-          c.Add(SourceNextInput(*s));
-          if (s->DualHead())
-            c.Add(SourceNextSecondInput(*s));
-        }
-      break;
-    case astFrame:
-    case astLogo: {
-      const TobElementList *list = SourceType == astFrame ? next->BackgroundFrameList() : next->LogoList();
-      for (int i = 0; i < list->Count(); ++i) {
-        const TobElement &e = *list->GetItem(i);
-        const TobSource *s = GetElementSource(&e);
-        if (s && (SourceType == astFrame || CheckDeviceConcernedByElement(Device, &e)))
-          c.Add(s->Value());
-      }
-      break;
-    }
-    default:
-      break;
-    }
-    return c.n;
-  };
-  switch (SourceType) {
-  case astLive: {
+  if (SourceType == astLive) {
     const TobSource *s = fLiveSources->GetItem(SourceIndex);
-    return s ? countOn(SourceNextInput(*s)) : 0;
+    return s ? LiveInputUsers(Device, *next, SourceNextInput(*s)) : 0;
   }
-  case astFrame:
-  case astLogo: {
-    const TobSource *s = (SourceType == astFrame ? fFrameSources : fLogoSources)->GetItem(SourceIndex);
-    return s ? countOn(s->Value()) : 0;
-  }
-  default:
+  if (SourceType != astFrame && SourceType != astLogo)
     return 0;
+  const TobSource *source = (SourceType == astFrame ? fFrameSources : fLogoSources)->GetItem(SourceIndex);
+  if (!source || source->Value() <= 0)
+    return 0;
+  const TobElementList *list = SourceType == astFrame ? next->BackgroundFrameList() : next->LogoList();
+  int n = 0;
+  for (int i = 0; i < list->Count(); ++i) {
+    const TobElement &e = *list->GetItem(i);
+    const TobSource *s = GetElementSource(&e);
+    n += s && s->Value() == source->Value() && (SourceType == astFrame || CheckDeviceConcernedByElement(Device, &e));
   }
+  return n;
 }
 
 int TobScreen::CheckDevicePresetSourceInputDualHeadUsed(int Device, TVEKPresetType PresetType,
@@ -209,18 +188,7 @@ int TobScreen::CheckDevicePresetSourceInputDualHeadUsed(int Device, TVEKPresetTy
   const TobSource *source = SourceType == astLive ? fLiveSources->GetItem(SourceIndex) : nullptr;
   if (!next || !source || !source->DualHead())
     return 0;
-  InputCounter c{source->DualHeadValue()};
-  for (const TobElementList *list : {next->BackgroundLiveList(), next->PIPList()})
-    for (int i = 0; i < list->Count(); ++i) {
-      const TobElement &e = *list->GetItem(i);
-      const TobSource *s = GetElementSource(&e);
-      if (!s || (e.eType == aetPip && !CheckDeviceConcernedByElement(Device, &e)))
-        continue;
-      c.Add(SourceNextInput(*s));
-      if (s->DualHead())
-        c.Add(SourceNextSecondInput(*s));
-    }
-  return c.n;
+  return LiveInputUsers(Device, *next, source->DualHeadValue());
 }
 
 // --- Keyed and dual-head sources on one switcher

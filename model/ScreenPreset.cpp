@@ -56,15 +56,15 @@ void TobScreen::SetPresetSingleSource(TVEKPresetType PresetType, int32_t SourceI
     e.transitionOut.duration = kSingleSourceDuration;
     e.sourceIndex = SourceIndex;
   }
-  if (const TobPreset *current = GetCurrentPreset()) {
+  const TobPreset *current = GetCurrentPreset();
+  if (current) {
     next->SetAudioOut1AuxMute(current->AudioOut1AuxMute());
     next->SetAudioOut2AuxMute(current->AudioOut2AuxMute());
   }
   UpdatePresetOnDevices(PresetType);
   SetPresetAudioSource(PresetType);
-  // Stage getters move the list's current item, so both are asked again.
-  if (const TobPreset *current = GetCurrentPreset())
-    fTakeManager.updatePrevious = CheckPresetsDifferent(current, GetNextPreset());
+  if (current)
+    fTakeManager.updatePrevious = CheckPresetsDifferent(current, next);
 }
 
 void TobScreen::SetPresetAudioSource(TVEKPresetType PresetType) {

@@ -13,32 +13,8 @@ using namespace screentest;
 
 namespace {
 
-struct Rig {
-  ScreenRig rig;
-  TobScreen screen;
-  TScriptedFamilyDriver *driver = nullptr;
-
-  explicit Rig(TVEKScreenType Type = astRyn2, int Devices = 1, TVEKScreenMode Mode = asmMixer) {
-    screen.SetScreenType(Type);
-    screen.SetScreenMode(Mode);
-    driver = ScreenRig::Driver(screen);
-    for (int i = 0; i < Devices; ++i)
-      driver->AddDevice();
-    // Room for everything unless a case says otherwise.
-    driver->SetLimit(TScriptedLimit::Layers, 8);
-    driver->SetLimit(TScriptedLimit::PIPs, 8);
-    driver->SetLimit(TScriptedLimit::DisplayLayers, 8);
-    driver->SetLimit(TScriptedLimit::DisplayPIPs, 8);
-    driver->TransitionValid = [](int32_t, int32_t, int32_t, bool) { return true; };
-  }
-  TobPreset &Stage(TVEKPresetType Type = aptNext) { return *screen.GetPreset(Type); }
-  TobElement &Pip(TPoint Position, TPoint Size, int32_t Source, TVEKPresetType Type = aptNext) {
-    TobElement &e = *Stage(Type).AddElement(aetPip, 0);
-    e.position = Position;
-    e.size = Size;
-    e.sourceIndex = Source;
-    return e;
-  }
+struct Rig : RoomyRig {
+  using RoomyRig::RoomyRig;
   TobSource &Live(int Index, int32_t Value) {
     TobSource &s = *screen.liveSources()->GetItem(Index);
     s.SetValue(Value);
@@ -152,8 +128,8 @@ TEST(TobScreenCapacity, CountsAreTakenOnThePreviewOnly) {
     TobPreset &p = r.Stage(stage);
     p.BackgroundLiveList()->GetItem(0)->sourceIndex = 1; // dual head: two layers
     p.BackgroundFrameList()->GetItem(0)->sourceIndex = 0;
-    r.Pip({0, 0}, {10, 10}, -1, stage); // no source: one layer
-    r.Pip({0, 0}, {10, 10}, 2, stage);
+    r.Pip({0, 0}, {10, 10}, -1, 0, stage); // no source: one layer
+    r.Pip({0, 0}, {10, 10}, 2, 0, stage);
     p.AddElement(aetLogo, 0)->sourceIndex = 0;
     const bool next = stage == aptNext;
     TobScreen &s = r.screen;

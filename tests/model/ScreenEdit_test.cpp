@@ -13,33 +13,8 @@ using namespace screentest;
 
 namespace {
 
-struct Rig {
-  ScreenRig rig;
-  TobScreen screen;
-  TScriptedFamilyDriver *driver = nullptr;
-  int refreshes = 0;
-
-  explicit Rig(TVEKScreenType Type = astRyn2, int Devices = 1, TVEKScreenMode Mode = asmMixer) {
-    screen.SetScreenType(Type);
-    screen.SetScreenMode(Mode);
-    driver = ScreenRig::Driver(screen);
-    for (int i = 0; i < Devices; ++i)
-      driver->AddDevice();
-    driver->SetLimit(TScriptedLimit::Layers, 8);
-    driver->SetLimit(TScriptedLimit::PIPs, 8);
-    driver->SetLimit(TScriptedLimit::DisplayLayers, 8);
-    driver->SetLimit(TScriptedLimit::DisplayPIPs, 8);
-    driver->TransitionValid = [](int32_t, int32_t, int32_t, bool) { return true; };
-    screen.OnRefreshRequest = [this](TobScreen *) { ++refreshes; };
-  }
-  TobPreset &Next() { return *screen.GetNextPreset(); }
-  TobElement &Pip(TPoint Position, TPoint Size, int32_t Source = -1, int Display = 0) {
-    TobElement &e = *Next().AddElement(aetPip, Display);
-    e.position = Position;
-    e.size = Size;
-    e.sourceIndex = Source;
-    return e;
-  }
+struct Rig : RoomyRig {
+  using RoomyRig::RoomyRig;
   void Select(TobElement &E) {
     Next().SetSelectedElementType(E.eType);
     Next().GetElementList(E.eType)->SetItemIndex(Next().GetElementIndex(&E));

@@ -11,31 +11,14 @@ using namespace screentest;
 
 namespace {
 
-struct Rig {
-  ScreenRig rig;
-  TobScreen screen;
-  TScriptedFamilyDriver *driver = nullptr;
-  int refreshes = 0;
-
-  explicit Rig(TVEKScreenMode Mode = asmMixer, TVEKScreenType Type = astRyn2) {
-    screen.SetScreenType(Type);
-    screen.SetScreenMode(Mode);
-    driver = ScreenRig::Driver(screen);
-    driver->AddDevice();
-    driver->ClearLog();
-    screen.OnRefreshRequest = [this](TobScreen *) { ++refreshes; };
-  }
-  TobPreset &Next() { return *screen.GetNextPreset(); }
+struct Rig : FamilyRig {
+  explicit Rig(TVEKScreenMode Mode = asmMixer) : FamilyRig(astRyn2, 1, Mode) {}
   // Source on input Index (from 0) in the next stage, whose audio input is Audio.
   void OnInput(int32_t Source, int Index, int32_t Audio) {
     screen.Inputs()->GetItem(Index)->sourceIndex[aptNext] = Source;
     screen.Inputs()->GetItem(Index)->SetAudioValue(Audio);
   }
-  TobElement &Pip(int32_t Source, int Display) {
-    TobElement &e = *Next().AddElement(aetPip, Display);
-    e.sourceIndex = Source;
-    return e;
-  }
+  TobElement &Pip(int32_t Source, int Display) { return FamilyRig::Pip({0, 0}, {10, 10}, Source, Display); }
 };
 
 } // namespace

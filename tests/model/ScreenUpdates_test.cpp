@@ -12,27 +12,8 @@ using namespace screentest;
 
 namespace {
 
-struct Rig {
-  ScreenRig rig;
-  TobScreen screen;
-  TScriptedFamilyDriver *driver = nullptr;
-
-  explicit Rig(TVEKScreenType Type = astRyn2, int Devices = 1, TVEKScreenMode Mode = asmMixer) {
-    screen.SetScreenType(Type);
-    screen.SetScreenMode(Mode);
-    driver = ScreenRig::Driver(screen);
-    for (int i = 0; i < Devices; ++i)
-      driver->AddDevice();
-    driver->ClearLog();
-  }
-  TobPreset &Next() { return *screen.GetNextPreset(); }
-  TobElement &Pip(TPoint Position, TPoint Size, int32_t Source) {
-    TobElement &e = *Next().AddElement(aetPip, 0);
-    e.position = Position;
-    e.size = Size;
-    e.sourceIndex = Source;
-    return e;
-  }
+struct Rig : FamilyRig {
+  using FamilyRig::FamilyRig;
   // The acting calls with the show root screen's waits in their place.
   QStringList ActingWithWaits() {
     QStringList log;

@@ -160,6 +160,48 @@ struct ScreenRig {
   }
 };
 
+// A screen of a family with its switchers (placed at their index), counting its refresh requests.
+struct FamilyRig {
+  ScreenRig rig;
+  TobScreen screen;
+  TScriptedFamilyDriver *driver = nullptr;
+  int refreshes = 0;
+
+  explicit FamilyRig(TVEKScreenType Type = astRyn2, int Devices = 1, TVEKScreenMode Mode = asmMixer) {
+    screen.SetScreenType(Type);
+    screen.SetScreenMode(Mode);
+    driver = ScreenRig::Driver(screen);
+    for (int i = 0; i < Devices; ++i)
+      driver->AddDevice();
+    driver->ClearLog();
+    screen.OnRefreshRequest = [this](TobScreen *) { ++refreshes; };
+  }
+  // Room for everything and every transition valid, unless a test says otherwise.
+  void Roomy() {
+    for (TScriptedLimit limit : {TScriptedLimit::Layers, TScriptedLimit::PIPs, TScriptedLimit::DisplayLayers,
+                                 TScriptedLimit::DisplayPIPs})
+      driver->SetLimit(limit, 8);
+    driver->TransitionValid = [](int32_t, int32_t, int32_t, bool) { return true; };
+  }
+  TobPreset &Stage(TVEKPresetType Type = aptNext) { return *screen.GetPreset(Type); }
+  TobPreset &Next() { return Stage(aptNext); }
+  TobElement &Pip(TPoint Position, TPoint Size, int32_t Source = -1, int Display = 0, TVEKPresetType Type = aptNext) {
+    TobElement &e = *Stage(Type).AddElement(aetPip, Display);
+    e.position = Position;
+    e.size = Size;
+    e.sourceIndex = Source;
+    return e;
+  }
+};
+
+// A family rig with room for everything and every transition valid.
+struct RoomyRig : FamilyRig {
+  explicit RoomyRig(TVEKScreenType Type = astRyn2, int Devices = 1, TVEKScreenMode Mode = asmMixer)
+      : FamilyRig(Type, Devices, Mode) {
+    Roomy();
+  }
+};
+
 // The calls that change something on a switcher: setters and the soft-edge applies.
 inline QStringList Sent(const TRecordingMultiDriver &Driver) {
   QStringList sent;
