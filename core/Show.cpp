@@ -411,40 +411,21 @@ void TobShowList::UpdateShow(int Index) {
 }
 
 bool TobShowList::RunUpdateStep(int Index) {
-  switch (GetItem(Index)->FileVersion()) {
-  case 8:
-    return UpdateShowVersion8To9(Index);
-  case 9:
-    return UpdateShowVersion9To10(Index);
-  case 10:
-    return UpdateShowVersion10To11(Index);
-  case 11:
-    return UpdateShowVersion11To12(Index);
-  case 12:
-    return UpdateShowVersion12To13(Index);
-  case 13:
-    return UpdateShowVersion13To14(Index);
-  case 14:
-    return UpdateShowVersion14To15(Index);
-  case 15:
-    return UpdateShowVersion15To16(Index);
-  case 16:
-    return UpdateShowVersion16To17(Index);
-  case 17:
-    return UpdateShowVersion17To18(Index);
-  case 18:
-    return UpdateShowVersion18To19(Index);
-  case 19:
-    return UpdateShowVersion19To20(Index);
-  case 20:
-    return UpdateShowVersion20To21(Index);
-  case 21:
-    return UpdateShowVersion21To22(Index);
-  case 22:
-    return UpdateShowVersion22To23(Index);
-  default:
+  using TStep = bool (TobShowList::*)(int);
+  static constexpr TStep kSteps[] = {
+      &TobShowList::UpdateShowVersion8To9,   &TobShowList::UpdateShowVersion9To10,
+      &TobShowList::UpdateShowVersion10To11, &TobShowList::UpdateShowVersion11To12,
+      &TobShowList::UpdateShowVersion12To13, &TobShowList::UpdateShowVersion13To14,
+      &TobShowList::UpdateShowVersion14To15, &TobShowList::UpdateShowVersion15To16,
+      &TobShowList::UpdateShowVersion16To17, &TobShowList::UpdateShowVersion17To18,
+      &TobShowList::UpdateShowVersion18To19, &TobShowList::UpdateShowVersion19To20,
+      &TobShowList::UpdateShowVersion20To21, &TobShowList::UpdateShowVersion21To22,
+      &TobShowList::UpdateShowVersion22To23,
+  };
+  const int32_t step = GetItem(Index)->FileVersion() - VEKShowOldestFileVersion;
+  if (step < 0 || step >= int32_t(std::size(kSteps)))
     return false;
-  }
+  return (this->*kSteps[step])(Index);
 }
 
 bool TobShowList::UpdateShowVersion(int Index, int32_t From) {

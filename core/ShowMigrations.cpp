@@ -288,6 +288,19 @@ std::vector<XmlNode> ScreenItems(const TListFile &Screens) {
 
 QString ScreenType(const XmlNode &Item) { return KeyText(Item, "Type", QStringLiteral("astRyn2")); }
 
+// Runs Edit for every screen item of Screens.xml with its folder number, then saves Screens.xml when
+// asked; nothing when Screens.xml cannot be edited. False when a file could not be written.
+bool EditScreens(const QString &Folder, const std::function<bool(int N, XmlNode Screen)> &Edit, bool SaveScreens = false) {
+  const TListFile screens(WithSeparator(Folder) + QStringLiteral("Screens.xml"), kListRoot, "Screens");
+  if (!screens.IsOpen())
+    return true;
+  const std::vector<XmlNode> items = ScreenItems(screens);
+  bool ok = true;
+  for (int n = 0; n < int(items.size()); ++n)
+    ok = Edit(n, items[size_t(n)]) && ok;
+  return (!SaveScreens || screens.Save()) && ok;
+}
+
 // --- the steps
 
 bool Step8To9(const QString &Folder) {
@@ -325,24 +338,21 @@ bool NewAudioInputs(const QString &FileName, int Count, bool Ryn2) {
 }
 
 bool Step9To10(const QString &Folder) {
-  const TListFile screens(WithSeparator(Folder) + QStringLiteral("Screens.xml"), kListRoot, "Screens");
-  const std::vector<XmlNode> items = ScreenItems(screens);
-  bool ok = true;
-  for (int n = 0; n < int(items.size()); ++n) {
-    const bool ryn2 = ScreenType(items[size_t(n)]) == QLatin1String("astRyn2");
+  return EditScreens(Folder, [&](int N, XmlNode Screen) {
+    const bool ryn2 = ScreenType(Screen) == QLatin1String("astRyn2");
+    bool ok = true;
     // A screen folder that is missing is missing input, not a place to write to.
-    if (ScreenFolderExists(Folder, n)) {
-      const QString audio = ScreenFile(Folder, n, "AudioInputs.xml");
+    if (ScreenFolderExists(Folder, N)) {
+      const QString audio = ScreenFile(Folder, N, "AudioInputs.xml");
       if (!QFileInfo::exists(audio))
         ok = NewAudioInputs(audio, 12, ryn2) && ok;
-      const QString aux = ScreenFile(Folder, n, "AudioAuxInputs.xml");
+      const QString aux = ScreenFile(Folder, N, "AudioAuxInputs.xml");
       if (!QFileInfo::exists(aux))
         ok = NewAudioInputs(aux, 1, ryn2) && ok;
     }
-    ok = EditList(Folder, n, "Inputs.xml", "Inputs", [](int P, XmlNode Input) { SetKeyInt(Input, "AudioValue", P + 1); }) &&
-         ok;
-  }
-  return ok;
+    return EditList(Folder, N, "Inputs.xml", "Inputs", [](int P, XmlNode Input) { SetKeyInt(Input, "AudioValue", P + 1); }) &&
+           ok;
+  });
 }
 
 bool Step13To14(const QString &Folder) {
@@ -369,32 +379,28 @@ bool Step13To14(const QString &Folder) {
 }
 
 bool Step14To15(const QString &Folder) {
-  const TListFile screens(WithSeparator(Folder) + QStringLiteral("Screens.xml"), kListRoot, "Screens");
-  const std::vector<XmlNode> items = ScreenItems(screens);
-  bool ok = true;
-  for (int n = 0; n < int(items.size()); ++n) {
-    if (KeyText(items[size_t(n)], "Mode", QStringLiteral("asmMixer")) != QLatin1String("asmTessarine"))
-      continue;
+  return EditScreens(Folder, [&](int N, XmlNode Screen) {
+    if (KeyText(Screen, "Mode", QStringLiteral("asmMixer")) != QLatin1String("asmTessarine"))
+      return true;
     int32_t w = 1024, h = 768;
-    const TListFile outputs(ScreenFile(Folder, n, "Outputs.xml"), kListRoot, "Outputs");
+    const TListFile outputs(ScreenFile(Folder, N, "Outputs.xml"), kListRoot, "Outputs");
     for (const XmlNode &output : outputs.Items()) {
       if (KeyText(output, "Name", QStringLiteral("Output 1")) != QLatin1String("Output 1"))
         continue;
       OutputFormatSize(KeyText(output, "Format", QStringLiteral("aofComputer_XGA")), w, h);
     }
-    ok = EditPresets(Folder, n, [w, h](XmlNode Preset) {
-           const QString layout = KeyText(Preset, "Layout", QStringLiteral("aplNone"));
-           EditElements(Preset, [&](int Kind, int32_t K, QStringList &Fields) {
-             int32_t rect[4];
-             if (Kind != kPipKind || Fields.size() < 11 || !LayoutPipRect(layout, K, w, h, rect))
-               return false;
-             for (int f = 0; f < 4; ++f)
-               Fields[7 + f] = QString::number(rect[f]);
-             return true;
-           });
-         }) && ok;
-  }
-  return ok;
+    return EditPresets(Folder, N, [w, h](XmlNode Preset) {
+      const QString layout = KeyText(Preset, "Layout", QStringLiteral("aplNone"));
+      EditElements(Preset, [&](int Kind, int32_t K, QStringList &Fields) {
+        int32_t rect[4];
+        if (Kind != kPipKind || Fields.size() < 11 || !LayoutPipRect(layout, K, w, h, rect))
+          return false;
+        for (int f = 0; f < 4; ++f)
+          Fields[7 + f] = QString::number(rect[f]);
+        return true;
+      });
+    });
+  });
 }
 
 // Wendrel inputs 6 to 11: name word and number, plug and signal type.
@@ -458,67 +464,57 @@ bool WendrelFiles(const QString &Folder, int N) {
 }
 
 bool Step15To16(const QString &Folder) {
-  const TListFile screens(WithSeparator(Folder) + QStringLiteral("Screens.xml"), kListRoot, "Screens");
-  const std::vector<XmlNode> items = ScreenItems(screens);
-  bool ok = true;
-  for (int n = 0; n < int(items.size()); ++n) {
-    ok = EditPresetElements(Folder, n, [](int, int32_t, QStringList &Fields) {
-           int32_t in = 0, out = 0;
-           if (Fields.size() < 5 || !FieldInt(Fields, 2, in) || !FieldInt(Fields, 4, out))
-             return false;
-           const TTransition tin = TransitionOfCode(in);
-           const TTransition tout = TransitionOfCode(OutTransitionCode(out));
-           Fields[2] = QString::number(int(tin.Effect));
-           Fields[4] = QString::number(int(tout.Effect));
-           Fields.insert(5, QString::number(int(tout.Direction)));
-           Fields.insert(3, QString::number(int(tin.Direction)));
-           return true;
-         }) && ok;
-    if (ScreenType(items[size_t(n)]) == QLatin1String("astWendrel"))
-      ok = WendrelFiles(Folder, n) && ok;
-  }
-  return ok;
+  return EditScreens(Folder, [&](int N, XmlNode Screen) {
+    bool ok = EditPresetElements(Folder, N, [](int, int32_t, QStringList &Fields) {
+      int32_t in = 0, out = 0;
+      if (Fields.size() < 5 || !FieldInt(Fields, 2, in) || !FieldInt(Fields, 4, out))
+        return false;
+      const TTransition tin = TransitionOfCode(in);
+      const TTransition tout = TransitionOfCode(OutTransitionCode(out));
+      Fields[2] = QString::number(int(tin.Effect));
+      Fields[4] = QString::number(int(tout.Effect));
+      Fields.insert(5, QString::number(int(tout.Direction)));
+      Fields.insert(3, QString::number(int(tin.Direction)));
+      return true;
+    });
+    if (ScreenType(Screen) == QLatin1String("astWendrel"))
+      ok = WendrelFiles(Folder, N) && ok;
+    return ok;
+  });
 }
 
 bool Step18To19(const QString &Folder) {
-  const TListFile screens(WithSeparator(Folder) + QStringLiteral("Screens.xml"), kListRoot, "Screens");
-  const std::vector<XmlNode> items = ScreenItems(screens);
-  bool ok = true;
-  for (int n = 0; n < int(items.size()); ++n) {
-    const QString type = ScreenType(items[size_t(n)]);
+  return EditScreens(Folder, [&](int N, XmlNode Screen) {
+    const QString type = ScreenType(Screen);
     if (type != QLatin1String("astRyn2") && type != QLatin1String("astKaleon"))
-      continue;
-    TListFile devices(ScreenFile(Folder, n, "Devices.xml"), kDevicesRoot, "Devices");
+      return true;
+    TListFile devices(ScreenFile(Folder, N, "Devices.xml"), kDevicesRoot, "Devices");
     if (!devices.IsOpen())
-      continue;
+      return true;
     const std::vector<XmlNode> list = devices.Items();
     const bool wall = list.size() >= 2;
+    const char *letters[3] = {"R", "G", "B"};
+    auto key = [](const QString &Text) { return Text.toLatin1(); };
     for (XmlNode device : list) {
       for (int z = 0; z < 2; ++z) {
-        const QByteArray size = QStringLiteral("BlackSize_%1").arg(z).toLatin1();
-        const int32_t value = KeyInt(device, size.constData(), 0);
+        const int32_t size = KeyInt(device, key(QStringLiteral("BlackSize_%1").arg(z)).constData(), 0);
         int32_t levels[3];
-        const char *letters[3] = {"R", "G", "B"};
         for (int c = 0; c < 3; ++c)
-          levels[c] = KeyInt(device, QStringLiteral("Black%1Level_%2").arg(QLatin1String(letters[c])).arg(z).toLatin1().constData(), 0);
+          levels[c] = KeyInt(device, key(QStringLiteral("Black%1Level_%2").arg(QLatin1String(letters[c])).arg(z)).constData(), 0);
+        // One switcher carries both zones on its two outputs; in a wall each carries both on output 0.
         const int output = wall ? 0 : z;
         const char *side = wall ? (z == 0 ? "LT" : "RB") : (z == 0 ? "RB" : "LT");
-        SetKeyInt(device, QStringLiteral("BlackSize_O%1_%2").arg(output).arg(QLatin1String(side)).toLatin1().constData(), value);
+        SetKeyInt(device, key(QStringLiteral("BlackSize_O%1_%2").arg(output).arg(QLatin1String(side))).constData(), size);
         for (const char *levelSide : {"LT", "RB"})
           for (int c = 0; c < 3; ++c)
             SetKeyInt(device,
-                      QStringLiteral("Black%1Level_O%2_%3")
-                          .arg(QLatin1String(letters[c]))
-                          .arg(z)
-                          .arg(QLatin1String(levelSide))
-                          .toLatin1()
+                      key(QStringLiteral("Black%1Level_O%2_%3").arg(QLatin1String(letters[c])).arg(z).arg(QLatin1String(levelSide)))
                           .constData(),
                       levels[c]);
       }
     }
-    ok = devices.Save() && ok;
-  }
-  return ok;
+    return devices.Save();
+  });
 }
 
 bool Step20To21(const QString &Folder) {
@@ -532,43 +528,41 @@ bool Step20To21(const QString &Folder) {
 }
 
 bool Step21To22(const QString &Folder) {
-  const TListFile screens(WithSeparator(Folder) + QStringLiteral("Screens.xml"), kListRoot, "Screens");
-  if (!screens.IsOpen())
-    return true;
-  const std::vector<XmlNode> items = ScreenItems(screens);
-  bool ok = true;
-  for (int n = 0; n < int(items.size()); ++n) {
-    ok = EditPresetElements(Folder, n, [](int, int32_t, QStringList &Fields) {
-           int32_t h = 0, v = 0;
-           if (Fields.size() < 15 || !FieldInt(Fields, 13, h) || !FieldInt(Fields, 14, v))
-             return false;
-           // The crop position is mirrored around its centre value.
-           auto mirror = [](int32_t Value) { return std::clamp<int64_t>(65536 - int64_t(Value), 0, 65535); };
-           Fields[13] = QString::number(mirror(h));
-           Fields[14] = QString::number(mirror(v));
-           if (Fields.size() == 25)
-             Fields << QStringLiteral("0") << QStringLiteral("0");
-           Fields << QStringLiteral("0") << QStringLiteral("-1");
-           return true;
-         }) && ok;
-    const bool ryn2 = ScreenType(items[size_t(n)]) == QLatin1String("astRyn2");
-    ok = EditList(Folder, n, "LiveSources.xml", "Sources", [ryn2](int, XmlNode Source) {
-           const int32_t luma = KeyInt(Source, "KeyingLumaLevel", 0);
-           const int32_t tolerance = KeyInt(Source, "KeyingTolerance", 16);
-           if (ryn2) {
-             SetKeyInt(Source, "KeyingLumaWhiteLevel", luma);
-           } else {
-             SetKeyInt(Source, "KeyingLumaBlackLevel", luma);
-             SetKeyInt(Source, "KeyingLumaWhiteLevel", tolerance);
-           }
-         }) && ok;
-    const TListFile outputs(ScreenFile(Folder, n, "Outputs.xml"), kListRoot, "Outputs");
-    bool osd = false;
-    for (const XmlNode &output : outputs.Items())
-      osd = osd || listfile::ReadBool(output, "DisplayOSD", false);
-    SetKey(items[size_t(n)], "PreviewOSD", listfile::BoolText(osd));
-  }
-  return screens.Save() && ok;
+  return EditScreens(
+      Folder,
+      [&](int N, XmlNode Screen) {
+        bool ok = EditPresetElements(Folder, N, [](int, int32_t, QStringList &Fields) {
+          int32_t h = 0, v = 0;
+          if (Fields.size() < 15 || !FieldInt(Fields, 13, h) || !FieldInt(Fields, 14, v))
+            return false;
+          // The crop position is mirrored around its centre value.
+          auto mirror = [](int32_t Value) { return std::clamp<int64_t>(65536 - int64_t(Value), 0, 65535); };
+          Fields[13] = QString::number(mirror(h));
+          Fields[14] = QString::number(mirror(v));
+          if (Fields.size() == 25)
+            Fields << QStringLiteral("0") << QStringLiteral("0");
+          Fields << QStringLiteral("0") << QStringLiteral("-1");
+          return true;
+        });
+        const bool ryn2 = ScreenType(Screen) == QLatin1String("astRyn2");
+        ok = EditList(Folder, N, "LiveSources.xml", "Sources", [ryn2](int, XmlNode Source) {
+               const int32_t luma = KeyInt(Source, "KeyingLumaLevel", 0);
+               const int32_t tolerance = KeyInt(Source, "KeyingTolerance", 16);
+               if (ryn2) {
+                 SetKeyInt(Source, "KeyingLumaWhiteLevel", luma);
+               } else {
+                 SetKeyInt(Source, "KeyingLumaBlackLevel", luma);
+                 SetKeyInt(Source, "KeyingLumaWhiteLevel", tolerance);
+               }
+             }) && ok;
+        const TListFile outputs(ScreenFile(Folder, N, "Outputs.xml"), kListRoot, "Outputs");
+        bool osd = false;
+        for (const XmlNode &output : outputs.Items())
+          osd = osd || listfile::ReadBool(output, "DisplayOSD", false);
+        SetKey(Screen, "PreviewOSD", listfile::BoolText(osd));
+        return ok;
+      },
+      true);
 }
 
 } // namespace

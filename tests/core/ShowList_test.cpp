@@ -282,7 +282,7 @@ TEST_F(ShowListFlow, CopiesLeaveOutLogsAndDottedFoldersAndStayInTheirPlaces) {
   hub.usbFolder = usb;
   EXPECT_TRUE(shows.CopyShowTo(0, usb + "/Gala"));
   EXPECT_TRUE(QFileInfo(usb + "/Gala/top.txt").isFile());
-  for (const QString target : {dir.path() + "/elsewhere", user + "/../elsewhere", user, user + "/Gala",
+  for (const QString &target : {dir.path() + "/elsewhere", user + "/../elsewhere", user, user + "/Gala",
                                user + "/Gala/Screen0/inside", QString()})
     EXPECT_FALSE(shows.CopyShowTo(0, target)) << target.toStdString();
   EXPECT_FALSE(QFileInfo::exists(dir.path() + "/elsewhere"));
