@@ -1,0 +1,3 @@
+#include "controls/ValueText.h"
+
+QString FormatDecimals(double X, int Decimals) { return QString::number(X, 'f', Decimals); }
