@@ -2,6 +2,7 @@
 // handle, the stand-in form and frame containers, and screenshots.
 #pragma once
 #include <memory>
+#include <ostream>
 
 #include <QDir>
 #include <QTest>
@@ -55,6 +56,15 @@ public:
 private:
   std::unique_ptr<QWidget> fWindow;
 };
+
+// One record of the user-action log.
+struct Record {
+  QString Tag, Data;
+  bool operator==(const Record &) const = default;
+};
+inline void PrintTo(const Record &R, std::ostream *os) {
+  *os << "[" << R.Tag.toStdString() << "][" << R.Data.toStdString() << "]";
+}
 
 // The colour the window shows at a point of a widget.
 inline QColor PixelAt(QWidget *W, QPoint Local) {
