@@ -167,6 +167,8 @@ void TobListBox::SetImageList(TImageList *ImageList) {
 
 void TobListBox::SizeAndScrollRange() {
   resize(width(), fVisibleItemsCount * fItemHeight + 2);
+  // A hidden box gets its resize event only when shown; the scroll bar follows now.
+  Resize();
   const int shown = ShownCount();
   fScrollBar->SetDeltaWidth(shown - fVisibleItemsCount);
   fScrollBar->setVisible(shown > fVisibleItemsCount);

@@ -38,7 +38,8 @@ public:
   // 0: no limit.
   int GetMaxHeight() const { return fMaxHeight; }
   void SetMaxHeight(int Value);
-  bool Visible() const { return !isHidden(); }
+  // Not hidden on purpose: a box made in a form that is not shown yet counts as visible.
+  bool Visible() const { return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide); }
   // Shown, the selected row comes to the top, or as near as the scroll range allows.
   void SetVisible(bool Value);
   int ScrollBarIconListIndex() const { return fScrollBarIconListIndex; }
