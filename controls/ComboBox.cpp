@@ -49,9 +49,9 @@ TobComboBox2::TobComboBox2(QWidget *Parent)
   fList->OnClick = [this](QObject *) { SetDropped(false); };
   fList->OnItemIndexChange = [this](QObject *) { ListItemIndexChanged(); };
   setFocusPolicy(Qt::StrongFocus);
+  fDropButton->SetImageIndex(0);
   resize(200, 66);
   Resize();
-  RefreshShown();
 }
 
 TobComboBox2::~TobComboBox2() { delete fList.data(); }

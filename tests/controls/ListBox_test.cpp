@@ -388,6 +388,8 @@ TEST_F(ComboTest, CreationDefaultsAndLayout) {
   EXPECT_EQ(fresh.GlyphLabel()->geometry(), QRect(0, 33, 134, 33));
   EXPECT_EQ(fresh.DropButton()->geometry(), QRect(135, 1, 64, 64));
   EXPECT_EQ(fresh.DropButton()->ImageIndex(), 0);
+  EXPECT_EQ(fresh.ValueLabel()->Caption(), "Tmp");
+  EXPECT_EQ(fresh.ValueLabel()->palette().color(QPalette::WindowText), QColor(0, 128, 255));
   EXPECT_TRUE(fresh.List()->isHidden());
   EXPECT_EQ(fresh.List()->parentWidget(), &fresh);
   EXPECT_EQ(combo->DropButton()->ImageList(), &images);

@@ -207,6 +207,9 @@ TEST_F(TunerCoderTest, CoderStepsAccelerateWithTurnSpeed) {
   EXPECT_EQ(records.size(), 6u);
   EXPECT_EQ(sender, coder);
   EXPECT_EQ(userSender, coder);
+  coder->SetLogMasked(true);
+  Turn(+1, 200);
+  EXPECT_EQ(records.back(), (Record{"TrkChange", "obTunerCoder2 : \\M\\Coder -> *"}));
 }
 
 TEST_F(TunerCoderTest, SmallRangeStepsAreExact) {
