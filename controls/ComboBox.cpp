@@ -2,21 +2,10 @@
 
 #include <QMouseEvent>
 
-namespace {
-const QColor kHighlight(0, 128, 255);
-constexpr int kIconList = 15;
+#include "controls/ValueLabel.h"
 
-void StyleValue(TGlyphLabel *Label) {
-  Label->SetAlignment(Qt::AlignCenter);
-  QFont f = Label->font();
-  SetFontPointSize(f, 16);
-  Label->setFont(f);
-  QPalette pal = Label->palette();
-  pal.setColor(QPalette::WindowText, kHighlight);
-  Label->setPalette(pal);
-  Label->SetBevel(LineBevel(bvLowered));
-  Label->SetCaption(QStringLiteral("Tmp"));
-}
+namespace {
+constexpr int kIconList = 15;
 } // namespace
 
 QRect ComboDropRect(const QRect &Combo, int ParentHeight, int ListHeight) {
@@ -37,8 +26,8 @@ TobComboBox2::TobComboBox2(QWidget *Parent)
   SetBevel(EdgeBevel());
   fCaption->SetAlignment(Qt::AlignCenter);
   fCaption->SetCaption(QStringLiteral("Name"));
-  StyleValue(fValue);
-  StyleValue(fGlyph);
+  StyleValueLabel(fValue, QStringLiteral("Tmp"));
+  StyleValueLabel(fGlyph, QStringLiteral("Tmp"));
   fGlyph->SetListIndex(kIconList);
   fGlyph->hide();
   fDropButton->SetStretch(true);

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "controls/ValueText.h"
+#include "controls/ValueLabel.h"
 #include "controls/widgets/TrackBar.h"
 #include "links/KeyboardDriver.h"
 #include "platform/Clock.h"
@@ -68,16 +68,7 @@ TobTunerCoder2::TobTunerCoder2(QWidget *Parent) : TobCustomControl(Parent) {
   fNameLabel->SetAlignment(Qt::AlignCenter);
   fNameLabel->SetCaption(QStringLiteral("Name"));
   fValueLabel = new TGlyphLabel(this);
-  fValueLabel->SetAlignment(Qt::AlignCenter);
-  QFont f = fValueLabel->font();
-  SetFontPointSize(f, 16);
-  fValueLabel->setFont(f);
-  QPalette pal = fValueLabel->palette();
-  pal.setColor(QPalette::WindowText, kHighlight);
-  pal.setColor(QPalette::Disabled, QPalette::WindowText, kGrey);
-  fValueLabel->setPalette(pal);
-  fValueLabel->SetBevel(LineBevel(bvLowered));
-  fValueLabel->SetCaption(QStringLiteral("0"));
+  StyleValueLabel(fValueLabel, QStringLiteral("0"));
   fTrackBar = new TTrackBar(this);
   fTrackBar->setTickPosition(QSlider::NoTicks);
   fTrackBar->setPageStep(1);

@@ -57,6 +57,18 @@ private:
   std::unique_ptr<QWidget> fWindow;
 };
 
+// A form filling the window in the dialogs' light grey, shown.
+inline TStandInContainer *NewLightForm(const QString &Name, QWidget *Window) {
+  auto *form = new TStandInContainer(Name, Window);
+  form->setGeometry(0, 0, 800, 480);
+  form->setAutoFillBackground(true);
+  QPalette pal = form->palette();
+  pal.setColor(QPalette::Window, QColor(222, 220, 210));
+  form->setPalette(pal);
+  form->show();
+  return form;
+}
+
 // One record of the user-action log.
 struct Record {
   QString Tag, Data;

@@ -38,13 +38,7 @@ class ListTest : public ::testing::Test {
 protected:
   ListTest() {
     FillThemeImages(images);
-    form = new TStandInContainer("M", host.Window());
-    form->setGeometry(0, 0, 800, 480);
-    form->setAutoFillBackground(true);
-    QPalette pal = form->palette();
-    pal.setColor(QPalette::Window, QColor(222, 220, 210));
-    form->setPalette(pal);
-    form->show();
+    form = NewLightForm("M", host.Window());
   }
   void Bind() {
     BindLoggedControls(form, [this](const QString &Tag, const QString &Data) {

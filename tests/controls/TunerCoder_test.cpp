@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "controls/ValueText.h"
+#include "controls/ValueLabel.h"
 #include "controls/widgets/TrackBar.h"
 #include "links/KeyboardDriver.h"
 #include "platform/Clock.h"
@@ -108,12 +108,7 @@ class TunerCoderTest : public ::testing::Test {
 protected:
   TunerCoderTest() {
     FillThemeImages(images);
-    form = new TStandInContainer("M", host.Window());
-    form->setGeometry(0, 0, 800, 480);
-    form->setAutoFillBackground(true);
-    QPalette pal = form->palette();
-    pal.setColor(QPalette::Window, QColor(222, 220, 210));
-    form->setPalette(pal);
+    form = NewLightForm("M", host.Window());
     coder = new TobTunerCoder2(form);
     coder->setObjectName("Coder");
     coder->setGeometry(100, 100, 300, 66);
@@ -129,7 +124,7 @@ protected:
       userSender = S;
     };
     BindLoggedControls(form, [this](const QString &Tag, const QString &Data) { records.push_back({Tag, Data}); });
-    form->show();
+    coder->show();
   }
 
   void Turn(int Delta, uint64_t AfterMs, int Coder = 2) {
