@@ -72,8 +72,12 @@ void TobListBox::Add(const QString &Text, int ImageIndex) { AddRow(Text, kIconLi
 
 void TobListBox::Clear() {
   fPressedRow = nullptr;
-  for (TRow &row : fRows)
-    delete row.Label;
+  // A row's touch handler may clear the list: the rows go once their events are over.
+  for (TRow &row : fRows) {
+    row.Label->removeEventFilter(this);
+    row.Label->hide();
+    row.Label->deleteLater();
+  }
   fRows.clear();
   fScrollBar->SetPosition(0);
   Replace();

@@ -196,6 +196,9 @@ void TobThumbWheel::DrawFocusSlot(QImage &Strip, const QRect &Slot, bool Marker)
 }
 
 void TobThumbWheel::Redraw() {
+  // A hidden wheel gets its resize event only when shown; the face follows the size now.
+  if (fFace.size() != size())
+    fFace = size().isEmpty() ? QImage() : QImage(size(), QImage::Format_RGB32);
   if (fFace.isNull())
     return;
   fFace.fill(kBackground);
@@ -257,10 +260,7 @@ void TobThumbWheel::Redraw() {
   SetFillBitmap(fFace);
 }
 
-void TobThumbWheel::Resize() {
-  fFace = size().isEmpty() ? QImage() : QImage(size(), QImage::Format_RGB32);
-  Redraw();
-}
+void TobThumbWheel::Resize() { Redraw(); }
 
 void TobThumbWheel::changeEvent(QEvent *Event) {
   if (Event->type() == QEvent::FontChange)
@@ -296,8 +296,8 @@ void TobThumbWheel::mouseReleaseEvent(QMouseEvent *Event) {
   if (offset == 0)
     offset = ThumbWheelTapOffset(Along(Event->position().toPoint()), fFocusShown, ItemSize()).value_or(0);
   fList.ItemIndex = GetNextVisibleIndex(fList.ItemIndex, offset, fLoop);
-  if (OnItemIndexChange)
-    OnItemIndexChange(this);
   fScrollItemIndexOffset = 0;
   Redraw();
+  if (OnItemIndexChange)
+    OnItemIndexChange(this);
 }

@@ -253,6 +253,22 @@ TEST_F(ListBoxTest, RowTouchesSelectLogAndTellTheChange) {
   EXPECT_EQ(records.back(), (Record{"OnItemIndexChange", "ListBox : \\M\\Shows -> *"}));
 }
 
+TEST_F(ListBoxTest, ATouchHandlerMayRefillTheList) {
+  list->OnClick = [this](QObject *) {
+    list->Clear();
+    for (const char *t : {"New 0", "New 1"})
+      list->Add(t);
+  };
+  host.Click(Row(1));
+  EXPECT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->GetItem(1), "New 1");
+  EXPECT_EQ(list->ItemIndex(), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(list->findChildren<TGlyphLabel *>(Qt::FindDirectChildrenOnly).size(), 2);
+  host.Click(Row(0));
+  EXPECT_EQ(list->ItemIndex(), 0);
+}
+
 TEST_F(ListBoxTest, IndexesOutOfRange) {
   try {
     list->GetItem(list->Count());
