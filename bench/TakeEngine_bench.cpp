@@ -45,9 +45,8 @@ void TakeTick(benchmark::State &State, bool Logged) {
   BenchHost host;
   host.log = Logged ? &log : nullptr;
   SetShowHost(&host);
-  TMultiDriverFactory::Instance().Register(astRyn2, [](const QString &, TLogCommander *) {
-    return std::make_unique<TBenchSwitchers>();
-  });
+  TMultiDriverFactory::Instance().Register(
+      astRyn2, [](const QString &, TLogCommander *) { return std::make_unique<TBenchSwitchers>(); });
   {
     TobScreenList list(astRyn2, 6);
     list.SetPresetToggle(true); // every end sends the new preview

@@ -350,7 +350,8 @@ TobScreen::TTakeStep TobScreen::Ryn2MultiTakeState(TTakePass &Pass) {
     else if (SourceMovesOnTake(c))
       line = QStringLiteral("atmsBGLiveTransitionOut: Removing BGLive - Matrix Switch");
     else if (keyed(c) && keyed(nl) && nl != c)
-      line = QStringLiteral("atmsBGLiveTransitionOut: Removing BGLive - Keyer used for different source on same device");
+      line =
+          QStringLiteral("atmsBGLiveTransitionOut: Removing BGLive - Keyer used for different source on same device");
     if (line.isEmpty())
       return TTakeStep::GoOn;
     Pass.liveOut = true;

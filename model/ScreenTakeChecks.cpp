@@ -166,7 +166,8 @@ bool TobScreen::SourceUsedOnDevice(int Device, int32_t SourceIndex, const TobEle
   const TobElementList &pips = *next->PIPList();
   for (int i = 0; i < pips.Count(); ++i) {
     const TobElement *q = pips.GetItem(i);
-    if (q->sourceIndex == SourceIndex && (!Except || q->Id() != Except->Id()) && CheckDeviceConcernedByElement(Device, q))
+    if (q->sourceIndex == SourceIndex && (!Except || q->Id() != Except->Id()) &&
+        CheckDeviceConcernedByElement(Device, q))
       return true;
   }
   return false;
@@ -311,10 +312,10 @@ bool TobScreen::CheckRyn2MultiTakeSequenced() {
         if (CheckRyn2ElementsSequenced(&p, q) || SourceUsedOnDevice(d, s, q))
           return true;
       } else {
-        const bool crossSlide =
-            q->transitionIn.effect == aeteSlide &&
-            (p.transitionOut.effect != q->transitionIn.effect || p.transitionOut.direction != q->transitionIn.direction) &&
-            !CheckAllDevicesConcernedByElement(&p);
+        const bool crossSlide = q->transitionIn.effect == aeteSlide &&
+                                (p.transitionOut.effect != q->transitionIn.effect ||
+                                 p.transitionOut.direction != q->transitionIn.direction) &&
+                                !CheckAllDevicesConcernedByElement(&p);
         if (CheckRyn2ElementsDifferences(&p, q) >= 1 || SourceUsedOnDevice(d, s, q) || SourceKeyedAwayOn(d, s) ||
             crossSlide)
           return true;

@@ -189,7 +189,7 @@ TEST(TobScreenList, TakeComputesTheChangeOverAllSelectedScreens) {
   int refreshes = 0;
   r.list.OnRefreshRequest = [&](TobScreenList *Sender) { refreshes += Sender == &r.list; };
   ASSERT_TRUE(r.rig.RunTakes(r.list));
-  EXPECT_EQ(refreshes, 2); // one end each
+  EXPECT_EQ(refreshes, 2);                                     // one end each
   EXPECT_EQ(PipSource(r.list.GetItem(0)->GetNextPreset()), 1); // toggled
 }
 
@@ -207,11 +207,12 @@ TEST(TobScreenList, TBarTakeCompletedOrBroughtBack) {
     r.list.OnTBarUpdate(atbmsNeutralEndArea, end);
     EXPECT_TRUE(r.rig.log.GetActivated());
     ASSERT_TRUE(r.rig.RunTakes(r.list));
-    EXPECT_EQ(TakeCalls(d), (QStringList{"SetDevicesTBarStartPosition(False)", "SetDevicesTBarPosition(False, 3)",
-                                         "SetDevicesTBarPosition(False, 500)",
-                                         QStringLiteral("SetDevicesTBarPosition(False, %1)").arg(end ? 900 : 100),
-                                         QStringLiteral("SetDevicesTBarPosition(False, %1)").arg(end)}) +
-                               (end ? QStringList{"SetDevicesCopyPresetElementsAssignment(False, 2, 1)"} : QStringList{}));
+    EXPECT_EQ(TakeCalls(d),
+              (QStringList{"SetDevicesTBarStartPosition(False)", "SetDevicesTBarPosition(False, 3)",
+                           "SetDevicesTBarPosition(False, 500)",
+                           QStringLiteral("SetDevicesTBarPosition(False, %1)").arg(end ? 900 : 100),
+                           QStringLiteral("SetDevicesTBarPosition(False, %1)").arg(end)}) +
+                  (end ? QStringList{"SetDevicesCopyPresetElementsAssignment(False, 2, 1)"} : QStringList{}));
     EXPECT_EQ(PipSource(s.GetCurrentPreset()), end ? 2 : 1) << end;
     EXPECT_EQ(s.Inputs()->GetItem(2)->sourceIndex[aptCurrent], end ? 2 : -1) << end;
     // A lever back at its start on idle screens starts nothing.

@@ -152,11 +152,11 @@ TEST(TobScreenMultiTake, Ryn2ReorderThatMakesThePresetsCompatibleTakesOnce) {
   };
   EXPECT_TRUE(w.screen.CheckTakeSequenced());
   EXPECT_TRUE(w.Removals().isEmpty());
-  EXPECT_EQ(TakeCalls(*w.d), (QStringList{"SetDevicesPresetsUpdating(False, True)",
-                                          "SetDevicesOptimizePresetElementsAssignment(False, 1)",
-                                          "SetDevicesPresetsUpdating(False, False)",
-                                          "SetDevicesWaiting(False, dwTakeStarted)", "SetDevicesTake(False)",
-                                          "SetDevicesCopyPresetElementsAssignment(False, 2, 1)"}));
+  EXPECT_EQ(
+      TakeCalls(*w.d),
+      (QStringList{"SetDevicesPresetsUpdating(False, True)", "SetDevicesOptimizePresetElementsAssignment(False, 1)",
+                   "SetDevicesPresetsUpdating(False, False)", "SetDevicesWaiting(False, dwTakeStarted)",
+                   "SetDevicesTake(False)", "SetDevicesCopyPresetElementsAssignment(False, 2, 1)"}));
   const QStringList log = w.rig.TakeLog(w.screen);
   EXPECT_TRUE(log.contains("Ryn2MultiTake|SubState -> atssWaitLayerCopyEnd"));
   EXPECT_TRUE(Matching(log, "TimeOut").isEmpty());

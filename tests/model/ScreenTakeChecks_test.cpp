@@ -28,17 +28,53 @@ TEST(TobScreenTakeChecks, ElementDifferencesAndFlying) {
     bool ryn2Sequenced, kaleonSequenced;
   } cases[] = {
       {"equal windows", aetPip, [](TobElement &) {}, 0, false, false},
-      {"frame background moved", aetBackgroundFrame, [](TobElement &e) { e.position = {5, 5}; }, 0, false, false},
-      {"live background moved", aetBackgroundLive, [](TobElement &e) { e.position = {5, 5}; }, 0, false, false},
-      {"live background cropped", aetBackgroundLive, [](TobElement &e) { e.cropSize = {9, 9}; }, 1, false, true},
-      {"window moved", aetPip, [](TobElement &e) { e.position = {5, 5}; }, 1, false, false},
-      {"window moved and faded", aetPip, [](TobElement &e) { e.position = {5, 5}, e.alpha = 9; }, 2, true, false},
-      {"window resized", aetPip, [](TobElement &e) { e.size = {9, 9}; }, 1, false, true},
-      {"window crop moved", aetPip, [](TobElement &e) { e.cropPosition = {9, 9}; }, 1, false, false},
-      {"window crop resized", aetPip, [](TobElement &e) { e.cropSize = {9, 9}; }, 1, false, true},
+      {"frame background moved", aetBackgroundFrame,
+       [](TobElement &e) {
+         e.position = {5, 5};
+       },
+       0, false, false},
+      {"live background moved", aetBackgroundLive,
+       [](TobElement &e) {
+         e.position = {5, 5};
+       },
+       0, false, false},
+      {"live background cropped", aetBackgroundLive,
+       [](TobElement &e) {
+         e.cropSize = {9, 9};
+       },
+       1, false, true},
+      {"window moved", aetPip,
+       [](TobElement &e) {
+         e.position = {5, 5};
+       },
+       1, false, false},
+      {"window moved and faded", aetPip,
+       [](TobElement &e) {
+         e.position = {5, 5}, e.alpha = 9;
+       },
+       2, true, false},
+      {"window resized", aetPip,
+       [](TobElement &e) {
+         e.size = {9, 9};
+       },
+       1, false, true},
+      {"window crop moved", aetPip,
+       [](TobElement &e) {
+         e.cropPosition = {9, 9};
+       },
+       1, false, false},
+      {"window crop resized", aetPip,
+       [](TobElement &e) {
+         e.cropSize = {9, 9};
+       },
+       1, false, true},
       {"window source and flip", aetPip, [](TobElement &e) { e.sourceIndex = 9, e.flipType = aeftFlipH; }, 0, false,
        false},
-      {"logo moved and faded", aetLogo, [](TobElement &e) { e.position = {5, 5}, e.alpha = 9; }, 2, false, false},
+      {"logo moved and faded", aetLogo,
+       [](TobElement &e) {
+         e.position = {5, 5}, e.alpha = 9;
+       },
+       2, false, false},
   };
   for (const Case &c : cases) {
     auto a = Element(c.type), b = Element(c.type);
@@ -53,7 +89,7 @@ TEST(TobScreenTakeChecks, ElementDifferencesAndFlying) {
     TVEKElementBorderType type;
     int32_t sizeAlphaColorPosition[4];
   } borders[] = {
-      {aebtNone, {0, 0, 0, 0}}, {aebtShadow, {1, 1, 1, 1}}, {aebtSmooth, {1, 1, 0, 0}},
+      {aebtNone, {0, 0, 0, 0}}, {aebtShadow, {1, 1, 1, 1}},     {aebtSmooth, {1, 1, 0, 0}},
       {aebtEdge, {1, 1, 1, 0}}, {aebtSmoothEdge, {1, 1, 1, 0}},
   };
   for (const Border &row : borders)
@@ -61,7 +97,10 @@ TEST(TobScreenTakeChecks, ElementDifferencesAndFlying) {
       auto a = Element(aetPip), b = Element(aetPip);
       a->border.bType = b->border.bType = row.type;
       TElementBorder &x = b->border;
-      field == 0 ? void(x.size = {1, 2}) : field == 1 ? void(x.alpha = 5) : field == 2 ? void(x.color = 1) : void(x.position = aebpTopLeft);
+      field == 0   ? void(x.size = {1, 2})
+      : field == 1 ? void(x.alpha = 5)
+      : field == 2 ? void(x.color = 1)
+                   : void(x.position = aebpTopLeft);
       EXPECT_EQ(TobScreen::CheckRyn2ElementsDifferences(a.get(), b.get()), row.sizeAlphaColorPosition[field])
           << VEKName(row.type).toStdString() << field;
     }

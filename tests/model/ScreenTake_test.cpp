@@ -58,8 +58,9 @@ TEST(TobScreenTake, PlainTakeGolden) {
   EXPECT_EQ(Sent(d), Golden("TakePlainCalls.txt"));
   EXPECT_EQ(rig.TakeLog(screen), Golden("TakePlainLog.txt"));
   // Sent at the first tick, started 40 ms later (seen at the tick after), 500 ms of transition.
-  EXPECT_EQ(events.log, (QStringList{QStringLiteral("TakeEvent@%1").arg(t0), QStringLiteral("TakeEvent@%1").arg(t0 + 575),
-                                     QStringLiteral("TakeEnd@%1").arg(t0 + 575)}));
+  EXPECT_EQ(events.log,
+            (QStringList{QStringLiteral("TakeEvent@%1").arg(t0), QStringLiteral("TakeEvent@%1").arg(t0 + 575),
+                         QStringLiteral("TakeEnd@%1").arg(t0 + 575)}));
   EXPECT_EQ(screen.TakeManager().MainState, atmsInitialize);
   EXPECT_EQ(screen.Inputs()->GetItem(2)->sourceIndex[aptCurrent], 2);
   EXPECT_EQ(screen.Inputs()->GetItem(1)->sourceIndex[aptCurrent], -1);
@@ -73,9 +74,11 @@ TEST(TobScreenTake, ForceCutsOfPlainAndSequencedTakes) {
   } cases[] = {
       {false, 2, {"SetDevicesPresetForceCut(False, 1)", "SetDevicesPresetForceCut(False, 2)"}},
       // Once in the window removal, then before each of the two takes.
-      {true, 0,
-       {"SetDevicesPresetForceCut(False, 1)", "SetDevicesPresetForceCut(False, 1)", "SetDevicesPresetForceCut(False, 2)",
-        "SetDevicesPresetForceCut(False, 1)", "SetDevicesPresetForceCut(False, 2)"}},
+      {true,
+       0,
+       {"SetDevicesPresetForceCut(False, 1)", "SetDevicesPresetForceCut(False, 1)",
+        "SetDevicesPresetForceCut(False, 2)", "SetDevicesPresetForceCut(False, 1)",
+        "SetDevicesPresetForceCut(False, 2)"}},
   };
   for (const Case &c : cases) {
     TakeRig rig;
@@ -167,14 +170,14 @@ TEST(TobScreenTake, SilentSwitchersTimeOutThreeTimesAndTheTakeEnds) {
     EXPECT_GT(took, 10000u + 10000u + 26000u) << start;
     EXPECT_LE(took, 10000u + 10000u + 26000u + 3 * 25u) << start;
     const QStringList log = rig.TakeLog(screen);
-    EXPECT_EQ(Matching(log, "TimeOut"), (QStringList{"Take|TimeOut : atwsTakeAvailable", "Take|TimeOut : atwsTakeStarted",
-                                                     "Take|TimeOut : atwsTakeAvailable"}));
+    EXPECT_EQ(Matching(log, "TimeOut"),
+              (QStringList{"Take|TimeOut : atwsTakeAvailable", "Take|TimeOut : atwsTakeStarted",
+                           "Take|TimeOut : atwsTakeAvailable"}));
     // The take is sent anyway, and every expired wait clears the devices' waiting status.
     EXPECT_EQ(d.CallCount("SetDevicesTake"), 1);
-    EXPECT_EQ(d.Log("SetDevicesWaiting"), (QStringList{"SetDevicesWaiting(False, dwNothing)",
-                                                       "SetDevicesWaiting(False, dwTakeStarted)",
-                                                       "SetDevicesWaiting(False, dwNothing)",
-                                                       "SetDevicesWaiting(False, dwNothing)"}));
+    EXPECT_EQ(d.Log("SetDevicesWaiting"),
+              (QStringList{"SetDevicesWaiting(False, dwNothing)", "SetDevicesWaiting(False, dwTakeStarted)",
+                           "SetDevicesWaiting(False, dwNothing)", "SetDevicesWaiting(False, dwNothing)"}));
   }
 }
 

@@ -82,11 +82,18 @@ struct TakeRig {
 
 // The calls that act on the switchers, without the ones the updates of a preset send.
 inline QStringList TakeCalls(const TRecordingMultiDriver &Driver) {
-  static const QStringList kept = {"SetDevicesWaiting", "SetDevicesTake", "SetDevicesPresetForceCut",
-                                   "SetDevicesPresetCopy", "SetDevicesCopyPresetElementsAssignment",
-                                   "SetDevicesPresetLayerTypeEmpty", "SetDeviceResetPresetElementAssignment",
-                                   "SetDevicesPresetEmpty", "SetDevicesTBarStartPosition", "SetDevicesTBarPosition",
-                                   "SetDevicesPresetsUpdating", "SetDevicesOptimizePresetElementsAssignment",
+  static const QStringList kept = {"SetDevicesWaiting",
+                                   "SetDevicesTake",
+                                   "SetDevicesPresetForceCut",
+                                   "SetDevicesPresetCopy",
+                                   "SetDevicesCopyPresetElementsAssignment",
+                                   "SetDevicesPresetLayerTypeEmpty",
+                                   "SetDeviceResetPresetElementAssignment",
+                                   "SetDevicesPresetEmpty",
+                                   "SetDevicesTBarStartPosition",
+                                   "SetDevicesTBarPosition",
+                                   "SetDevicesPresetsUpdating",
+                                   "SetDevicesOptimizePresetElementsAssignment",
                                    "SetDevicesPresetKeyingEnable"};
   QStringList calls;
   for (const TRecordedCall &c : Driver.Calls())

@@ -37,9 +37,7 @@ bool TScriptedSwitchers::Copying(const std::optional<uint64_t> &Since) const {
   return Now() >= start && Now() < start + Timing.CopyRunMs;
 }
 
-bool TScriptedSwitchers::TakePending() const {
-  return fTake && Now() < *fTake + Timing.TakeStartMs + Timing.TakeRunMs;
-}
+bool TScriptedSwitchers::TakePending() const { return fTake && Now() < *fTake + Timing.TakeStartMs + Timing.TakeRunMs; }
 
 bool TScriptedSwitchers::TakeRunning() const {
   if (!fTake)

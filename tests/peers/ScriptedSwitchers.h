@@ -9,11 +9,11 @@
 #include "links/MultiDriverTypes.h"
 
 struct TScriptedSwitcherTiming {
-  uint64_t TakeStartMs = 40;  // from SetDevicesTake to the take's start
-  uint64_t TakeRunMs = 500;   // from its start to its end
-  uint64_t CopyStartMs = 0;   // from a copy order to the copy's start
-  uint64_t CopyRunMs = 100;   // from its start to its end
-  uint64_t TBarEndMs = 100;   // from the lever's last position at an end to the transition's end
+  uint64_t TakeStartMs = 40; // from SetDevicesTake to the take's start
+  uint64_t TakeRunMs = 500;  // from its start to its end
+  uint64_t CopyStartMs = 0;  // from a copy order to the copy's start
+  uint64_t CopyRunMs = 100;  // from its start to its end
+  uint64_t TBarEndMs = 100;  // from the lever's last position at an end to the transition's end
   bool TBarAvailable = true;
   // Nothing the switchers report ever changes: no take available, no take started or ended, no copy.
   bool Silent = false;
