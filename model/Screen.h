@@ -400,6 +400,14 @@ private:
   // Routes the sources of the next preset's elements of Type and extends the router wait.
   void RouteNextSources(TVEKElementType Type);
   void UpdateNextElementsOnDevices(TVEKElementType Type);
+  // Dual head, keying (switched off when the main background's keyer passes to a window), audio and
+  // mask of the preview.
+  void UpdatePreviewSettingsOnDevices(bool KeyerShared);
+  // Routes the next first live background; a settle time makes the pass wait for it.
+  TTakeStep RouteNextLiveBackground();
+  // Loads the next first background of Type into the preview when it brings a new source, logging
+  // "<State>: <Kind> - Transition In" or "- Swap"; true when it did.
+  bool SwapInBackground(const TTakePass &Pass, TVEKElementType Type, const char *State, const char *Kind);
   // Takes the element off every switcher whose main stage holds it.
   void RemoveMainElement(const TobElement &Element, TVEKSourceType Kind);
   // The windows that must leave so that every switcher has scalers for the picture; true when one did.

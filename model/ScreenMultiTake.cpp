@@ -157,6 +157,29 @@ bool TobScreen::ApplyScalerBudget(const char *Source) {
   return removed;
 }
 
+// --- Backgrounds
+
+TobScreen::TTakeStep TobScreen::RouteNextLiveBackground() {
+  const uint32_t settle = SetNextSource(FirstSource(GetNextPreset(), aetBackgroundLive));
+  if (settle == 0)
+    return TTakeStep::GoOn;
+  SetTakeWait(atwsSwitchMatrix, settle);
+  return TTakeStep::Return;
+}
+
+bool TobScreen::SwapInBackground(const TTakePass &Pass, TVEKElementType Type, const char *State, const char *Kind) {
+  TobPreset *next = GetNextPreset();
+  const int32_t n = FirstSource(next, Type);
+  const int32_t c = FirstSource(GetCurrentPreset(), Type);
+  if (n == -1 || c == n)
+    return false;
+  UpdateElementOnDevices(aptNext, First(next, Type));
+  Log(QLatin1String(Pass.Source), QStringLiteral("%1: %2 - %3")
+                                      .arg(QLatin1String(State), QLatin1String(Kind),
+                                           c == -1 ? QStringLiteral("Transition In") : QStringLiteral("Swap")));
+  return true;
+}
+
 // --- Kaleon
 
 TobScreen::TTakeStep TobScreen::KaleonMultiTakeState(TTakePass &Pass) {
@@ -167,10 +190,7 @@ TobScreen::TTakeStep TobScreen::KaleonMultiTakeState(TTakePass &Pass) {
   TobPreset *next = GetNextPreset();
   switch (m.MainState) {
   case atmsReloadMain:
-    D.SetDevicesPresetCopy(false, kMain, kPreview);
-    m.SubState = atssWaitPresetCopyStart;
-    m.MainState = atmsPIPTransitionOut;
-    return TTakeStep::GoOn;
+    return SimpleTakeState(Pass);
   case atmsPIPTransitionOut:
     m.SubState = atssIdle;
     m.MainState = atmsBGLiveTransitionOut;
@@ -196,34 +216,17 @@ TobScreen::TTakeStep TobScreen::KaleonMultiTakeState(TTakePass &Pass) {
     D.SetDevicesPresetLayerTypeEmpty(false, astLive, kMain, kPreview);
     return TTakeStep::GoOn;
   }
-  case atmsBGLiveSwitchMatrix: {
+  case atmsBGLiveSwitchMatrix:
     m.SubState = atssIdle;
     m.MainState = atmsBGLiveSwapTransitionIn;
-    UpdateDualHeadOnDevices(aptNext);
-    UpdateKeyingOnDevices(aptNext);
-    UpdateAudioOnDevices(aptNext);
-    UpdateMaskOnDevices(aptNext);
-    const uint32_t settle = SetNextSource(FirstSource(next, aetBackgroundLive));
-    if (settle == 0)
-      return TTakeStep::GoOn;
-    SetTakeWait(atwsSwitchMatrix, settle);
-    return TTakeStep::Return;
-  }
-  case atmsBGLiveSwapTransitionIn: {
+    UpdatePreviewSettingsOnDevices(false);
+    return RouteNextLiveBackground();
+  case atmsBGLiveSwapTransitionIn:
     m.SubState = atssIdle;
     m.MainState = atmsPIPSwitchMatrix;
-    const int32_t nl = FirstSource(next, aetBackgroundLive);
-    if (nl == -1)
-      return TTakeStep::GoOn;
-    const int32_t cl = FirstSource(current, aetBackgroundLive);
-    if (cl != -1 && cl == nl)
-      return TTakeStep::GoOn;
-    m.SubState = atssWaitTakeReady;
-    UpdateElementOnDevices(aptNext, First(next, aetBackgroundLive));
-    Log(source, cl != -1 ? QStringLiteral("atmsBGLiveSwapTransitionIn: BGLive - Swap")
-                         : QStringLiteral("atmsBGLiveSwapTransitionIn: BGLive - Transition In"));
+    if (SwapInBackground(Pass, aetBackgroundLive, "atmsBGLiveSwapTransitionIn", "BGLive"))
+      m.SubState = atssWaitTakeReady;
     return TTakeStep::GoOn;
-  }
   case atmsPIPSwitchMatrix:
     m.SubState = atssIdle;
     m.MainState = atmsPIPSwapTransitionIn;
@@ -314,21 +317,13 @@ TobScreen::TTakeStep TobScreen::Ryn2MultiTakeState(TTakePass &Pass) {
     }
     return TTakeStep::GoOn;
   }
-  case atmsBGFrameSwapTransitionIn: {
+  case atmsBGFrameSwapTransitionIn:
     m.SubState = atssIdle;
-    m.MainState = atmsBGLiveTransitionOut;
-    const int32_t nf = FirstSource(next, aetBackgroundFrame);
-    const int32_t cf = FirstSource(current, aetBackgroundFrame);
-    if (nf == -1 || cf == nf)
-      return TTakeStep::GoOn;
-    Pass.frameIn = true;
-    if (FirstSource(next, aetBackgroundLive) == -1)
-      m.MainState = atmsLogoSwapTransitionInWithBGFrame;
-    UpdateElementOnDevices(aptNext, First(next, aetBackgroundFrame));
-    Log(source, cf == -1 ? QStringLiteral("atmsBGFrameSwapTransitionIn: BGFrame - Transition In")
-                         : QStringLiteral("atmsBGFrameSwapTransitionIn: BGFrame - Swap"));
+    Pass.frameIn = SwapInBackground(Pass, aetBackgroundFrame, "atmsBGFrameSwapTransitionIn", "BGFrame");
+    // The logos come in with the frame when no live background covers it.
+    m.MainState = Pass.frameIn && FirstSource(next, aetBackgroundLive) == -1 ? atmsLogoSwapTransitionInWithBGFrame
+                                                                             : atmsBGLiveTransitionOut;
     return TTakeStep::GoOn;
-  }
   case atmsLogoSwapTransitionInWithBGFrame:
     m.SubState = atssIdle;
     m.MainState = atmsBGLiveTransitionOut;
@@ -369,34 +364,16 @@ TobScreen::TTakeStep TobScreen::Ryn2MultiTakeState(TTakePass &Pass) {
     if (keyed(c) && next)
       for (int i = 0; i < next->PIPList()->Count() && !shared; ++i)
         shared = next->PIPList()->GetItem(i)->sourceIndex == c;
-    UpdateDualHeadOnDevices(aptNext);
-    // The background's keyer goes to the window that takes its source.
-    if (shared)
-      D.SetDevicesPresetKeyingEnable(false, kPreview, false);
-    else
-      UpdateKeyingOnDevices(aptNext);
-    UpdateAudioOnDevices(aptNext);
-    UpdateMaskOnDevices(aptNext);
-    const uint32_t settle = SetNextSource(FirstSource(next, aetBackgroundLive));
-    if (settle == 0)
-      return TTakeStep::GoOn;
-    SetTakeWait(atwsSwitchMatrix, settle);
-    return TTakeStep::Return;
+    UpdatePreviewSettingsOnDevices(shared);
+    return RouteNextLiveBackground();
   }
-  case atmsBGLiveSwapTransitionIn: {
+  case atmsBGLiveSwapTransitionIn:
     m.SubState = atssIdle;
     m.MainState = atmsBGFrameTransitionOut;
-    const int32_t nl = FirstSource(next, aetBackgroundLive);
-    const int32_t cl = FirstSource(current, aetBackgroundLive);
-    if (nl == -1 || cl == nl)
-      return TTakeStep::GoOn;
-    Pass.liveIn = true;
-    m.MainState = atmsLogoSwapTransitionInWithBGLive;
-    UpdateElementOnDevices(aptNext, First(next, aetBackgroundLive));
-    Log(source, cl == -1 ? QStringLiteral("atmsBGLiveSwapTransitionIn: BGLive - Transition In")
-                         : QStringLiteral("atmsBGLiveSwapTransitionIn: BGLive - Swap"));
+    Pass.liveIn = SwapInBackground(Pass, aetBackgroundLive, "atmsBGLiveSwapTransitionIn", "BGLive");
+    if (Pass.liveIn)
+      m.MainState = atmsLogoSwapTransitionInWithBGLive;
     return TTakeStep::GoOn;
-  }
   case atmsLogoSwapTransitionInWithBGLive:
     m.SubState = atssIdle;
     m.MainState = atmsBGFrameTransitionOut;
@@ -428,15 +405,8 @@ TobScreen::TTakeStep TobScreen::Ryn2MultiTakeState(TTakePass &Pass) {
     RouteNextSources(aetPip);
     return m.WaitingState != atwsNone ? TTakeStep::Return : TTakeStep::GoOn;
   case atmsPIPSwapTransitionIn:
-    m.SubState = atssIdle;
-    m.MainState = atmsLogoSwapTransitionInWithPIP;
-    UpdateNextElementsOnDevices(aetPip);
-    return TTakeStep::GoOn;
   case atmsLogoSwapTransitionInWithPIP:
-    m.SubState = atssWaitTakeReady;
-    m.MainState = atmsEnd;
-    UpdateNextElementsOnDevices(aetLogo);
-    return TTakeStep::GoOn;
+    return SimpleTakeState(Pass);
   default:
     m.MainState = atmsEnd;
     return TTakeStep::GoOn;

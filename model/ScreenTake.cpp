@@ -276,6 +276,16 @@ void TobScreen::UpdateNextElementsOnDevices(TVEKElementType Type) {
     UpdateElementOnDevices(aptNext, list.GetItem(i));
 }
 
+void TobScreen::UpdatePreviewSettingsOnDevices(bool KeyerShared) {
+  UpdateDualHeadOnDevices(aptNext);
+  if (KeyerShared)
+    Devices().SetDevicesPresetKeyingEnable(false, kPreview, false);
+  else
+    UpdateKeyingOnDevices(aptNext);
+  UpdateAudioOnDevices(aptNext);
+  UpdateMaskOnDevices(aptNext);
+}
+
 void TobScreen::RemoveMainElement(const TobElement &Element, TVEKSourceType Kind) {
   IMultiDriver &D = Devices();
   for (int d = 0, n = GetNbDevices(); d < n; ++d)
@@ -325,10 +335,7 @@ TobScreen::TTakeStep TobScreen::SimpleTakeState(TTakePass &Pass) {
   case atmsBGLiveSwitchMatrix:
     m.SubState = atssIdle;
     m.MainState = atmsPIPSwitchMatrix;
-    UpdateDualHeadOnDevices(aptNext);
-    UpdateKeyingOnDevices(aptNext);
-    UpdateAudioOnDevices(aptNext);
-    UpdateMaskOnDevices(aptNext);
+    UpdatePreviewSettingsOnDevices(false);
     RouteNextSources(aetBackgroundLive);
     return TTakeStep::GoOn;
   case atmsPIPSwitchMatrix:

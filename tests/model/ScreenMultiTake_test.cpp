@@ -40,8 +40,11 @@ struct Wall {
   }
   void Place(int Device, int32_t Stage, int32_t Kind, std::vector<int32_t> Ids) {
     std::vector<TScriptedLayer> layers;
-    for (int32_t id : Ids)
-      layers.push_back({id});
+    for (int32_t id : Ids) {
+      TScriptedLayer layer;
+      layer.Id = id;
+      layers.push_back(layer);
+    }
     d->Layers[{Device, Stage, Kind}] = layers;
   }
   // Runs the take to its end and answers the removal lines, without their state prefix.

@@ -285,9 +285,10 @@ TEST(TobScreenTake, EndOfATakeRotatesTheStagesAsAsked) {
     EXPECT_EQ(previous->PIPList()->Count() ? PipSource(screen.GetPreviousPreset()) : -2, c.previous);
     EXPECT_EQ(PipSource(screen.GetCurrentPreset()), c.current);
     EXPECT_EQ(PipSource(screen.GetNextPreset()), c.next);
-    if (c.updatePrevious)
+    if (c.updatePrevious) {
       EXPECT_EQ(c.presetToggle ? screen.GetCurrentPreset() : screen.GetPreviousPreset(),
                 c.presetToggle ? oldNext : oldCurrent);
+    }
     // The assignment is copied whatever the rotation.
     EXPECT_EQ(screen.Inputs()->GetItem(2)->sourceIndex[aptCurrent], 2);
     EXPECT_EQ(d.CallCount("SetDevicesCopyPresetElementsAssignment"), 1);
