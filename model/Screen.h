@@ -439,4 +439,86 @@ private:
   TVEKPresetType fSelectedPresetType = aptNext;
   TVEKTakeManager fTakeManager;
   TLogUnit *fLogger = nullptr; // handed back to its log manager by the destructor
+
+  // --- Takes: the sequencing checks (ScreenTakeChecks.cpp), the simple engines and the timer tick
+  // (ScreenTake.cpp), the multi-device engines (ScreenMultiTake.cpp). Stages: aptCurrent the main
+  // stage, aptNext the preview.
+public:
+  // The answer of the check that the engine Take would run uses.
+  bool CheckTakeSequenced();
+  bool CheckSimpleTakeSequenced();
+  bool CheckRyn2MultiTakeSequenced();
+  bool CheckKaleonMultiTakeSequenced();
+  // The changes that count for flying; INT32_MAX for a null element or different types.
+  static int32_t CheckRyn2ElementsDifferences(const TobElement *A, const TobElement *B);
+  static int32_t CheckKaleonElementsDifferences(const TobElement *A, const TobElement *B);
+  // The element cannot fly from A to B.
+  static bool CheckRyn2ElementsSequenced(const TobElement *A, const TobElement *B);
+  static bool CheckKaleonElementsSequenced(const TobElement *A, const TobElement *B);
+  // On some switcher, A's main-stage layer holds another element than B in the preview.
+  bool CheckRyn2ElementsAssignmentMixed(const TobElement *A, const TobElement *B);
+
+  // One pass of the family's engine; called on a take manager at its reset value, it starts a take.
+  void Take();
+  void Ryn2SimpleTake();
+  void LiratSimpleTake();
+  void DorvikSimpleTake();
+  void FennikSimpleTake();
+  void TavrinSimpleTake();
+  void HolbrantSimpleTake();
+  void WendrelSimpleTake();
+  void KaleonSimpleTake();
+  void KaleonMultiTake();
+  void Ryn2MultiTake();
+  // Polls the switchers for what the take waits for, ends expired waits and resumes the engine.
+  void OnTimerUpdate();
+
+private:
+  enum class TTakeStep { GoOn, Return, Ended };
+  enum class TTakeEngine { Simple, KaleonMulti, Ryn2Multi };
+  // One pass: the engine, its log source, its two family waits and the flags its states hand on.
+  struct TTakePass {
+    TTakeEngine Engine;
+    const char *Source;
+    TVEKTakeWaitState TakeEndWait;
+    TVEKTakeWaitState TBarEndWait;
+    bool pipOut = false, logoOut = false, frameIn = false, liveOut = false, liveIn = false, frameOut = false;
+  };
+  void RunTakePass(TTakePass Pass);
+  TTakeStep TakeSubState(TTakePass &Pass);
+  TTakeStep TakeInitialize(TTakePass &Pass);
+  TTakeStep TakeEnd(TTakePass &Pass);
+  TTakeStep SimpleTakeState(TTakePass &Pass);
+  TTakeStep KaleonMultiTakeState(TTakePass &Pass);
+  TTakeStep Ryn2MultiTakeState(TTakePass &Pass);
+  void SetTakeWait(TVEKTakeWaitState State, uint32_t Ms);
+  // Routes the sources of the next preset's elements of Type and extends the router wait.
+  void RouteNextSources(TVEKElementType Type);
+  void UpdateNextElementsOnDevices(TVEKElementType Type);
+  // Dual head, keying (switched off when the main background's keyer passes to a window), audio and
+  // mask of the preview.
+  void UpdatePreviewSettingsOnDevices(bool KeyerShared);
+  // Routes the next first live background; a settle time makes the pass wait for it.
+  TTakeStep RouteNextLiveBackground();
+  // Loads the next first background of Type into the preview when it brings a new source, logging
+  // "<State>: <Kind> - Transition In" or "- Swap"; true when it did.
+  bool SwapInBackground(const TTakePass &Pass, TVEKElementType Type, const char *State, const char *Kind);
+  // Takes the element off every switcher whose main stage holds it.
+  void RemoveMainElement(const TobElement &Element, TVEKSourceType Kind);
+  // The windows that must leave so that every switcher has scalers for the picture; true when one did.
+  bool ApplyScalerBudget(const char *Source);
+  // The scalers switcher Device needs to take the main picture to the next one.
+  int32_t NeededScalers(int Device);
+  // The element of the next preset on the preview layer that holds Element on the main stage; null.
+  TobElement *TakePartner(int Device, TVEKSourceType Kind, const TobElement &Element);
+  bool HasMainLayer(int Device, TVEKSourceType Kind, const TobElement &Element);
+  bool SourceMovesOnTake(int32_t SourceIndex) const;
+  // A valid live source with a keying type whose switcher keys another source in the preview.
+  bool SourceKeyedAwayOn(int Device, int32_t SourceIndex);
+  // The source shows on a next background or on a next window other than Except that concerns Device.
+  bool SourceUsedOnDevice(int Device, int32_t SourceIndex, const TobElement *Except);
+  // Why the window cannot stay on Device's main layer and fly; empty when it can.
+  QString PipRemovalReason(int Device, const TobElement &Pip, TTakeEngine Engine);
+  // Takes out of the main stage the current windows that cannot fly; true when one left.
+  bool RemovePipsThatCannotFly(const char *Source, TTakeEngine Engine);
 };

@@ -316,3 +316,78 @@ void TScriptedFamilyDriver::SetDevicesPresetLayerFreeze(bool Filtered, int32_t P
       found->second[size_t(Layer)].Frozen = Freeze;
   }
 }
+
+// --- Switchers on the manual clock
+
+bool TScriptedFamilyDriver::CheckDevicesTakeAvailable(bool Filtered) {
+  const bool scripted = TRecordingMultiDriver::CheckDevicesTakeAvailable(Filtered);
+  return Switchers ? Switchers->TakeAvailable() : scripted;
+}
+
+bool TScriptedFamilyDriver::CheckDevicesWaiting(bool Filtered) {
+  const bool scripted = TRecordingMultiDriver::CheckDevicesWaiting(Filtered);
+  return Switchers ? Switchers->IsWaiting() : scripted;
+}
+
+bool TScriptedFamilyDriver::CheckDevicesTakeRunning(bool Filtered) {
+  const bool scripted = TRecordingMultiDriver::CheckDevicesTakeRunning(Filtered);
+  return Switchers ? Switchers->TakeRunning() : scripted;
+}
+
+bool TScriptedFamilyDriver::CheckDevicesTBarAvailable(bool Filtered) {
+  const bool scripted = TRecordingMultiDriver::CheckDevicesTBarAvailable(Filtered);
+  return Switchers ? Switchers->TBarAvailable() : scripted;
+}
+
+bool TScriptedFamilyDriver::CheckDevicesTBarRunning(bool Filtered) {
+  const bool scripted = TRecordingMultiDriver::CheckDevicesTBarRunning(Filtered);
+  return Switchers ? Switchers->TBarRunning() : scripted;
+}
+
+bool TScriptedFamilyDriver::CheckDevicesPresetCopy(bool Filtered) {
+  const bool scripted = TRecordingMultiDriver::CheckDevicesPresetCopy(Filtered);
+  return Switchers ? Switchers->PresetCopyRunning() : scripted;
+}
+
+bool TScriptedFamilyDriver::CheckDevicesPresetLayerCopy(bool Filtered) {
+  const bool scripted = TRecordingMultiDriver::CheckDevicesPresetLayerCopy(Filtered);
+  return Switchers ? Switchers->LayerCopyRunning() : scripted;
+}
+
+void TScriptedFamilyDriver::SetDevicesTake(bool Filtered) {
+  TRecordingMultiDriver::SetDevicesTake(Filtered);
+  if (Switchers)
+    Switchers->Take();
+}
+
+void TScriptedFamilyDriver::SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) {
+  TRecordingMultiDriver::SetDevicesWaiting(Filtered, Status);
+  if (Switchers)
+    Switchers->Waiting(Status);
+}
+
+void TScriptedFamilyDriver::SetDevicesPresetCopy(bool Filtered, int32_t FromPreset, int32_t ToPreset) {
+  TRecordingMultiDriver::SetDevicesPresetCopy(Filtered, FromPreset, ToPreset);
+  if (Switchers)
+    Switchers->PresetCopy();
+}
+
+bool TScriptedFamilyDriver::SetDevicesOptimizePresetElementsAssignment(bool Filtered, int32_t Preset) {
+  const bool scripted = TRecordingMultiDriver::SetDevicesOptimizePresetElementsAssignment(Filtered, Preset);
+  const bool copies = OptimizeAssignment ? OptimizeAssignment(Preset) : scripted;
+  if (copies && Switchers)
+    Switchers->LayerCopy();
+  return copies;
+}
+
+void TScriptedFamilyDriver::SetDevicesTBarStartPosition(bool Filtered) {
+  TRecordingMultiDriver::SetDevicesTBarStartPosition(Filtered);
+  if (Switchers)
+    Switchers->TBarStart();
+}
+
+void TScriptedFamilyDriver::SetDevicesTBarPosition(bool Filtered, int32_t Reading) {
+  TRecordingMultiDriver::SetDevicesTBarPosition(Filtered, Reading);
+  if (Switchers)
+    Switchers->TBarPosition(Reading);
+}

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "tests/peers/RecordingMultiDriver.h"
+#include "tests/peers/ScriptedSwitchers.h"
 
 // One layer of a switcher's preset as the scripted family keeps it: the element on it (-1 for none) and
 // what the screen last told of that element.
@@ -123,6 +124,26 @@ public:
   QString GetDeviceName(int32_t Index) override;
   QString GetDeviceIP(int32_t Index) override;
   int32_t GetDevicePlacement(int32_t Index) override;
+
+  // --- Switchers that take on the manual clock: off until a test sets Switchers; while off, the take
+  // predicates answer as scripted. Every call is still recorded.
+  std::optional<TScriptedSwitchers> Switchers;
+  // The answer of SetDevicesOptimizePresetElementsAssignment (it may move layers of the table); unset,
+  // the scripted one. A True answer starts a layer copy on the switchers.
+  std::function<bool(int32_t Preset)> OptimizeAssignment;
+  bool CheckDevicesTakeAvailable(bool Filtered) override;
+  bool CheckDevicesWaiting(bool Filtered) override;
+  bool CheckDevicesTakeRunning(bool Filtered) override;
+  bool CheckDevicesTBarAvailable(bool Filtered) override;
+  bool CheckDevicesTBarRunning(bool Filtered) override;
+  bool CheckDevicesPresetCopy(bool Filtered) override;
+  bool CheckDevicesPresetLayerCopy(bool Filtered) override;
+  void SetDevicesTake(bool Filtered) override;
+  void SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) override;
+  void SetDevicesPresetCopy(bool Filtered, int32_t FromPreset, int32_t ToPreset) override;
+  bool SetDevicesOptimizePresetElementsAssignment(bool Filtered, int32_t Preset) override;
+  void SetDevicesTBarStartPosition(bool Filtered) override;
+  void SetDevicesTBarPosition(bool Filtered, int32_t Reading) override;
 
 private:
   const TScriptedDevice *Device(int32_t Index) const;
