@@ -157,6 +157,35 @@ TEST(PresetViewerGeometry, TouchedDisplayKeepsRightAndBottomEdgesOutside) {
     EXPECT_EQ(g.DisplayAt(row.P), row.Display) << row.P.x() << "," << row.P.y();
 }
 
+TEST(PresetViewerHits, SearchOrderAndEdges) {
+  TFakeViewerScreen screen;
+  screen.mode = asmMatrix;
+  TobPreset &p = screen.next;
+  TobElement *a = p.AddElement(aetPip, 0);
+  a->position = TPoint(100, 100);
+  a->size = TPoint(400, 300);
+  a->border.bType = aebtEdge; // 10 pixels of border on every side count
+  TobElement *logo = p.AddElement(aetLogo, 0);
+  logo->position = TPoint(450, 350);
+  logo->size = TPoint(100, 100);
+  p.AddElement(aetPip, 1)->size = TPoint(100, 100);
+  const struct {
+    QPoint P;
+    std::optional<TobViewerHit> Hit;
+  } rows[] = {
+      {{90, 90}, TobViewerHit{aetPip, 0}},   {{89, 200}, std::nullopt}, {{509, 200}, TobViewerHit{aetPip, 0}},
+      {{510, 200}, std::nullopt},            {{200, 410}, std::nullopt}, {{460, 360}, TobViewerHit{aetLogo, 0}},
+      {{549, 449}, TobViewerHit{aetLogo, 0}}, {{550, 449}, std::nullopt},
+  };
+  for (const auto &row : rows)
+    EXPECT_EQ(FindElementAt(screen, p, 0, row.P), row.Hit) << row.P.x() << "," << row.P.y();
+  // Backgrounds count only with a source.
+  EXPECT_EQ(FindElementAt(screen, p, 1, QPoint(1000, 700)), std::nullopt);
+  p.BackgroundLiveList()->GetItem(1)->sourceIndex = 0;
+  EXPECT_EQ(FindElementAt(screen, p, 1, QPoint(1000, 700)), (TobViewerHit{aetBackgroundLive, 1}));
+  EXPECT_EQ(FindElementAt(screen, p, 1, QPoint(10, 10)), (TobViewerHit{aetPip, 1}));
+}
+
 TEST(PresetViewerGeometry, RectanglesThatTouchIntersect) {
   const TRect a{0, 0, 10, 10};
   const struct {
