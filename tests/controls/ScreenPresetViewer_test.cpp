@@ -17,24 +17,6 @@ const QColor kHatch = ColorFromBGR(0x00407070);
 const QColor kSoftedge = ColorFromBGR(0x00707070);
 const QColor kSilver = ColorFromBGR(0x00C0C0C0);
 
-// Pixels of a colour inside a rectangle of the image.
-int CountColour(const QImage &Image, const TRect &R, const QColor &Colour) {
-  int n = 0;
-  for (int y = std::max(0, R.Top); y < std::min(Image.height(), R.Bottom); ++y)
-    for (int x = std::max(0, R.Left); x < std::min(Image.width(), R.Right); ++x)
-      n += Image.pixelColor(x, y) == Colour;
-  return n;
-}
-
-// The real font's measure, remembering every text it was asked about.
-struct TRecordingMeasurer {
-  std::shared_ptr<QStringList> measured = std::make_shared<QStringList>();
-  QSize operator()(const QFont &Font, const QString &Text) const {
-    measured->append(Text);
-    return DefaultTextExtent(Font, Text);
-  }
-};
-
 TobElement *AddWindow(TobPreset &Preset, TVEKElementType Type, int Display, QPoint Position, QPoint Size) {
   TobElement *e = Preset.AddElement(Type, Display);
   e->position = Position;

@@ -1,15 +1,20 @@
-// A screen for the viewer tests: real presets, elements, sources and layout behind the viewers'
-// interface, with the switchers' answers and the screen's checks as plain settable fields.
+// What the viewer tests share: a screen of real presets, elements, sources and layout behind the
+// viewers' interface, with the switchers' answers and the screen's checks as plain settable fields;
+// text measures that remember what they measured; pixel counts.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QStringList>
 
+#include "controls/ViewerInfo.h"
 #include "controls/ViewerScreen.h"
 #include "controls/widgets/Graphics.h"
 #include "model/Element.h"
@@ -90,7 +95,10 @@ public:
   bool CheckPresetDisplayAddElementType(TVEKPresetType P, int Display, TVEKElementType T) override {
     return !refused.count({P, Display, T});
   }
-  bool CheckPresetLayoutAvailable(TVEKPresetType) override { return layoutAvailable; }
+  // As the screen answers: the preview, at most one switcher, a one-display mode.
+  bool CheckPresetLayoutAvailable(TVEKPresetType P) override {
+    return layoutAvailable && P == aptNext && nbDevices <= 1 && VEKScreenModeDisplayCount(mode) == 1;
+  }
   int32_t CheckDevicePresetSourceTypeLayerUsed(int Device, TVEKPresetType, TVEKSourceType Type) override {
     return Device == 0 && Type == astLive ? liveLayersUsed : 0;
   }
@@ -117,6 +125,24 @@ struct TFakeMeasurer {
     measured->append(Text);
     const int pt = PointsOf(Font);
     return QSize(pt * int(Text.size()), pt * 3 / 2);
+  }
+};
+
+// Pixels of a colour inside a rectangle of the image.
+inline int CountColour(const QImage &Image, const TRect &R, const QColor &Colour) {
+  int n = 0;
+  for (int y = std::max(0, R.Top); y < std::min(Image.height(), R.Bottom); ++y)
+    for (int x = std::max(0, R.Left); x < std::min(Image.width(), R.Right); ++x)
+      n += Image.pixelColor(x, y) == Colour;
+  return n;
+}
+
+// The real font's measure, remembering every text it was asked about.
+struct TRecordingMeasurer {
+  std::shared_ptr<QStringList> measured = std::make_shared<QStringList>();
+  QSize operator()(const QFont &Font, const QString &Text) const {
+    measured->append(Text);
+    return DefaultTextExtent(Font, Text);
   }
 };
 
