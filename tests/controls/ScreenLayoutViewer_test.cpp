@@ -8,38 +8,20 @@ using namespace controlstest;
 
 namespace {
 
-const QColor kFill = ColorFromBGR(0x00404040);
-const QColor kNormal = ColorFromBGR(0x00FF7F7F);
+const QColor &kFill = kViewerFill;
+const QColor &kNormal = kViewerNormal;
 const QColor kGrey = ColorFromBGR(0x00707070);
-const QColor kSilver = ColorFromBGR(0x00C0C0C0);
+const QColor &kSilver = kViewerSilver;
 
-class LayoutViewerTest : public ::testing::Test {
+class LayoutViewerTest : public TViewerTest<TobScreenLayoutViewer> {
 protected:
-  LayoutViewerTest() {
-    viewer = new TobScreenLayoutViewer(host.Window());
-    viewer->setGeometry(10, 10, 402, 302);
-    viewer->CurrentScreen = [this]() -> IViewerScreen * { return withScreen ? &screen : nullptr; };
-    viewer->SetTextMeasurer(measure);
-    viewer->show();
-  }
+  LayoutViewerTest() : TViewerTest(QRect(10, 10, 402, 302)) {}
 
-  const QImage &Draw() {
-    measure.measured->clear();
-    viewer->UpdateDisplay();
-    return viewer->Bitmap();
-  }
-  bool Measured(const QString &Text) const { return measure.measured->contains(Text); }
   // A 2 x 2 grid of 512 x 384 blocks over the 1024 x 768 display.
   void Grid() {
     for (const TPoint at : {TPoint(0, 0), TPoint(512, 0), TPoint(0, 384), TPoint(512, 384)})
       screen.layout.AddBlock(at, TPoint(512, 384));
   }
-
-  THost host;
-  TFakeViewerScreen screen;
-  bool withScreen = true;
-  TRecordingMeasurer measure;
-  TobScreenLayoutViewer *viewer;
 };
 
 TEST_F(LayoutViewerTest, DisplayFittedIntoTheBitmap) {

@@ -9,13 +9,13 @@ using namespace controlstest;
 namespace {
 
 const QColor kBackground = ColorFromBGR(0x00D2DCDE);
-const QColor kFill = ColorFromBGR(0x00404040);
-const QColor kNormal = ColorFromBGR(0x00FF7F7F);
+const QColor &kFill = kViewerFill;
+const QColor &kNormal = kViewerNormal;
 const QColor kSelected = ColorFromBGR(0x0000D0D0);
 const QColor kClone = ColorFromBGR(0x00FF00FF);
 const QColor kHatch = ColorFromBGR(0x00407070);
 const QColor kSoftedge = ColorFromBGR(0x00707070);
-const QColor kSilver = ColorFromBGR(0x00C0C0C0);
+const QColor &kSilver = kViewerSilver;
 
 TobElement *AddWindow(TobPreset &Preset, TVEKElementType Type, int Display, QPoint Position, QPoint Size) {
   TobElement *e = Preset.AddElement(Type, Display);
@@ -29,22 +29,12 @@ void SelectElement(TobPreset &Preset, TVEKElementType Type, int Index) {
   Preset.GetElementList(Type)->SetItemIndex(Index);
 }
 
-class PresetViewerTest : public ::testing::Test {
+class PresetViewerTest : public TViewerTest<TobScreenPresetViewer> {
 protected:
-  PresetViewerTest() {
-    viewer = new TobScreenPresetViewer(host.Window());
-    viewer->setGeometry(0, 0, 800, 480);
-    viewer->CurrentScreen = [this]() -> IViewerScreen * { return withScreen ? &screen : nullptr; };
+  PresetViewerTest() : TViewerTest(QRect(0, 0, 800, 480)) {
     viewer->OnSelectElement = [this](TVEKElementType Type, int Index) { selections.push_back({Type, Index}); };
-    viewer->SetTextMeasurer(measure);
-    viewer->show();
   }
 
-  const QImage &Draw() {
-    measure.measured->clear();
-    viewer->UpdateDisplay();
-    return viewer->Bitmap();
-  }
   // The bitmap pixel of point P of display D.
   QPoint ToBitmap(int D, QPoint P) const { return TransformPoint(viewer->Geometry().DisplayMatrix(D), P); }
   TRect ToBitmap(int D, const TRect &R) const { return TransformRect(viewer->Geometry().DisplayMatrix(D), R); }
@@ -54,13 +44,7 @@ protected:
     QTest::mouseClick(host.Handle(), Qt::LeftButton, {}, host.At(viewer, P));
   }
   void TouchDisplay(int D, QPoint P) { Touch(ToBitmap(D, QPoint(P))); }
-  bool Measured(const QString &Text) const { return measure.measured->contains(Text); }
 
-  THost host;
-  TFakeViewerScreen screen;
-  bool withScreen = true;
-  TRecordingMeasurer measure;
-  TobScreenPresetViewer *viewer;
   std::vector<TobViewerHit> selections;
 };
 

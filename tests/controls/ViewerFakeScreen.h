@@ -17,6 +17,7 @@
 #include "controls/ViewerInfo.h"
 #include "controls/ViewerScreen.h"
 #include "controls/widgets/Graphics.h"
+#include "tests/controls/ControlsTestSupport.h"
 #include "model/Element.h"
 #include "model/Layout.h"
 #include "model/Preset.h"
@@ -144,6 +145,36 @@ struct TRecordingMeasurer {
     measured->append(Text);
     return DefaultTextExtent(Font, Text);
   }
+};
+
+// Colours the viewers draw with.
+inline const QColor kViewerFill = ColorFromBGR(0x00404040);
+inline const QColor kViewerNormal = ColorFromBGR(0x00FF7F7F);
+inline const QColor kViewerSilver = ColorFromBGR(0x00C0C0C0);
+
+// A viewer in the window over the fake screen, its texts measured by the real font and remembered.
+template <class TViewer> class TViewerTest : public ::testing::Test {
+protected:
+  explicit TViewerTest(const QRect &Geometry) : viewer(new TViewer(host.Window())) {
+    viewer->setGeometry(Geometry);
+    viewer->CurrentScreen = [this]() -> IViewerScreen * { return withScreen ? &screen : nullptr; };
+    viewer->SetTextMeasurer(measure);
+    viewer->show();
+  }
+
+  // Draws anew; what was measured before is forgotten.
+  const QImage &Draw() {
+    measure.measured->clear();
+    viewer->UpdateDisplay();
+    return viewer->Bitmap();
+  }
+  bool Measured(const QString &Text) const { return measure.measured->contains(Text); }
+
+  THost host;
+  TFakeViewerScreen screen;
+  bool withScreen = true;
+  TRecordingMeasurer measure;
+  TViewer *viewer;
 };
 
 } // namespace controlstest
