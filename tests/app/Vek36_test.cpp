@@ -137,17 +137,22 @@ struct Exchange {
 };
 const Exchange kExchanges[] = {{"?", "DEV77"}, {"vC", "vC4"}, {"1TK", "TK0"}, {"1#", "#0"}};
 
+// With no show open, a write is answered with the stored value.
+void ExpectAnswers(peers::RemoteControlPeer &Peer, const std::function<void(const QByteArray &)> &Send) {
+  for (const Exchange &e : kExchanges) {
+    Peer.ClearReceived();
+    Send(e.Sent);
+    ASSERT_TRUE(Peer.WaitForLines(1, 5000)) << e.Sent;
+    EXPECT_EQ(Peer.Lines().first(), e.Answer) << e.Sent;
+  }
+}
+
 TEST_F(Program, TheServerAnswersOverTcpWithoutAKeyboard) {
   const uint16_t port = WriteSetup(ctTCP);
   std::unique_ptr<QProcess> process = Start();
   peers::RemoteControlPeer peer;
   ASSERT_TRUE(WaitFor([&] { return peer.ConnectTcp(port, 200); }));
-  for (const Exchange &e : kExchanges) {
-    peer.ClearReceived();
-    peer.SendTcp(e.Sent);
-    ASSERT_TRUE(peer.WaitForLines(1, 5000)) << e.Sent;
-    EXPECT_EQ(peer.Lines().first(), e.Answer) << e.Sent;
-  }
+  ExpectAnswers(peer, [&](const QByteArray &Text) { peer.SendTcp(Text); });
   int status = -2;
   ASSERT_TRUE(Stop(*process, SIGINT, status));
   EXPECT_EQ(status, 0);
@@ -163,12 +168,7 @@ TEST_F(Program, TheServerAnswersOverUdp) {
     return peer.WaitForLines(1, 200);
   }));
   EXPECT_EQ(peer.Lines().first(), "DEV77");
-  for (const Exchange &e : kExchanges) {
-    peer.ClearReceived();
-    peer.SendUdp(e.Sent);
-    ASSERT_TRUE(peer.WaitForLines(1, 5000)) << e.Sent;
-    EXPECT_EQ(peer.Lines().first(), e.Answer) << e.Sent;
-  }
+  ExpectAnswers(peer, [&](const QByteArray &Text) { peer.SendUdp(Text); });
   int status = -2;
   ASSERT_TRUE(Stop(*process, SIGINT, status));
   EXPECT_EQ(status, 0);
