@@ -108,7 +108,7 @@ void TobShow::CreateLists() {
     };
   }
   if (!fScreens)
-    fScreens = std::make_unique<TobShowScreenList>(astRyn2, VEKShowScreenCount);
+    fScreens = std::make_unique<TobScreenList>(astRyn2, VEKShowScreenCount);
 }
 
 void TobShow::FlushLists() {

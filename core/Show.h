@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "core/ShowScreenList.h"
+#include "model/ScreenList.h"
 #include "model/List.h"
 
 class TMatrixMultiDriver;
@@ -15,6 +15,8 @@ class TobScreen;
 inline constexpr char VEKShowsFile[] = "Shows.xml";
 inline constexpr char VEKMatricesFile[] = "Matrices.xml";
 inline constexpr char VEKShowLogsFolder[] = "Logs";
+// A show holds six screens, created of the Ryn2 family.
+inline constexpr int VEKShowScreenCount = 6;
 // The file type of every show this program opens, and the file version of its shows.
 inline constexpr char VEKShowFileType[] = "SHOW_VEK36";
 inline constexpr int32_t VEKShowFileVersion = 23;
@@ -74,7 +76,7 @@ public:
 
   // The routers and the screens; null while the show is closed.
   TMatrixMultiDriver *Matrices() const { return fMatrices.get(); }
-  TobShowScreenList *Screens() const { return fScreens.get(); }
+  TobScreenList *Screens() const { return fScreens.get(); }
   // The screen list's current screen; null while the show is closed.
   TobScreen *GetCurrentScreen() const;
 
@@ -106,7 +108,7 @@ private:
   QString fFullPath;
   QString fFileType;
   int32_t fFileVersion = -1;
-  std::unique_ptr<TobShowScreenList> fScreens;
+  std::unique_ptr<TobScreenList> fScreens;
   std::unique_ptr<TMatrixMultiDriver> fMatrices;
 };
 
