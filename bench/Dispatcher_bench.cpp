@@ -1,32 +1,24 @@
 // One 25 ms tick of the dispatcher: idle-dump and screen-saver checks, the keyboard link's periodic work
-// and every form's tick, with a show root form that steps six screens on scripted switcher families and
-// the demonstration robot over them.
+// and every form's tick, with a show root form that steps the screen list of six screens on scripted
+// switcher families.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/Bot.h"
 #include "core/CoreVars.h"
 #include "core/Dispatch.h"
 #include "links/UiServices.h"
+#include "model/ScreenList.h"
 #include "tests/support/ScreenTestSupport.h"
 
 namespace {
 
-// The show root form's 25 ms work over the open show's screens.
+// The show root form's 25 ms work: the open show's screens take their step.
 struct ShowRootForm : screentest::StandInShowRoot {
-  std::vector<TobScreen *> screens;
-  TobBot *bot = nullptr;
-  int initialised = 0;
-  void OnInternalTimerUpdate(void *, uint32_t) override {
-    initialised = 0;
-    for (TobScreen *screen : screens)
-      if (screen->GetNbDevices() > 0 && screen->Initialized() && !screen->CheckTakeRunning())
-        ++initialised;
-    bot->OnTimerUpdate();
-  }
+  TobScreenList *screens = nullptr;
+  void OnInternalTimerUpdate(void *, uint32_t) override { screens->OnTimerUpdate(); }
 };
 
 void BM_InternalTick(benchmark::State &State) {
@@ -40,28 +32,23 @@ void BM_InternalTick(benchmark::State &State) {
   screentest::ScriptedFamilies families;
   TFormRegistry forms;
   TobDispatch dispatch(ini.fileName(), forms);
-  std::vector<std::unique_ptr<TobScreen>> owned;
+  TobScreenList screens(astRyn2, 6);
   ShowRootForm root;
+  root.screens = &screens;
   TUiServices services;
   services.ShowRoot = &root;
   SetUiServices(&services);
-  for (int i = 0; i < 6; ++i) {
-    owned.push_back(std::make_unique<TobScreen>());
-    root.screens.push_back(owned.back().get());
-    owned.back()->GetIMultiDriver();
+  for (int i = 0; i < screens.Count(); ++i) {
+    TobScreen *screen = screens.GetItem(i);
+    screen->GetIMultiDriver();
     families[astRyn2].Last()->SetDevices({{"S", QStringLiteral("127.0.0.%1").arg(i + 2), 0}});
-    owned.back()->SetInitialized(true);
-    owned.back()->presetsMemory()->GetItem(i)->SetUserFilled(true);
+    screen->SetInitialized(true);
   }
-  TobBot *bot = dispatch.CoreVars()->Bot();
-  bot->Screens = [&] { return root.screens; };
-  bot->SetActivated(true);
-  root.bot = bot;
   forms.Add(&root);
 
   for (auto _ : State) {
     dispatch.InternalTimer().Fire();
-    benchmark::DoNotOptimize(root.initialised);
+    benchmark::DoNotOptimize(screens.CheckTakeRunning());
   }
   forms.Remove(&root);
   SetUiServices(nullptr);

@@ -4,7 +4,7 @@
 
 #include "links/KeyboardDriver.h"
 #include "links/UiServices.h"
-#include "model/Screen.h"
+#include "model/ScreenList.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -12,14 +12,6 @@ namespace {
 bool TakesPart(TobScreen *Screen) { return Screen && Screen->GetNbDevices() > 0; }
 
 } // namespace
-
-bool VEKPresetMemoryUsed(const std::vector<TobScreen *> &Screens, int32_t Index) {
-  for (TobScreen *screen : Screens)
-    if (const TobPreset *memory = screen ? screen->presetsMemory()->GetItem(Index) : nullptr)
-      if (memory->userFilled())
-        return true;
-  return false;
-}
 
 TobBot::TobBot() { Reset(); }
 
@@ -50,11 +42,14 @@ void TobBot::SetActivated(bool Value) {
 void TobBot::OnTimerUpdate() {
   if (!fActivated || fPaused || fMode != bmDemo)
     return;
-  const std::vector<TobScreen *> screens = Screens ? Screens() : std::vector<TobScreen *>();
+  TobScreenList *list = Screens ? Screens() : nullptr;
+  if (!list)
+    return;
   int taking = 0;
   bool ready = true;
   bool takeRunning = false;
-  for (TobScreen *screen : screens) {
+  for (int s = 0; s < list->Count(); ++s) {
+    TobScreen *screen = list->GetItem(s);
     if (!TakesPart(screen))
       continue;
     ++taking;
@@ -77,7 +72,7 @@ void TobBot::OnTimerUpdate() {
     int32_t next = -1;
     for (int32_t i = 1; i <= VEKPresetMemoryCount; ++i) {
       const int32_t candidate = (fPresetMemoryIndex + i + VEKPresetMemoryCount) % VEKPresetMemoryCount;
-      if (VEKPresetMemoryUsed(screens, candidate)) {
+      if (list->CheckPresetMemoryUsed(candidate)) {
         next = candidate;
         break;
       }
@@ -88,8 +83,8 @@ void TobBot::OnTimerUpdate() {
     }
     fPresetMemoryIndex = next;
     uint32_t longest = 0;
-    for (TobScreen *screen : screens)
-      if (const TobPreset *memory = screen ? screen->presetsMemory()->GetItem(next) : nullptr)
+    for (int s = 0; s < list->Count(); ++s)
+      if (const TobPreset *memory = list->GetItem(s)->presetsMemory()->GetItem(next))
         longest = std::max(longest, memory->Duration());
     fNextPresetMaxDuration = uint64_t(longest) * DurationUnit;
     if (root)

@@ -4,15 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <vector>
 
-class TobScreen;
+class TobScreenList;
 
 enum TBotMode { bmDemo };
 enum TBotState { bsDemoWaitScreensReady, bsDemoWaitTakeReady, bsDemoSelectNextPreset, bsDemoTake };
-
-// True when, on some screen, memory Index is one of its memory presets and the operator filled it.
-bool VEKPresetMemoryUsed(const std::vector<TobScreen *> &Screens, int32_t Index);
 
 class TobBot {
 public:
@@ -36,8 +32,8 @@ public:
   // One step; nothing unless active and not paused.
   void OnTimerUpdate();
 
-  // The screens of the open show, in order; empty while none is open. The hub sets it.
-  std::function<std::vector<TobScreen *>()> Screens;
+  // The screens of the open show; null while none is open. The hub sets it.
+  std::function<TobScreenList *()> Screens;
 
 private:
   TBotMode fMode = bmDemo;

@@ -19,6 +19,7 @@
 #include "links/Utils.h"
 #include "links/UtilsNetwork.h"
 #include "model/Screen.h"
+#include "model/ScreenList.h"
 #include "model/VEKTables.h"
 #include "platform/Clock.h"
 #include "platform/DisplaySettings.h"
@@ -176,12 +177,16 @@ TobCoreVars::TobCoreVars(const QString &IniFileName) {
   fUsbPath = folder("Usb_Root", VEKDefaultUsbRoot);
 
   fBot = std::make_unique<TobBot>();
-  fBot->Screens = [this] { return ShowScreens(); };
+  fBot->Screens = [this] {
+    const TobShow *show = GetCurrentShow();
+    return show ? show->Screens() : nullptr;
+  };
 
   fSetup = std::make_unique<TobSetup>();
   fSetup->LoadFromFile(fDataPath + QLatin1String(VEKSetupFile));
 
   fUsers = std::make_unique<TobUserList>();
+  SetShowListHost(this);
   fUsers->LoadFromFile(fDataPath + QLatin1String(VEKUsersFile));
   const TPasswordForm initial = VEKInitialAdministratorPassword();
   if (fUsers->AddAdministratorWhenMissing(initial) && initial.Empty()) {
@@ -220,6 +225,8 @@ TobCoreVars::TobCoreVars(const QString &IniFileName) {
 TobCoreVars::~TobCoreVars() {
   if (GetShowHost() == this)
     SetShowHost(nullptr);
+  if (GetShowListHost() == this)
+    SetShowListHost(nullptr);
   fKeyboard.reset();
   fUsers.reset();
   fSetup.reset();
@@ -236,15 +243,31 @@ TobShow *TobCoreVars::GetCurrentShow() const {
 }
 
 std::vector<TobScreen *> TobCoreVars::ShowScreens() const {
-  // The show's screen list comes with the shows of the show model; until a show carries one, an open
-  // show has no screens here.
-  return {};
+  std::vector<TobScreen *> screens;
+  const TobShow *show = GetCurrentShow();
+  if (const TobScreenList *list = show ? show->Screens() : nullptr)
+    for (int i = 0; i < list->Count(); ++i)
+      screens.push_back(list->GetItem(i));
+  return screens;
 }
 
 TMatrixMultiDriver *TobCoreVars::ShowMatrices() const {
-  // As for the screens: the show's router list comes with the shows of the show model.
-  return nullptr;
+  const TobShow *show = GetCurrentShow();
+  return show ? show->Matrices() : nullptr;
 }
+
+QString TobCoreVars::GetVEKInfo() const {
+  QString text;
+  GetVEKInfo(text);
+  return text;
+}
+
+QString TobCoreVars::CurrentUserName() const {
+  const TobUser *user = GetCurrentUser();
+  return user ? user->Name() : QString();
+}
+
+QString TobCoreVars::CurrentUserFolder() const { return fUsers ? fUsers->UserFolder(fUsers->ItemIndex()) : QString(); }
 
 bool TobCoreVars::CheckMultipleDisplay() const { return platform::DisplaySettings::Current().Count() > 1; }
 

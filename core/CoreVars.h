@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "core/Setup.h"
+#include "core/Show.h"
 #include "model/ShowHost.h"
 #include "model/VEKTypes.h"
 
@@ -23,7 +24,6 @@ class TMatrixMultiDriver;
 class TobBot;
 class TobScreen;
 class TobServer;
-class TobShow;
 class TobUser;
 class TobUserList;
 
@@ -59,7 +59,7 @@ int VEKCountShowFolders(const TobUserList &Users);
 // The data disk holds more than 27,000,000 free bytes and room for the shows (at most 48 show folders).
 bool VEKDataSpaceEnough(int64_t FreeBytes, int ShowFolders);
 
-class TobCoreVars : public ISetupTargets, public IShowHost {
+class TobCoreVars : public ISetupTargets, public IShowHost, public IShowListHost {
 public:
   using TNotifyEvent = std::function<void(TobCoreVars *Sender)>;
 
@@ -114,7 +114,7 @@ public:
   // "Hard -> ... / Nb Display -> ... / KeyboardID -> ... / SoftPC -> ... / SoftCPLD -> ... / Time Offset -> ..."
   void GetVEKInfo(QString &Text) const;
   void GetVEKTime(QString &Text) const;
-  bool CheckDiskDataFreeSpace() const;
+  bool CheckDiskDataFreeSpace() const override;
   bool CheckDiskUSBFreeSpace() const;
   // Empty when no last number of the base is free.
   void GetNewDeviceIPAddress(QString &Address) const;
@@ -144,6 +144,13 @@ public:
   bool HasCurrentShow() const override { return GetCurrentShow() != nullptr; }
   bool GetMatrixInfo(int32_t Id, TShowMatrixInfo &Info) const override;
   void SetMatrixInputToOutput(int32_t Id, int32_t Input, int32_t Output) override;
+
+  // --- IShowListHost
+  QString GetVEKInfo() const override;
+  QString CurrentUserName() const override;
+  bool LogActivated() const override { return fSetup->LogActivated(); }
+  QString CurrentUserFolder() const override;
+  QString UsbFolder() const override { return fUsbPath; }
 
   // The open show's screens in order, and its routers; empty and null while no show is open.
   std::vector<TobScreen *> ShowScreens() const;

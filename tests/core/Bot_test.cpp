@@ -1,6 +1,7 @@
 #include "core/Bot.h"
 
 #include "links/KeyboardDriver.h"
+#include "model/ScreenList.h"
 #include "tests/support/ScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ struct BotShowRoot : screentest::StandInShowRoot {
   std::vector<int32_t> recalled;
   std::vector<uint64_t> takesAt;
   std::vector<void *> exits;
-  std::vector<TobScreen *> *screens = nullptr;
+  TobScreenList *screens = nullptr;
   bool showing = true;
   uint64_t takeMs = 100;
   uint64_t takeEnd = 0;
@@ -30,16 +31,16 @@ struct BotShowRoot : screentest::StandInShowRoot {
     EXPECT_EQ(State, ksPressedShort);
     takesAt.push_back(platform::TickCount());
     takeEnd = platform::TickCount() + takeMs;
-    for (TobScreen *s : *screens)
-      if (s->GetNbDevices() > 0)
-        s->TakeManager().Running = true;
+    for (int i = 0; i < screens->Count(); ++i)
+      if (screens->GetItem(i)->GetNbDevices() > 0)
+        screens->GetItem(i)->TakeManager().Running = true;
   }
   void MenuBtn2Click(void *Sender) override { exits.push_back(Sender); }
   // Ends a running take once its time has come.
   void Step() {
     if (takeEnd && platform::TickCount() >= takeEnd) {
-      for (TobScreen *s : *screens)
-        s->TakeManager().Running = false;
+      for (int i = 0; i < screens->Count(); ++i)
+        screens->GetItem(i)->TakeManager().Running = false;
       lastTakeEnd = takeEnd;
       takeEnd = 0;
     }
@@ -50,23 +51,20 @@ struct Robot : testing::Test {
   Robot() {
     services.ShowRoot = &root;
     SetUiServices(&services);
-    for (int i = 0; i < 6; ++i) {
-      owned.push_back(std::make_unique<TobScreen>());
-      screens.push_back(owned.back().get());
-      owned.back()->GetIMultiDriver();
-    }
+    for (int i = 0; i < screens.Count(); ++i)
+      screens.GetItem(i)->GetIMultiDriver();
     root.screens = &screens;
-    bot.Screens = [this] { return screens; };
+    bot.Screens = [this] { return &screens; };
   }
   ~Robot() override { SetUiServices(nullptr); }
 
   // Screen Index gets a switcher and is initialised.
   void Ready(int Index) {
     families[astRyn2].Created()[size_t(Index)]->SetDevices({{"S", "127.0.0.2", 0}});
-    screens[size_t(Index)]->SetInitialized(true);
+    screens.GetItem(Index)->SetInitialized(true);
   }
   void Memory(int Screen, int Index, uint32_t Duration = 0) {
-    TobPreset *memory = screens[size_t(Screen)]->presetsMemory()->GetItem(Index);
+    TobPreset *memory = screens.GetItem(Screen)->presetsMemory()->GetItem(Index);
     memory->SetUserFilled(true);
     memory->SetDuration(Duration);
   }
@@ -83,15 +81,14 @@ struct Robot : testing::Test {
   screentest::ScriptedFamilies families;
   BotShowRoot root;
   TUiServices services;
-  std::vector<std::unique_ptr<TobScreen>> owned;
-  std::vector<TobScreen *> screens;
+  TobScreenList screens{astRyn2, 6};
   TobBot bot;
 };
 
 TEST_F(Robot, WithoutDevicesItWaitsForTheScreens) {
   Memory(0, 3);
-  for (auto &s : owned)
-    s->SetInitialized(true);
+  for (int i = 0; i < screens.Count(); ++i)
+    screens.GetItem(i)->SetInitialized(true);
   bot.SetActivated(true);
   Run(10000);
   EXPECT_EQ(bot.State(), bsDemoWaitScreensReady);
@@ -105,7 +102,7 @@ TEST_F(Robot, AnInactiveOrUninitialisedShowIsNotPlayed) {
   Run(1000);
   EXPECT_TRUE(root.recalled.empty()) << "not activated";
   bot.SetActivated(true);
-  screens[0]->SetInitialized(false);
+  screens.GetItem(0)->SetInitialized(false);
   Run(1000);
   EXPECT_EQ(bot.State(), bsDemoWaitScreensReady);
 }
