@@ -41,7 +41,18 @@ bool ParseHex(const QString &Text, int Bytes, QByteArray &Value) {
 
 } // namespace
 
-QString VEKInitialAdministratorPassword() { return QString::fromUtf8(vek36::kInitialAdministratorPassword); }
+TPasswordForm VEKInitialAdministratorPassword() {
+  return {QString::fromLatin1(vek36::kInitialAdministratorPasswordSalt),
+          QString::fromLatin1(vek36::kInitialAdministratorPasswordHash)};
+}
+
+bool VEKMakePasswordForm(const QString &Text, TPasswordForm &Form) {
+  TobUser user;
+  if (Text.isEmpty() || !user.SetPassword(Text))
+    return false;
+  Form = user.StoredPassword();
+  return true;
+}
 
 // --- TobUser
 
@@ -105,13 +116,9 @@ void TobUser::Assign(const TobListItem *Source) {
 void TobUser::WriteObject(const QString &Name, XmlNode Node) const {
   XmlNode n = ItemNode(Name, Node);
   n.SetChildText("Name", this->Name());
-  if (fPasswordUnreadable) {
-    n.SetChildText("PasswordSalt", fUnreadableSalt);
-    n.SetChildText("PasswordHash", fUnreadableHash);
-  } else {
-    n.SetChildText("PasswordSalt", QString::fromLatin1(fPasswordSalt.toHex()));
-    n.SetChildText("PasswordHash", QString::fromLatin1(fPasswordHash.toHex()));
-  }
+  const TPasswordForm stored = StoredPassword();
+  n.SetChildText("PasswordSalt", stored.SaltHex);
+  n.SetChildText("PasswordHash", stored.HashHex);
 }
 
 void TobUser::ReadObject(const XmlNode &Node) {
@@ -134,18 +141,30 @@ void TobUser::ReadObject(const XmlNode &Node) {
   }
   if (!hasHash && (!hasSalt || saltText.isEmpty()))
     return; // no password
-  if (saltText.isEmpty() && hashText.isEmpty())
-    return;
+  SetStoredPassword({saltText, hashText});
+}
+
+bool TobUser::SetStoredPassword(const TPasswordForm &Form) {
+  ClearPassword();
+  if (Form.Empty())
+    return true;
   QByteArray salt, hash;
-  if (ParseHex(saltText, SaltLength, salt) && ParseHex(hashText, HashLength, hash)) {
+  if (ParseHex(Form.SaltHex, SaltLength, salt) && ParseHex(Form.HashHex, HashLength, hash)) {
     fPasswordSalt = salt;
     fPasswordHash = hash;
-    return;
+    return true;
   }
   // A damaged entry must not open the account: nothing matches it, and it is written back as it was.
   fPasswordUnreadable = true;
-  fUnreadableSalt = saltText;
-  fUnreadableHash = hashText;
+  fUnreadableSalt = Form.SaltHex;
+  fUnreadableHash = Form.HashHex;
+  return false;
+}
+
+TPasswordForm TobUser::StoredPassword() const {
+  if (fPasswordUnreadable)
+    return {fUnreadableSalt, fUnreadableHash};
+  return {QString::fromLatin1(fPasswordSalt.toHex()), QString::fromLatin1(fPasswordHash.toHex())};
 }
 
 // --- TobUserList
@@ -210,10 +229,12 @@ bool TobUserList::LoadFromFile(const QString &FileName) {
   return loaded;
 }
 
-bool TobUserList::AddAdministratorWhenMissing(const QString &Password) {
+bool TobUserList::AddAdministratorWhenMissing(const TPasswordForm &Password) {
   if (IndexOf(QLatin1String(VEKAdministratorName)) >= 0)
     return false;
-  if (!Insert(0, std::make_unique<TobUser>(QLatin1String(VEKAdministratorName), Password)))
+  auto administrator = std::make_unique<TobUser>(QLatin1String(VEKAdministratorName), QString());
+  administrator->SetStoredPassword(Password);
+  if (!Insert(0, std::move(administrator)))
     return false;
   SaveToFile(FilePathName());
   return true;

@@ -13,9 +13,18 @@
 inline constexpr char VEKUsersFile[] = "Users.xml";
 inline constexpr char VEKAdministratorName[] = "Administrator";
 
-// The password a console gives the Administrator account it creates when its user list has none: a
-// setting of the build (VEK36_ADMINISTRATOR_PASSWORD), never a text of the program's own.
-QString VEKInitialAdministratorPassword();
+// A password in its stored form: salt and hash as hex text; both empty for no password.
+struct TPasswordForm {
+  QString SaltHex;
+  QString HashHex;
+  bool Empty() const { return SaltHex.isEmpty() && HashHex.isEmpty(); }
+};
+
+// The password a console gives the Administrator account it creates when its user list has none: the
+// build's settings VEK36_ADMIN_PASSWORD_SALT and VEK36_ADMIN_PASSWORD_HASH, never clear text.
+TPasswordForm VEKInitialAdministratorPassword();
+// A new salt and the hash of Text; false when no random salt could be had.
+bool VEKMakePasswordForm(const QString &Text, TPasswordForm &Form);
 
 class TobUser : public TobListItem {
 public:
@@ -34,6 +43,11 @@ public:
   // An empty Text removes the password; otherwise a new salt and the hash of Text. False, with the old
   // password kept, when no random salt could be had.
   bool SetPassword(const QString &Text);
+  // Takes a password already in its stored form. Both texts empty remove the password. A salt or hash
+  // not of the right form leaves a password that nothing matches (answer false), kept as given.
+  bool SetStoredPassword(const TPasswordForm &Form);
+  // The stored form as the file holds it (an unreadable entry as it was read).
+  TPasswordForm StoredPassword() const;
   // Compared through the hash in constant time. Without a password only the empty text matches; with
   // an unreadable one nothing does.
   bool CheckPassword(const QString &Text) const;
@@ -91,9 +105,9 @@ public:
   // The base load, then, when a user's entry held a clear-text password, the file rewritten at once so
   // that the clear text does not stay on disk.
   bool LoadFromFile(const QString &FileName) override;
-  // Without a user named "Administrator" (in any letter case): one with Password inserted at index 0 and
-  // the list saved at once. True when it was added.
-  bool AddAdministratorWhenMissing(const QString &Password);
+  // Without a user named "Administrator" (in any letter case): one with the stored Password inserted at
+  // index 0 and the list saved at once. True when it was added.
+  bool AddAdministratorWhenMissing(const TPasswordForm &Password);
 
 protected:
   std::unique_ptr<TobUser> NewTypedItem() const override { return std::make_unique<TobUser>(); }

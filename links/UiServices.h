@@ -17,6 +17,22 @@ class TKeyboardEvent; // links/KeyboardDriver.h
 class TobCoreVars;    // the hub of the application core
 class TobScreen;      // the show model's screen
 
+// The seven own controls whose user actions are logged (combo box, list box, page control, tuner coder,
+// button, radio group, check box).
+class ILoggedControl {
+public:
+  using TAddToLogEvent = std::function<void(const QString &Name, const QString &Value)>;
+
+  virtual ~ILoggedControl() = default;
+  // The control's container path ("\Form\Frame\Control"), written into its log records' values.
+  virtual void SetContainersHierarchy(const QString &Path) = 0;
+  // The sink of the control's log records; while it is empty the control logs nothing.
+  virtual void SetOnAddToLog(TAddToLogEvent Event) = 0;
+  // While set, the control's records carry "*" as their value (tag and path kept): typed secrets.
+  virtual void SetLogMasked(bool Masked) = 0;
+  virtual bool LogMasked() const = 0;
+};
+
 // A form as the dispatcher sees it. Sender is whatever raised the event (the keyboard driver, the hub,
 // a timer); the keyboard event is valid only during the call.
 class IForm {
@@ -34,6 +50,9 @@ public:
   // While True on the show root form, its periodic processing and display refresh do nothing.
   virtual bool GetDisableProcessingTimer() const = 0;
   virtual void SetDisableProcessingTimer(bool Value) = 0;
+  // Gives every logged control the form owns, at any depth, its container path and Sink (done once at
+  // start-up). A form without logged controls does nothing.
+  virtual void BindLoggedControls(const ILoggedControl::TAddToLogEvent &Sink) {}
 };
 
 // The shared look of the application.
@@ -111,6 +130,8 @@ public:
 class IShowRoot : public virtual IForm {
 public:
   virtual IStatusLine &Status() = 0;
+  // The form is on the screen.
+  virtual bool IsShowing() const { return false; }
   // For an initialised screen: a waiting box "One moment please..." while the screen waits for its
   // devices; nothing for nullptr or a screen that is not initialised.
   virtual void WaitForScreen(TobScreen *Screen) = 0;
@@ -148,22 +169,6 @@ public:
   virtual void OnMatrixMultiDriverConnectionChange(void *Sender) = 0;
 };
 
-// The seven own controls whose user actions are logged (combo box, list box, page control, tuner coder,
-// button, radio group, check box).
-class ILoggedControl {
-public:
-  using TAddToLogEvent = std::function<void(const QString &Name, const QString &Value)>;
-
-  virtual ~ILoggedControl() = default;
-  // The control's container path ("\Form\Frame\Control"), written into its log records' values.
-  virtual void SetContainersHierarchy(const QString &Path) = 0;
-  // The sink of the control's log records; while it is empty the control logs nothing.
-  virtual void SetOnAddToLog(TAddToLogEvent Event) = 0;
-  // While set, the control's records carry "*" as their value (tag and path kept): typed secrets.
-  virtual void SetLogMasked(bool Masked) = 0;
-  virtual bool LogMasked() const = 0;
-};
-
 // The program's single instances of the services above, set by the shell at start-up; nullptr where a
 // service does not exist (tests, or before start-up).
 struct TUiServices {
@@ -192,6 +197,10 @@ struct TUiServices {
 // tests that need none.
 const TUiServices *GetUiServices();
 void SetUiServices(const TUiServices *Services);
+// A new message box of the registered factory; null without one.
+std::unique_ptr<IMessageBox> CreateUiMessageBox();
+// The registered show root screen, or null.
+IShowRoot *UiShowRoot();
 
 // Holds a form busy (DisableProcessingTimer) for a scope and gives it back the value it had, so nested
 // busy sections never clear an outer holder's flag. Nothing for a null form.

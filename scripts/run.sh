@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds Vek36 and starts it on a local data folder, build/data/.
+# Builds Vek36 and starts it on a local data folder, build/data/. The INI file beside the program is
+# written when missing: off the console, the data folder, and the keyboard's serial port only when
+# VEK36_KEYBOARD_PORT names one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/common.sh"
@@ -9,8 +11,13 @@ build="$root/build"
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j "$(vek_jobs)"
 mkdir -p "$build/data"
-if [ ! -x "$build/app/Vek36" ]; then
-  echo "Built the libraries, tests and benchmarks; the Vek36 program itself is not part of this build yet."
-  exit 0
+ini="$build/app/Vek36.ini"
+if [ ! -f "$ini" ]; then
+  {
+    printf '[RUN]\nOn_Board=False\n[PATH]\nData=%s/\n' "$build/data"
+    if [ -n "${VEK36_KEYBOARD_PORT:-}" ]; then
+      printf '[COM]\nPort=%s\n' "$VEK36_KEYBOARD_PORT"
+    fi
+  } >"$ini"
 fi
 exec "$build/app/Vek36" "$@"

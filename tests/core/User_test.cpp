@@ -285,24 +285,64 @@ TEST_F(Users, InsertCreatesTheFolderAndKeepsTheCurrentUser) {
 }
 
 TEST_F(Users, TheAdministratorIsAddedOnceAtTheTopAndSaved) {
+  TPasswordForm initial;
+  ASSERT_TRUE(VEKMakePasswordForm("initial", initial));
+  EXPECT_EQ(initial.SaltHex.size(), 2 * TobUser::SaltLength);
+  EXPECT_EQ(initial.HashHex.size(), 2 * TobUser::HashLength);
+  EXPECT_FALSE(initial.HashHex.contains("initial"));
   users.LoadFromFile(file); // no file yet
   ASSERT_TRUE(users.Add(std::make_unique<TobUser>("guest", "")));
-  EXPECT_TRUE(users.AddAdministratorWhenMissing("initial"));
+  EXPECT_TRUE(users.AddAdministratorWhenMissing(initial));
   EXPECT_EQ(users.GetItem(0)->Name(), VEKAdministratorName);
   EXPECT_TRUE(users.GetItem(0)->CheckPassword("initial"));
+  EXPECT_FALSE(users.GetItem(0)->CheckPassword("Initial"));
   EXPECT_TRUE(QFileInfo(data + "Administrator").isDir());
   TobUserList saved;
   ASSERT_TRUE(saved.LoadFromFile(file));
   ASSERT_EQ(saved.Count(), 2);
   EXPECT_TRUE(saved.GetItem(0)->CheckPassword("initial"));
+  EXPECT_FALSE(ReadFile(file).contains("initial"));
 
   TobUserList lower;
   ASSERT_TRUE(WriteFile(file, "<?xml version=\"1.0\"?><VEK36><Users><Item0><Name>administrator</Name></Item0>"
                               "</Users></VEK36>"));
   ASSERT_TRUE(lower.LoadFromFile(file));
-  EXPECT_FALSE(lower.AddAdministratorWhenMissing("initial"));
+  EXPECT_FALSE(lower.AddAdministratorWhenMissing(initial));
   EXPECT_EQ(lower.Count(), 1);
-  EXPECT_FALSE(VEKInitialAdministratorPassword().isEmpty());
+}
+
+// The build's salt and hash: both empty (no password), or a form the user model takes.
+TEST_F(Users, TheAdministratorsInitialPasswordIsTheBuildsStoredForm) {
+  struct Case {
+    const char *Name;
+    TPasswordForm Form;
+    bool HasPassword;
+  };
+  TPasswordForm made;
+  ASSERT_TRUE(VEKMakePasswordForm("x", made));
+  const Case cases[] = {
+      {"none", {}, false},
+      {"made", made, true},
+      {"short salt", {made.SaltHex.left(30), made.HashHex}, true},
+      {"not hex", {made.SaltHex, QString(64, QLatin1Char('z'))}, true},
+      {"hash only", {{}, made.HashHex}, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TobUserList list;
+    list.LoadFromFile(file);
+    ASSERT_TRUE(list.AddAdministratorWhenMissing(c.Form));
+    const TobUser *administrator = list.GetItem(0);
+    EXPECT_EQ(administrator->HasPassword(), c.HasPassword);
+    // Only the well-made form opens with its text; a damaged one opens with nothing, not even "".
+    EXPECT_EQ(administrator->CheckPassword("x"), c.Form.HashHex == made.HashHex && c.Form.SaltHex == made.SaltHex);
+    EXPECT_EQ(administrator->CheckPassword(""), !c.HasPassword);
+    QFile::remove(file);
+  }
+  const TPasswordForm build = VEKInitialAdministratorPassword();
+  TobUser user;
+  EXPECT_TRUE(user.SetStoredPassword(build)) << "the build's salt and hash are not a stored password";
+  EXPECT_EQ(user.HasPassword(), !build.Empty());
 }
 
 } // namespace
