@@ -40,7 +40,10 @@ void TobScreen::InitDevices() {
     return;
   const TUiServices *services = GetUiServices();
   // Gives the show root form back the flag it had, so an outer busy section keeps its hold.
-  TBusyGuard busy(services ? services->ShowRoot : nullptr);
+  IForm *showRoot = nullptr;
+  if (services && services->ShowRoot)
+    showRoot = services->ShowRoot;
+  TBusyGuard busy(showRoot);
   if (CheckDevicesState() != asdsValid) {
     SetInitialized(false);
     return;
