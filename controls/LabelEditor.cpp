@@ -1,18 +1,12 @@
 #include "controls/LabelEditor.h"
 
+#include "controls/ValueLabel.h"
+
 TobLabelEditor::TobLabelEditor(QWidget *Parent)
     : TobCustomControl(Parent), buttonZone(nullptr), fCaption(new TSimpleLabel(this)), fText(new TGlyphLabel(this)) {
   fCaption->SetAlignment(Qt::AlignCenter);
   fCaption->SetCaption(QStringLiteral("Name"));
-  fText->SetAlignment(Qt::AlignCenter);
-  QFont f = fText->font();
-  SetFontPointSize(f, 16);
-  fText->setFont(f);
-  QPalette pal = fText->palette();
-  pal.setColor(QPalette::WindowText, QColor(0, 128, 255));
-  fText->setPalette(pal);
-  fText->SetBevel(LineBevel(bvLowered));
-  fText->SetCaption(QStringLiteral("Tmp"));
+  StyleValueLabel(fText, QStringLiteral("Tmp"));
   buttonZone = new TobButton(this);
   TButtonLook look = buttonZone->Look();
   look.Transparent = true;

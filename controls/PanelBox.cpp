@@ -3,20 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-namespace {
-const QColor kHighlight(0, 128, 255);
-
-void StyleValueLabel(TGlyphLabel *Label) {
-  QFont f = Label->font();
-  SetFontPointSize(f, 16);
-  Label->setFont(f);
-  QPalette pal = Label->palette();
-  pal.setColor(QPalette::WindowText, kHighlight);
-  Label->setPalette(pal);
-  Label->SetBevel(LineBevel(bvLowered));
-  Label->SetCaption(QStringLiteral("Tmp"));
-}
-} // namespace
+#include "controls/ValueLabel.h"
 
 TPanelBoxLayout TPanelBoxLayout::Compute(const QRect &Box, int VisibleCount, int Columns, int ItemWidth,
                                          int ItemHeight, TAlignment Alignment) {
@@ -63,8 +50,8 @@ TobPanelBox::TobPanelBox(QWidget *Parent)
   // The header's click opens and closes the panel in place of the logging wrapper.
   fHeader->OnClick = [this](QObject *) { SetPanelVisible(!fPanelVisible); };
   fTouchZone->installEventFilter(this);
-  StyleValueLabel(fValueLabel);
-  StyleValueLabel(fIconLabel);
+  StyleValueLabel(fValueLabel, QStringLiteral("Tmp"));
+  StyleValueLabel(fIconLabel, QStringLiteral("Tmp"));
   fIconLabel->SetListIndex(fIconItemListIndex);
   fIconLabel->hide();
   fValueLabel->installEventFilter(this);

@@ -1,15 +1,88 @@
 #include "core/Show.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "core/ShowMigrations.h"
+#include "links/LogCommander.h"
+#include "links/UiServices.h"
+#include "links/Utils.h"
+#include "model/ShowHost.h"
 #include "platform/PathNames.h"
+#include "routers/MatrixMultiDriver.h"
 
 using platform::XmlNode;
 
 namespace {
+
 const QString kShowName = QStringLiteral("Show");
+const QString kWaitText = QStringLiteral("One moment please...");
+const QString kNotCompatibleType = QStringLiteral("This show cannot be loaded.\r\n(Not compatible with an Cantorel)");
+const QString kNotCompatibleFirmware =
+    QStringLiteral("This show cannot be loaded.\r\n(Not compatible with current firmware)");
+const QString kGenerateCopy = QStringLiteral("Generate a copy compatible with current firmware ?");
+const QString kNoDiskSpace = QStringLiteral("Not enough space on Data Disk");
+const QString kFilesMissing = QStringLiteral(
+    "Some files were missing while loading the show.\r\nUnknown values have been set to default value");
+const QString kCopyNotWritten = QStringLiteral("The converted copy could not be written.\r\nThe show was not changed.");
+const QString kExitingShow = QStringLiteral("Exiting Current Show");
+
+// 2 for the copy and its entry, one a step, 1 for the final save.
+constexpr int32_t kUpdateProgressMax = 18;
+
+IShowListHost *gShowListHost = nullptr;
+
+QString WithSeparator(const QString &Path) {
+  return Path.isEmpty() || Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
+}
+
+std::unique_ptr<IMessageBox> NewMessageBox() {
+  const TUiServices *ui = GetUiServices();
+  return ui && ui->MessageBoxes ? ui->MessageBoxes->CreateMessageBox() : nullptr;
+}
+
+// A box shown for the call and freed after it; mrNone without a user interface.
+int32_t ShowMessage(const QString &Text, TobMsgType Type, TobMsgCtrls Buttons) {
+  std::unique_ptr<IMessageBox> box = NewMessageBox();
+  return box ? box->ShowDialog(Text, Type, Buttons) : mrNone;
+}
+
+// The waiting box "One moment please..." for a scope, with a progress bar when asked for one.
+class TWaitingBox {
+public:
+  explicit TWaitingBox(TobMsgCtrls Buttons, int32_t ProgressMax = 0) : fBox(NewMessageBox()) {
+    if (!fBox)
+      return;
+    fBox->ShowSplash(kWaitText, amtInformation, Buttons);
+    if (Buttons.Contains(amcProgress)) {
+      fBox->ProgressBar().SetMax(ProgressMax);
+      fBox->ProgressBar().SetPosition(0);
+    }
+  }
+  ~TWaitingBox() { Close(); }
+  TWaitingBox(const TWaitingBox &) = delete;
+  TWaitingBox &operator=(const TWaitingBox &) = delete;
+
+  void Step() {
+    if (fBox)
+      fBox->ProgressBar().SetPosition(fBox->ProgressBar().GetPosition() + 1);
+  }
+  void Close() {
+    if (fBox && !fClosed)
+      fBox->CloseSplash();
+    fClosed = true;
+  }
+
+private:
+  std::unique_ptr<IMessageBox> fBox;
+  bool fClosed = false;
+};
+
 } // namespace
+
+IShowListHost *GetShowListHost() { return gShowListHost; }
+void SetShowListHost(IShowListHost *Host) { gShowListHost = Host; }
 
 // --- TobShow
 
@@ -17,6 +90,64 @@ TobShow::TobShow() : TobListItem(kShowName) {}
 
 TobShow::TobShow(const QString &Name, const QString &FileType, int32_t FileVersion)
     : TobListItem(Name), fFileType(FileType), fFileVersion(FileVersion) {}
+
+TobShow::~TobShow() { ReleaseShow(); }
+
+QString TobShow::Folder() const { return WithSeparator(fFullPath); }
+
+TobScreen *TobShow::GetCurrentScreen() const { return fScreens ? fScreens->GetCurrent() : nullptr; }
+
+void TobShow::CreateLists() {
+  if (!fMatrices) {
+    fMatrices = std::make_unique<TMatrixMultiDriver>(QString(), ShowLogCommander());
+    // Looked up at each change: the router list dialog may come and go while the show is open.
+    fMatrices->OnMultiDriverConnectionChange = [](TMatrixDevice *Sender) {
+      const TUiServices *ui = GetUiServices();
+      if (ui && ui->MatrixList)
+        ui->MatrixList->OnMatrixMultiDriverConnectionChange(Sender);
+    };
+  }
+  if (!fScreens)
+    fScreens = std::make_unique<TobScreenList>(astRyn2, VEKShowScreenCount);
+}
+
+void TobShow::FlushLists() {
+  // The screens first: they may still reach the routers as they go.
+  fScreens.reset();
+  fMatrices.reset();
+}
+
+bool TobShow::LoadShow(const QString &Folder) {
+  fFullPath = WithSeparator(Folder);
+  CreateLists();
+  const bool matrices = fMatrices->LoadFromFile(fFullPath + QLatin1String(VEKMatricesFile));
+  const bool screens = fScreens->LoadScreens(fFullPath);
+  return matrices && screens;
+}
+
+bool TobShow::SaveShow() {
+  if (fFullPath.isEmpty())
+    return false;
+  CreateLists();
+  const bool screens = fScreens->SaveScreens(Folder());
+  return fMatrices->SaveToFile(Folder() + QLatin1String(VEKMatricesFile)) && screens;
+}
+
+bool TobShow::SaveScreen(int Index) {
+  if (fFullPath.isEmpty() || !fScreens || Index < 0 || Index >= VEKShowScreenCount)
+    return false;
+  TobScreen *screen = fScreens->GetItem(Index);
+  const bool list = fScreens->SaveToFile(Folder() + QLatin1String(VEKScreensFile));
+  return screen && screen->SaveScreen(Folder(), Index) && list;
+}
+
+bool TobShow::SaveMatrices() {
+  if (fFullPath.isEmpty() || !fMatrices)
+    return false;
+  return fMatrices->SaveToFile(Folder() + QLatin1String(VEKMatricesFile));
+}
+
+void TobShow::Assign(const TobListItem *Source) { TobListItem::Assign(Source); }
 
 void TobShow::WriteObject(const QString &Name, XmlNode Node) const {
   using namespace listfile;
@@ -28,7 +159,7 @@ void TobShow::WriteObject(const QString &Name, XmlNode Node) const {
 
 void TobShow::ReadObject(const XmlNode &Node) {
   using namespace listfile;
-  // A missing name reads as empty: such a show can be neither found by name nor given a folder.
+  // A missing name reads as empty: the list drops such an entry, which could never name a folder.
   SetName(ReadString(Node, "Name", QString()));
   fFileType = ReadString(Node, "FileType", QString());
   fFileVersion = ReadInt(Node, "FileVersion", -1);
@@ -60,6 +191,16 @@ QString TobShowList::ShowFolder(int Index) const {
   return show ? platform::ChildFolder(UserFolder(), show->Name()) : QString();
 }
 
+bool TobShowList::LoadFromFile(const QString &FileName) {
+  const bool loaded = TobList::LoadFromFile(FileName);
+  // An entry without a usable name (one without "Name" reads as empty) would make the user folder
+  // itself, or a place outside it, the show's folder.
+  for (int i = Count() - 1; i >= 0; --i)
+    if (!platform::CheckFolderName(GetItem(i)->Name()).isEmpty())
+      Delete(i);
+  return loaded;
+}
+
 bool TobShowList::Load() {
   if (FilePathName().isEmpty())
     return false;
@@ -84,3 +225,231 @@ bool TobShowList::Save() {
   }
   return saved;
 }
+
+void TobShowList::ActivateShowLogs(const TobShow &Show) const {
+  TLogCommander *log = ShowLogCommander();
+  if (!log)
+    return;
+  const IShowListHost *host = GetShowListHost();
+  log->SetFolderSpec(WithSeparator(host ? host->CurrentUserName() : QString()) + WithSeparator(Show.Name()) +
+                     QLatin1String(VEKShowLogsFolder));
+  log->SetDumpInfoAllUnit(host ? host->GetVEKInfo() : QString());
+  log->SetActivated(host && host->LogActivated());
+}
+
+bool TobShowList::NewShow(const QString &Name) {
+  if (!platform::CheckFolderName(Name).isEmpty() || UserFolder().isEmpty())
+    return false;
+  TobShow *show = Add(std::make_unique<TobShow>(Name, QLatin1String(VEKShowFileType), VEKShowFileVersion));
+  Save();
+  SetItemIndex(Count() - 1);
+  ActivateShowLogs(*show);
+  TWaitingBox wait({});
+  show->LoadShow(ShowFolder(Count() - 1));
+  const bool saved = show->SaveShow();
+  wait.Close();
+  return saved;
+}
+
+void TobShowList::OpenShow(int Index) {
+  if (ItemIndexInBoundaries())
+    CloseShow();
+  TobShow *show = GetItem(Index);
+  if (!show)
+    return;
+  SetItemIndex(Index);
+  const QString folder = ShowFolder(Index);
+  if (show->FileType() != QLatin1String(VEKShowFileType) || folder.isEmpty()) {
+    CloseShow();
+    ShowMessage(kNotCompatibleType, amtError, {amcOk});
+    return;
+  }
+  if (show->FileVersion() != VEKShowFileVersion) {
+    UpdateShow(ItemIndex());
+    return;
+  }
+  TWaitingBox wait({});
+  ActivateShowLogs(*show);
+  if (!show->LoadShow(folder))
+    ShowMessage(kFilesMissing, amtWarning, {amcOk});
+  wait.Close();
+}
+
+void TobShowList::CloseShow() {
+  TobShow *show = GetCurrent();
+  if (!show)
+    return;
+  show->ReleaseShow();
+  SetItemIndex(-1);
+  if (TLogCommander *log = ShowLogCommander()) {
+    log->DumpAllUnit(kExitingShow);
+    log->SetActivated(false);
+    log->SetFolderSpec(QString());
+  }
+}
+
+bool TobShowList::CopyTargetAllowed(const QString &Folder, const QString &Source) const {
+  if (platform::IsInsideFolder(Folder, Source) || QDir::cleanPath(QFileInfo(Folder).absoluteFilePath()) ==
+                                                       QDir::cleanPath(QFileInfo(Source).absoluteFilePath()))
+    return false;
+  QStringList roots{UserFolder()};
+  if (const IShowListHost *host = GetShowListHost())
+    roots << host->CurrentUserFolder() << host->UsbFolder();
+  for (const QString &root : roots)
+    if (!root.isEmpty() && platform::IsInsideFolder(Folder, root))
+      return true;
+  return false;
+}
+
+bool TobShowList::CopyShowTo(int Index, const QString &Folder) {
+  const QString source = ShowFolder(Index);
+  if (source.isEmpty() || !CopyTargetAllowed(Folder, source))
+    return false;
+  const QString destination = WithSeparator(Folder);
+  if (!QDir().mkpath(destination))
+    return false;
+  bool ok = true;
+  const QDir from(source);
+  for (const QFileInfo &file : from.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    const QString target = destination + file.fileName();
+    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
+      QFile::remove(target);
+    ok = QFile::copy(file.absoluteFilePath(), target) && ok;
+  }
+  for (const QFileInfo &sub : from.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    const QString name = sub.fileName();
+    if (name.contains(QLatin1Char('.')) || name == QLatin1String(VEKShowLogsFolder))
+      continue;
+    ok = CopyFullDir(sub.absoluteFilePath(), destination + name) && ok;
+  }
+  return ok;
+}
+
+void TobShowList::DeleteShow(int Index) {
+  if (!GetItem(Index))
+    return;
+  const QString folder = ShowFolder(Index);
+  if (!folder.isEmpty() && platform::IsInsideFolder(folder, UserFolder()))
+    RemoveFullDir(folder);
+  Delete(Index);
+  Save();
+  SetItemIndex(-1);
+}
+
+void TobShowList::DiscardCopy(const QString &Folder, int Index) {
+  if (platform::IsInsideFolder(Folder, UserFolder()))
+    RemoveFullDir(Folder);
+  if (GetItem(Index)) {
+    Delete(Index);
+    Save();
+  }
+}
+
+void TobShowList::UpdateShow(int Index) {
+  if (ItemIndexInBoundaries())
+    CloseShow();
+  const TobShow *source = GetItem(Index);
+  if (!source)
+    return;
+  const int32_t version = source->FileVersion();
+  if (version < VEKShowOldestFileVersion || version > VEKShowFileVersion) {
+    ShowMessage(kNotCompatibleFirmware, amtError, {amcOk});
+    return;
+  }
+  if (ShowMessage(kNotCompatibleFirmware + QStringLiteral("\r\n\r\n") + kGenerateCopy, amtQuestion, {amcYes, amcNo}) !=
+      mrYes)
+    return;
+  const IShowListHost *host = GetShowListHost();
+  if (!host || !host->CheckDiskDataFreeSpace()) {
+    ShowMessage(kNoDiskSpace, amtInformation, {amcOk});
+    return;
+  }
+  TWaitingBox wait({amcProgress}, kUpdateProgressMax);
+
+  const QString base = source->Name() + QLatin1String(VEKShowUpdatedSuffix);
+  QString name = base;
+  for (int n = 1; IndexOf(name) >= 0; ++n)
+    name = QStringLiteral("%1%2%3").arg(source->Name(), QLatin1String(VEKShowUpdatedSuffix)).arg(n);
+  const QString folder = platform::ChildFolder(UserFolder(), name);
+
+  auto fail = [&](int CopyIndex) {
+    DiscardCopy(folder, CopyIndex);
+    wait.Close();
+    ShowMessage(kCopyNotWritten, amtError, {amcOk});
+  };
+  if (folder.isEmpty()) {
+    fail(-1);
+    return;
+  }
+  if (!CopyShowTo(Index, folder)) {
+    fail(-1);
+    return;
+  }
+  wait.Step();
+  Add(std::make_unique<TobShow>(name, QLatin1String(VEKShowFileTypeTmp), version));
+  const int copy = Count() - 1;
+  if (!Save()) {
+    fail(copy);
+    return;
+  }
+  wait.Step();
+  // One step a version: a version that the steps do not raise cannot make this run on.
+  for (int steps = 0; GetItem(copy)->FileVersion() != VEKShowFileVersion; ++steps) {
+    if (steps >= showmigration::MaxSteps || !RunUpdateStep(copy)) {
+      fail(copy);
+      return;
+    }
+    wait.Step();
+  }
+  GetItem(copy)->SetFileType(QLatin1String(VEKShowFileType));
+  if (!Save()) {
+    fail(copy);
+    return;
+  }
+  wait.Step();
+  wait.Close();
+}
+
+bool TobShowList::RunUpdateStep(int Index) {
+  using TStep = bool (TobShowList::*)(int);
+  static constexpr TStep kSteps[] = {
+      &TobShowList::UpdateShowVersion8To9,   &TobShowList::UpdateShowVersion9To10,
+      &TobShowList::UpdateShowVersion10To11, &TobShowList::UpdateShowVersion11To12,
+      &TobShowList::UpdateShowVersion12To13, &TobShowList::UpdateShowVersion13To14,
+      &TobShowList::UpdateShowVersion14To15, &TobShowList::UpdateShowVersion15To16,
+      &TobShowList::UpdateShowVersion16To17, &TobShowList::UpdateShowVersion17To18,
+      &TobShowList::UpdateShowVersion18To19, &TobShowList::UpdateShowVersion19To20,
+      &TobShowList::UpdateShowVersion20To21, &TobShowList::UpdateShowVersion21To22,
+      &TobShowList::UpdateShowVersion22To23,
+  };
+  const int32_t step = GetItem(Index)->FileVersion() - VEKShowOldestFileVersion;
+  if (step < 0 || step >= int32_t(std::size(kSteps)))
+    return false;
+  return (this->*kSteps[step])(Index);
+}
+
+bool TobShowList::UpdateShowVersion(int Index, int32_t From) {
+  TobShow *show = GetItem(Index);
+  if (!show || show->FileVersion() != From)
+    return true;
+  const QString folder = show->FullPath();
+  const bool written = folder.isEmpty() || showmigration::UpdateFolder(From, folder);
+  show->SetFileVersion(From + 1);
+  return written;
+}
+
+bool TobShowList::UpdateShowVersion8To9(int Index) { return UpdateShowVersion(Index, 8); }
+bool TobShowList::UpdateShowVersion9To10(int Index) { return UpdateShowVersion(Index, 9); }
+bool TobShowList::UpdateShowVersion10To11(int Index) { return UpdateShowVersion(Index, 10); }
+bool TobShowList::UpdateShowVersion11To12(int Index) { return UpdateShowVersion(Index, 11); }
+bool TobShowList::UpdateShowVersion12To13(int Index) { return UpdateShowVersion(Index, 12); }
+bool TobShowList::UpdateShowVersion13To14(int Index) { return UpdateShowVersion(Index, 13); }
+bool TobShowList::UpdateShowVersion14To15(int Index) { return UpdateShowVersion(Index, 14); }
+bool TobShowList::UpdateShowVersion15To16(int Index) { return UpdateShowVersion(Index, 15); }
+bool TobShowList::UpdateShowVersion16To17(int Index) { return UpdateShowVersion(Index, 16); }
+bool TobShowList::UpdateShowVersion17To18(int Index) { return UpdateShowVersion(Index, 17); }
+bool TobShowList::UpdateShowVersion18To19(int Index) { return UpdateShowVersion(Index, 18); }
+bool TobShowList::UpdateShowVersion19To20(int Index) { return UpdateShowVersion(Index, 19); }
+bool TobShowList::UpdateShowVersion20To21(int Index) { return UpdateShowVersion(Index, 20); }
+bool TobShowList::UpdateShowVersion21To22(int Index) { return UpdateShowVersion(Index, 21); }
+bool TobShowList::UpdateShowVersion22To23(int Index) { return UpdateShowVersion(Index, 22); }

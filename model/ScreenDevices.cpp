@@ -48,6 +48,8 @@ void TobScreen::InitDevices() {
   SetInitialized(true);
   if (IMultiDriver *driver = GetIMultiDriver())
     SendStoredSettings(*driver);
+  // The preview stage gets the next preset.
+  UpdatePresetOnDevices(aptNext);
 }
 
 void TobScreen::SendStoredSettings(IMultiDriver &D) {

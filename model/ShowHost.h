@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include "links/DeviceVariable.h"
+#include "model/VEKTypes.h"
+
 class TLogCommander;
 
 // What a screen needs to know of one router of the open show.
@@ -26,6 +29,10 @@ public:
   virtual bool GetMatrixInfo(int32_t Id, TShowMatrixInfo &Info) const { return false; }
   // Routes Input to Output (both from 1) on the open show's router Id; nothing without that router.
   virtual void SetMatrixInputToOutput(int32_t Id, int32_t Input, int32_t Output) {}
+  // An internal write of a remote-control variable: stored, and sent to the peer when it changed.
+  virtual void SetServerVar(TVEKServerVariables Variable, const TIndexList &Indexes, uint16_t Value) {}
+  // The console's log setting, which a T-bar move's silence gives back.
+  virtual bool LogActivatedSetting() const { return true; }
 };
 
 // The registered host, or null. Registering null unregisters.

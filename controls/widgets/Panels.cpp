@@ -195,10 +195,25 @@ QPixmap TImage::Shown() const {
   return fPicture;
 }
 
+void TImage::SetStretch(bool Value) {
+  fStretch = Value;
+  update();
+}
+
+void TImage::SetBevel(const TBevel &Value) {
+  fBevel = Value;
+  update();
+}
+
 void TImage::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  const QRect inner = DrawBevel(p, rect(), fBevel);
   const QPixmap shown = Shown();
   if (shown.isNull())
     return;
-  QPainter p(this);
-  p.drawPixmap((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown);
+  if (fStretch)
+    p.drawPixmap(inner, shown);
+  else
+    p.drawPixmap(inner.left() + (inner.width() - shown.width()) / 2, inner.top() + (inner.height() - shown.height()) / 2,
+                 shown);
 }

@@ -133,12 +133,19 @@ public:
   int ImageIndex() const { return fImageIndex; }
   void SetImageIndex(int Value);
   QPixmap Shown() const;
+  // Stretched, the picture fills the space inside the bevel; otherwise it is centred.
+  bool Stretch() const { return fStretch; }
+  void SetStretch(bool Value);
+  const TBevel &Bevel() const { return fBevel; }
+  void SetBevel(const TBevel &Value);
 
 protected:
   void paintEvent(QPaintEvent *) override;
 
 private:
   QPixmap fPicture;
+  bool fStretch = false;
+  TBevel fBevel;
   TImageList *fImageList = nullptr;
   int fListIndex = 0;
   int fImageIndex = -1;

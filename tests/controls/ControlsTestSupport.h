@@ -2,6 +2,7 @@
 // handle, the stand-in form and frame containers, and screenshots.
 #pragma once
 #include <memory>
+#include <ostream>
 
 #include <QDir>
 #include <QTest>
@@ -55,6 +56,27 @@ public:
 private:
   std::unique_ptr<QWidget> fWindow;
 };
+
+// A form filling the window in the dialogs' light grey, shown.
+inline TStandInContainer *NewLightForm(const QString &Name, QWidget *Window) {
+  auto *form = new TStandInContainer(Name, Window);
+  form->setGeometry(0, 0, 800, 480);
+  form->setAutoFillBackground(true);
+  QPalette pal = form->palette();
+  pal.setColor(QPalette::Window, QColor(222, 220, 210));
+  form->setPalette(pal);
+  form->show();
+  return form;
+}
+
+// One record of the user-action log.
+struct Record {
+  QString Tag, Data;
+  bool operator==(const Record &) const = default;
+};
+inline void PrintTo(const Record &R, std::ostream *os) {
+  *os << "[" << R.Tag.toStdString() << "][" << R.Data.toStdString() << "]";
+}
 
 // The colour the window shows at a point of a widget.
 inline QColor PixelAt(QWidget *W, QPoint Local) {

@@ -19,13 +19,6 @@ using namespace controlstest;
 
 namespace {
 
-struct Record {
-  QString Tag, Data;
-  bool operator==(const Record &) const = default;
-};
-
-void PrintTo(const Record &R, std::ostream *os) { *os << "[" << R.Tag.toStdString() << "][" << R.Data.toStdString() << "]"; }
-
 // Form "M" holding frame "F1" holding frame "F2" holding a plain panel with one control of each kind.
 class LoggedControlsTest : public ::testing::Test {
 protected:

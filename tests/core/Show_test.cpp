@@ -64,14 +64,13 @@ TEST(ShowList, LoadAndSaveKeepEveryShowInAFolderBesideTheFile) {
   again.LoadFromFile(user + VEKShowsFile);
   ASSERT_TRUE(again.Load());
   EXPECT_TRUE(QFileInfo(user + "Gala").isDir()); // a missing show folder is made again
-  ASSERT_EQ(again.Count(), 3);
+  ASSERT_EQ(again.Count(), 2); // the entry that can be no folder is dropped as the file is read
   EXPECT_EQ(again.GetItem(1)->FileVersion(), 12);
   EXPECT_EQ(again.IndexOf("gala"), 0);
   EXPECT_EQ(again.IndexOf("OLD"), 1);
   EXPECT_EQ(again.IndexOf("Galas"), -1);
   EXPECT_EQ(again.ShowFolder(0), user + "Gala");
   EXPECT_EQ(again.ShowFolder(2), QString());
-  EXPECT_EQ(again.ShowFolder(3), QString());
 }
 
 } // namespace

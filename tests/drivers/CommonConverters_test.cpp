@@ -69,9 +69,11 @@ TEST(CommonConverters, EdgeCases) {
   EXPECT_EQ(CETIInputFormat(22), -1);
   EXPECT_EQ(CITEInputFormat(0), 0);
   // Every format the switcher has comes back.
-  for (int32_t f = 0; f <= 43; ++f)
-    if (CETIInputFormat(f) >= 0)
+  for (int32_t f = 0; f <= 43; ++f) {
+    if (CETIInputFormat(f) >= 0) {
       EXPECT_EQ(CITEInputFormat(CETIInputFormat(f)), f) << f;
+    }
+  }
 }
 
 TEST(CommonConverters, Formulas) {

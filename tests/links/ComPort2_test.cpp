@@ -246,6 +246,8 @@ TEST_F(ComPortOnPty, ClearCommDropsWhatWaitsInTheInputQueue) {
   port.SetReceiveMode(rmRAW);
   port.Open();
   ASSERT_TRUE(pty.Write("stale"));
+  // Still on its way from the master, it could land after the flush.
+  ASSERT_TRUE(pty.WaitQueued());
   port.ClearComm();
   Device("fresh");
   EXPECT_EQ(Joined(got), "fresh");

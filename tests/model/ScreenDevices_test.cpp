@@ -14,12 +14,6 @@ using namespace screentest;
 
 namespace {
 
-QStringList Golden(const QString &Name) {
-  QFile f(QStringLiteral(VEK36_FIXTURES "/screen/") + Name);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Name.toStdString();
-  return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
 // The screen settings the golden lists were typed with, over the family's defaults.
 void SetDistinctValues(TobScreen &S) {
   S.SetSyncLoss(3);

@@ -96,6 +96,11 @@ bool PseudoTerminal::WaitConsumed(int ms) {
       ms);
 }
 
+bool PseudoTerminal::WaitQueued(int ms) {
+  pollfd p{fSlave, POLLIN, 0};
+  return poll(&p, 1, ms) == 1;
+}
+
 bool ProcessEventsUntil(const std::function<bool()> &done, int ms) {
   QElapsedTimer timer;
   timer.start();

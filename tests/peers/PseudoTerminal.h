@@ -30,6 +30,8 @@ public:
   // Handles Qt events until the program has read everything written to it so far (or `ms` real
   // milliseconds have passed); answers whether it has.
   bool WaitConsumed(int ms = 2000);
+  // Waits, without handling Qt events, until what was written has reached the program's input queue.
+  bool WaitQueued(int ms = 2000);
   // Closes the device end, as a pulled cable or adapter would: the program's reads fail from now on.
   void HangUp();
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -81,7 +82,14 @@ struct StandInShowRoot : IShowRoot {
     busyChanges.push_back(Value);
   }
   IStatusLine &Status() override { return status; }
-  void WaitForScreen(TobScreen *) override {}
+  // Records the screen and returns at once; OnWaitForScreen lets a test note where in its calls it fell.
+  void WaitForScreen(TobScreen *Screen) override {
+    waited.push_back(Screen);
+    if (OnWaitForScreen)
+      OnWaitForScreen(Screen);
+  }
+  std::vector<TobScreen *> waited;
+  std::function<void(TobScreen *)> OnWaitForScreen;
   void OnServerEvent(void *, int32_t, uint16_t, const TIndexList &) override {}
   void SelectPresetMemory(int32_t, bool, bool) override {}
   void MessageKeyboardEvent(int32_t, int32_t) override {}
@@ -152,6 +160,48 @@ struct ScreenRig {
   }
 };
 
+// A screen of a family with its switchers (placed at their index), counting its refresh requests.
+struct FamilyRig {
+  ScreenRig rig;
+  TobScreen screen;
+  TScriptedFamilyDriver *driver = nullptr;
+  int refreshes = 0;
+
+  explicit FamilyRig(TVEKScreenType Type = astRyn2, int Devices = 1, TVEKScreenMode Mode = asmMixer) {
+    screen.SetScreenType(Type);
+    screen.SetScreenMode(Mode);
+    driver = ScreenRig::Driver(screen);
+    for (int i = 0; i < Devices; ++i)
+      driver->AddDevice();
+    driver->ClearLog();
+    screen.OnRefreshRequest = [this](TobScreen *) { ++refreshes; };
+  }
+  // Room for everything and every transition valid, unless a test says otherwise.
+  void Roomy() {
+    for (TScriptedLimit limit : {TScriptedLimit::Layers, TScriptedLimit::PIPs, TScriptedLimit::DisplayLayers,
+                                 TScriptedLimit::DisplayPIPs})
+      driver->SetLimit(limit, 8);
+    driver->TransitionValid = [](int32_t, int32_t, int32_t, bool) { return true; };
+  }
+  TobPreset &Stage(TVEKPresetType Type = aptNext) { return *screen.GetPreset(Type); }
+  TobPreset &Next() { return Stage(aptNext); }
+  TobElement &Pip(TPoint Position, TPoint Size, int32_t Source = -1, int Display = 0, TVEKPresetType Type = aptNext) {
+    TobElement &e = *Stage(Type).AddElement(aetPip, Display);
+    e.position = Position;
+    e.size = Size;
+    e.sourceIndex = Source;
+    return e;
+  }
+};
+
+// A family rig with room for everything and every transition valid.
+struct RoomyRig : FamilyRig {
+  explicit RoomyRig(TVEKScreenType Type = astRyn2, int Devices = 1, TVEKScreenMode Mode = asmMixer)
+      : FamilyRig(Type, Devices, Mode) {
+    Roomy();
+  }
+};
+
 // The calls that change something on a switcher: setters and the soft-edge applies.
 inline QStringList Sent(const TRecordingMultiDriver &Driver) {
   QStringList sent;
@@ -159,6 +209,23 @@ inline QStringList Sent(const TRecordingMultiDriver &Driver) {
     if (call.startsWith("Set") || call.startsWith("Apply") || call.startsWith("Send"))
       sent << call;
   return sent;
+}
+
+// The calls that act on the switchers, the device mask among them: Sent with the FilterDevice calls.
+inline QStringList Acting(const TRecordingMultiDriver &Driver) {
+  QStringList acting;
+  for (const QString &call : Driver.Log())
+    if (call.startsWith("Set") || call.startsWith("Apply") || call.startsWith("Send") || call.startsWith("Filter"))
+      acting << call;
+  return acting;
+}
+
+// A golden list of calls from tests/fixtures/screen/, one a line.
+inline QStringList Golden(const QString &Name) {
+  QFile f(QStringLiteral(VEK36_FIXTURES "/screen/") + Name);
+  if (!f.open(QIODevice::ReadOnly))
+    return {QStringLiteral("missing fixture ") + Name};
+  return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace screentest
