@@ -57,17 +57,13 @@ protected:
   virtual void Prepare(int, peers::CommonSwitcherPeer &) {}
 
   void SetUp() override {
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<VEK>\n  <Devices>\n";
+    std::vector<uint16_t> ports;
     for (int i = 0; i < N; ++i) {
       peers[size_t(i)] = std::make_unique<peers::CommonSwitcherPeer>(CommonVariableTable, CommonVariableCount, KaleonCode);
       Prepare(i, *peers[size_t(i)]);
-      xml += QStringLiteral("    <Item%1><Name>S%1</Name><RemoteAddress>127.0.0.1</RemoteAddress>"
-                            "<RemotePort>%2</RemotePort></Item%1>\n")
-                 .arg(i)
-                 .arg(peers[size_t(i)]->TcpPort())
-                 .toLatin1();
+      ports.push_back(peers[size_t(i)]->TcpPort());
     }
-    xml += "  </Devices>\n</VEK>\n";
+    const QByteArray xml = LoopbackDeviceFile(ports);
     const QString path = dir.filePath("Devices.xml");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
