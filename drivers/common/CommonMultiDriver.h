@@ -4,7 +4,10 @@
 // description. A family folder derives from it for the few operations its switchers answer otherwise.
 #pragma once
 #include <cstdint>
+#include <climits>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -184,7 +187,206 @@ public:
   int32_t GetDevicesCaptureTime(bool Filtered) override;
   int32_t GetDevicesCaptureFrameCount(bool Filtered) override;
 
+  // ---- Writers. Each sends to the selected devices in list order; every value is checked before the
+  // first write, and one that leaves 0..65535 makes the whole operation send nothing (logged
+  // "RangeError").
+  void SetDevicesVarFilter(bool Filtered, bool FilterSend, bool FilterReceive) override;
+  void SetDevicesSwitcherMode(bool Filtered, int32_t Mode) override;
+  void SetDevicesInitialState(bool Filtered) override;
+  void SetDevicesSyncLoss(bool Filtered, int32_t Input) override;
+  void SetDevicesDynamicFit(bool Filtered, bool Enable) override;
+  void SetDevicesTransparentBG(bool Filtered, bool Enable) override;
+  void SetDevicesFormatRateOnOutput(bool Filtered, int32_t Output, int32_t Format, int32_t Rate) override;
+  void SetDevicesReferenceOnOutput(bool Filtered, int32_t Output, int32_t Reference, int32_t Factor) override;
+  void SetDevicesSignalTypeOnOutput(bool Filtered, int32_t Output, int32_t AnalogType, int32_t DigitalType) override;
+  void SetDevicesDetectHDCPOnOutput(bool Filtered, int32_t Output, bool Detect) override;
+  void SetDevicesPatternOnOutput(bool Filtered, int32_t Output, int32_t Pattern) override;
+  void SetDevicesGammaOnOutput(bool Filtered, int32_t Output, int32_t Gamma) override;
+  void SetDevicesFlickerFilterOnOutput(bool Filtered, int32_t Output, int32_t Filter) override;
+  void SetDevicesSharpnessFilterOnOutput(bool Filtered, int32_t Output, int32_t Sharpness) override;
+  void SetDevicesAdjustPositionOnOutput(bool Filtered, int32_t Output, TPoint Position) override;
+  void SetDevicesOverScanOnOutput(bool Filtered, int32_t Output, bool Overscan) override;
+  void SetDevicesAdjustSizeOnOutput(bool Filtered, int32_t Output, TPoint Size) override;
+  void SetDevicesBackgroundColorOnOutput(bool Filtered, int32_t Output, int32_t Red, int32_t Green, int32_t Blue) override;
+  void SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) override;
+
+  // Image settings, at the input where the switcher's own presets show the source.
+  void SetDevicesSourceSettingsAspectRatioIn(bool Filtered, int32_t Source, int32_t Ratio) override;
+  void SetDevicesSourceSettingsAspectRatioOut(bool Filtered, int32_t Source, int32_t Ratio) override;
+  void SetDevicesSourceSettingsOverScan(bool Filtered, int32_t Source, int32_t Value) override;
+  void SetDevicesSourceSettingsForce4_3(bool Filtered, int32_t Source, int32_t Value) override;
+  void SetDevicesSourceSettingsRedLevel(bool Filtered, int32_t Source, int32_t Level) override;
+  void SetDevicesSourceSettingsGreenLevel(bool Filtered, int32_t Source, int32_t Level) override;
+  void SetDevicesSourceSettingsBlueLevel(bool Filtered, int32_t Source, int32_t Level) override;
+  void SetDevicesSourceSettingsClock(bool Filtered, int32_t Source, int32_t Clock) override;
+  void SetDevicesSourceSettingsPhase(bool Filtered, int32_t Source, int32_t Phase) override;
+  void SetDevicesSourceSettingsCentering(bool Filtered, int32_t Source) override;
+  void SetDevicesSourceSettingsPosition(bool Filtered, int32_t Source, TPoint Position) override;
+  void SetDevicesSourceSettingsSize(bool Filtered, int32_t Source, TPoint Size) override;
+  void SetDevicesSourceSettingsBrightness(bool Filtered, int32_t Source, int32_t Value) override;
+  void SetDevicesSourceSettingsContrast(bool Filtered, int32_t Source, int32_t Value) override;
+  void SetDevicesSourceSettingsColor(bool Filtered, int32_t Source, int32_t Value) override;
+  void SetDevicesSourceSettingsHue(bool Filtered, int32_t Source, int32_t Value) override;
+  void SetDevicesSourceSettingsZoomPosition(bool Filtered, int32_t Source, TPoint Position) override;
+  void SetDevicesSourceSettingsZoomSize(bool Filtered, int32_t Source, TPoint Size) override;
+  void SetDevicesSourceSettingsPulldown(bool Filtered, int32_t Source, int32_t Kind, int32_t Value) override;
+  void SetDevicesSourceSettingsFormat(bool Filtered, int32_t Source, int32_t Format) override;
+  void SetDevicesSourceSettingsMotionCorrection(bool Filtered, int32_t Source, int32_t Correction) override;
+  // Keying, at the input the console's layer tables give the source.
+  void SetDevicesSourceSettingsKeyingType(bool Filtered, int32_t Source, int32_t Type) override;
+  void SetDevicesSourceSettingsKeyingLumaLevel(bool Filtered, int32_t Source, int32_t Kind, int32_t Level) override;
+  void SetDevicesSourceSettingsKeyingChromaRedLevel(bool Filtered, int32_t Source, int32_t Level) override;
+  void SetDevicesSourceSettingsKeyingChromaGreenLevel(bool Filtered, int32_t Source, int32_t Level) override;
+  void SetDevicesSourceSettingsKeyingChromaBlueLevel(bool Filtered, int32_t Source, int32_t Level) override;
+  void SetDevicesSourceSettingsKeyingTolerance(bool Filtered, int32_t Source, int32_t Tolerance) override;
+  void SetDevicesSourceSettingsKeyingInvert(bool Filtered, int32_t Source, bool Invert) override;
+  void SetDevicesSourceSettingsKeyingDSKAlpha(bool Filtered, int32_t Source, int32_t Alpha) override;
+  // One grabber per switcher: no input is looked up.
+  void SetDevicesSourceSettingsKeyingGrabberEnable(bool Filtered, int32_t Source, bool Enable) override;
+  void SetDevicesSourceSettingsKeyingGrabberPosition(bool Filtered, int32_t Source, TPoint Position) override;
+  void SetDevicesSourceSettingsKeyingGrab(bool Filtered, int32_t Source) override;
+
+  // Capture and control.
+  void SetDevicesCaptureMode(bool Filtered, int32_t Mode) override;
+  void SetDevicesCaptureLogoPosition(bool Filtered, TPoint Position) override;
+  void SetDevicesCaptureLogoSize(bool Filtered, TPoint Size) override;
+  void SetDevicesCaptureKeyingType(bool Filtered, int32_t Type) override;
+  void SetDevicesCaptureKeyingLumaLevel(bool Filtered, int32_t Kind, int32_t Level) override;
+  void SetDevicesCaptureKeyingChromaRedLevel(bool Filtered, int32_t Level) override;
+  void SetDevicesCaptureKeyingChromaGreenLevel(bool Filtered, int32_t Level) override;
+  void SetDevicesCaptureKeyingChromaBlueLevel(bool Filtered, int32_t Level) override;
+  void SetDevicesCaptureKeyingTolerance(bool Filtered, int32_t Tolerance) override;
+  void SetDevicesCaptureKeyingInvert(bool Filtered, bool Invert) override;
+  void SetDevicesCaptureKeyingGrabberEnable(bool Filtered, bool Enable) override;
+  void SetDevicesCaptureKeyingGrabberPosition(bool Filtered, TPoint Position) override;
+  void SetDevicesCaptureKeyingGrab(bool Filtered) override;
+  void SetDevicesCaptureBackgroundColor(bool Filtered, int32_t Index, int32_t Color) override;
+  void SetDevicesCaptureTime(bool Filtered, int32_t Time) override;
+  // Only on a switcher already in the capture mode of that kind.
+  void SetDevicesCaptureLogoStart(bool Filtered, int32_t Logo) override;
+  void SetDevicesCaptureFrameStart(bool Filtered, int32_t Frame) override;
+  void SetDevicesCaptureAnimStart(bool Filtered, int32_t Animation) override;
+  void SetDevicesControlSettingsEraseMemory(bool Filtered) override;
+  void SetDevicesControlSettingsDefaultValue(bool Filtered) override;
+
+  // ---- Layer assignment: the console's own tables, nothing is sent
+  int32_t GetDevicePresetElementLayer(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId) override;
+  int32_t GetDevicePresetLayerElement(int32_t Index, int32_t Preset, int32_t ElementType, int32_t Layer) override;
+  void SetDeviceResetPresetElementAssignment(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId) override;
+  void SetDeviceResetPresetElementsAssignment(int32_t Index, int32_t Preset, int32_t ElementType) override;
+  void SetDeviceUpdatePresetElementInfo(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId,
+                                        const QString &Tag, int32_t Source, int32_t Input) override;
+  void SetDeviceAssignPresetElementsToLayers(int32_t Index, int32_t Mode, int32_t Preset, int32_t ElementType,
+                                             const TIntegerList &Displays, const TIntegerList &Ids,
+                                             const QStringList &Tags, const TIntegerList &Sources,
+                                             const TIntegerList &Inputs, const TIntegerList &DualHeads) override;
+  void SetDevicesResetPresetElementsAssignment(bool Filtered, int32_t Preset) override;
+  void SetDevicesCopyPresetElementsAssignment(bool Filtered, int32_t FromPreset, int32_t ToPreset) override;
+  // Freezing belongs to the input: every layer showing a frozen input answers True.
+  bool GetDevicePresetLayerElementFreezed(int32_t Index, int32_t Preset, int32_t ElementType, int32_t Layer) override;
+
+  // ---- Status of the first selected device
+  int32_t GetDevicesOperationProgress(bool Filtered) override;
+  // 0 for inputs 0..5, 1 for 6 and 7, 2 for 8..11; no device is asked.
+  int32_t GetDevicesInputPlug(bool Filtered, int32_t Input) override;
+  int32_t GetDevicesInputPlugSignalType(bool Filtered, int32_t Input, int32_t Plug) override;
+  int32_t GetDevicesInputPlugSignalStandard(bool Filtered, int32_t Input, int32_t Plug) override;
+  bool GetDevicesInputPlugLoadHSync(bool Filtered, int32_t Input, int32_t Plug) override;
+  QString GetDevicesInputPlugFormatStatus(bool Filtered, int32_t Input, int32_t Plug) override;
+  QString GetDevicesInputPlugRateStatus(bool Filtered, int32_t Input, int32_t Plug) override;
+  QString GetDevicesInputPlugHDCPStatus(bool Filtered, int32_t Input, int32_t Plug) override;
+  QString GetDevicesOutputFormatStatus(bool Filtered, int32_t Output) override;
+  QString GetDevicesOutputRateStatus(bool Filtered, int32_t Output) override;
+  QString GetDevicesOutputHDCPStatus(bool Filtered, int32_t Output) override;
+  TPoint GetDevicesScreenSize(bool Filtered) override;
+  TPoint GetDevicesLogoSize(bool Filtered, int32_t Logo) override;
+  bool CheckDevicesPresetCopy(bool Filtered) override;
+  bool CheckDevicesPresetOutputAudioAuxMute(bool Filtered, int32_t Preset, int32_t AudioOutput) override;
+
+  // ---- Inputs, recording and audio
+  void SetDevicesRecordingMode(bool Filtered, int32_t Mode) override;
+  void SetDevicesInputsAutoSetting(bool Filtered) override;
+  void SetDevicesInputPlugSignalType(bool Filtered, int32_t Input, int32_t Plug, int32_t Type) override;
+  void SetDevicesInputPlugSignalStandard(bool Filtered, int32_t Input, int32_t Plug, int32_t Standard) override;
+  void SetDevicesInputPlugSyncGroup(bool Filtered, int32_t Input, int32_t Plug, int32_t Group) override;
+  void SetDevicesInputPlugLoadHSync(bool Filtered, int32_t Input, int32_t Plug, bool Load) override;
+  void SetDevicesInputPlugDetectHDCP(bool Filtered, int32_t Input, int32_t Plug, bool Detect) override;
+  void SetDevicesInputPlugEDIDFormat(bool Filtered, int32_t Input, int32_t Plug, int32_t Format) override;
+  void SetDevicesInputPlugEDIDRate(bool Filtered, int32_t Input, int32_t Plug, int32_t Rate) override;
+  void SetDevicesInputPlugAudioMapping(bool Filtered, int32_t Input, int32_t Plug, int32_t AudioInput) override;
+  void SetDevicesAudioOutputMode(bool Filtered, int32_t AudioOutput, int32_t Mode) override;
+  void SetDevicesAudioOutputType(bool Filtered, int32_t AudioOutput, int32_t Type) override;
+  void SetDevicesAudioOutputMute(bool Filtered, int32_t AudioOutput, bool Mute) override;
+  void SetDevicesAudioOutputVolume(bool Filtered, int32_t AudioOutput, int32_t Volume) override;
+  void SetDevicesAudioOutputAutoDelay(bool Filtered, int32_t AudioOutput, bool Auto) override;
+  void SetDevicesAudioOutputDelay(bool Filtered, int32_t AudioOutput, int32_t Delay) override;
+  void SetDevicesAudioInputLevel(bool Filtered, int32_t AudioInput, int32_t Level) override;
+  void SetDevicesAudioInputBalance(bool Filtered, int32_t AudioInput, int32_t Balance) override;
+  void SetDevicesAudioInputChannelSDI(bool Filtered, int32_t AudioInput, int32_t Left, int32_t Right) override;
+  void SetDevicesAudioAuxInputLevel(bool Filtered, int32_t AuxInput, int32_t Level) override;
+  void SetDevicesAudioAuxInputBalance(bool Filtered, int32_t AuxInput, int32_t Balance) override;
+
+  // ---- Preset layers and take, at [device preset, show layer]
+  void SetDevicesElementLayerFocus(bool Filtered, int32_t ElementId) override;
+  void SetDevicesPresetLayerTypeEmpty(bool Filtered, int32_t ElementType, int32_t TablePreset, int32_t DevicePreset) override;
+  void SetDevicesPresetLayerSmooth(bool Filtered, int32_t Preset, int32_t Layer, bool Smooth) override;
+  void SetDevicesPresetLayerPosition(bool Filtered, int32_t Preset, int32_t Layer, TPoint Position) override;
+  void SetDevicesPresetLayerSize(bool Filtered, int32_t Preset, int32_t Layer, TPoint Size) override;
+  void SetDevicesPresetLayerMaskPosition(bool Filtered, int32_t Preset, int32_t Layer, TPoint Position) override;
+  void SetDevicesPresetLayerMaskSize(bool Filtered, int32_t Preset, int32_t Layer, TPoint Size) override;
+  void SetDevicesPresetLayerTransition(bool Filtered, int32_t Preset, int32_t Layer, int32_t OpeningTransition,
+                                       int32_t OpeningWay, int32_t OpeningDuration, int32_t ClosingTransition,
+                                       int32_t ClosingWay, int32_t ClosingDuration) override;
+  void SetDevicesPresetLayerBorder(bool Filtered, int32_t Preset, int32_t Layer, int32_t Style, TPoint Size,
+                                   int32_t Transparency, int32_t Color, int32_t ShadowPosition) override;
+  void SetDevicesPresetLayerAlpha(bool Filtered, int32_t Preset, int32_t Layer, int32_t Transparency) override;
+  void SetDevicesPresetLayerFlip(bool Filtered, int32_t Preset, int32_t Layer, int32_t Flip) override;
+  void SetDevicesPresetLayerInput(bool Filtered, int32_t Preset, int32_t Layer, int32_t SourceKind, int32_t Input) override;
+  void SetDevicesPresetLayerSource(bool Filtered, int32_t Preset, int32_t Layer, int32_t Source) override;
+  // Only the current preset: the switcher input shown on the layer freezes.
+  void SetDevicesPresetLayerFreeze(bool Filtered, int32_t Preset, int32_t Layer, bool Freeze) override;
+  void SetDevicesPresetForceCut(bool Filtered, int32_t Preset) override;
+  void SetDevicesPresetCopy(bool Filtered, int32_t FromPreset, int32_t ToPreset) override;
+  void SetDevicesPresetEmpty(bool Filtered, int32_t TablePreset, int32_t DevicePreset) override;
+  void SetDevicesPresetKeyingEnable(bool Filtered, int32_t Preset, bool Enable) override;
+  void SetDevicesPresetOutputAudioSource(bool Filtered, int32_t Preset, int32_t AudioOutput, int32_t AudioInput) override;
+  void SetDevicesPresetOutputAudioAuxMute(bool Filtered, int32_t Preset, int32_t AudioOutput, bool Mute) override;
+  void SetDevicesTBarStartPosition(bool Filtered) override;
+  void SetDevicesTBarPosition(bool Filtered, int32_t Reading) override;
+  void SetDevicesTake(bool Filtered) override;
+  void SetDevicesAbortTake(bool Filtered) override;
+  // Raw text to each switcher's link, outside the variable protocol.
+  void SendDevices(bool Filtered, const QString &Text) override;
+
 protected:
+  // One write an operation plans: a cell and the value its conversion gave, not yet narrowed.
+  struct TPlannedWrite {
+    int32_t var;
+    TIndexList indexes;
+    int64_t value;
+  };
+  using TPlan = std::vector<TPlannedWrite>;
+  using TPlanner = std::function<void(TCommonDevice &Device, int Index, TPlan &Writes)>;
+  // Planner adds each selected device's writes in list order; the values are checked before anything
+  // goes out. False, with nothing sent and a "RangeError" record, when one leaves 0..65535.
+  bool SendPlanned(bool Filtered, const char *Operation, const TPlanner &Planner);
+  // The same writes to every selected device.
+  bool SendToSelected(bool Filtered, const char *Operation, const TPlan &Writes);
+  // A log record naming the operation and the value; nothing is sent.
+  void RangeError(const char *Operation, int64_t Value) const;
+  // Action on each selected device in list order.
+  void ForEachSelected(bool Filtered, const std::function<void(TCommonDevice &, int)> &Action);
+
+  // Family steps of the initial state: after OSYNCOUTPUT, and after IN_USED.
+  virtual void InitialStateAfterSyncOutput(TCommonDevice &Device, int Index, TPlan &Writes);
+  virtual void InitialStateAfterInputs(TCommonDevice &Device, int Index, TPlan &Writes);
+  // Family rules of the layer assignment: the displays walked, a display position's entry of the element
+  // type's table (AssignNoEntry for none), and the first position an element may take.
+  static constexpr int32_t AssignNoEntry = INT32_MAX;
+  virtual int32_t AssignDisplayCount(int32_t ScreenMode) const;
+  virtual int32_t AssignLayerEntry(int32_t ScreenMode, int32_t Display, int32_t ElementType, int32_t Position) const;
+  virtual int32_t AssignFirstPosition(const TCommonDevice &Device, int32_t ElementType, int32_t Running,
+                                      const QString &Tag) const;
   // A new device of the family, not yet in the list.
   virtual std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander);
   // After the device's link closed and before it leaves the list.
@@ -238,6 +440,21 @@ private:
   TPoint ReadSourcePoint(bool Filtered, int32_t Source, int32_t VarX, int32_t VarY) const;
   TPoint GrabberPosition(bool Filtered, int32_t VarH, int32_t VarV) const;
   int32_t ReadVar(bool Filtered, int32_t VarNumber) const;
+  // The show input of the source's live entry in the layer tables; -1 for none.
+  int32_t LayerSourceInput(const TCommonDevice &Device, int32_t Source) const;
+  // Planners of a source setting: one variable or two at the source's input.
+  void SendSourceSetting(bool Filtered, const char *Operation, int32_t Source, std::initializer_list<std::pair<int32_t, int64_t>> Writes);
+  void SendKeyingSetting(bool Filtered, const char *Operation, int32_t Source, int32_t Var, int64_t Value);
+  // A grabber position in screen pixels as the fraction of the screen the switcher holds; an axis the
+  // screen size leaves out of range is skipped.
+  void SendGrabberPosition(bool Filtered, const char *Operation, int32_t VarH, int32_t VarV, TPoint Position);
+  // "50.0Hz", "59.94Hz"
+  static QString RateText(uint16_t Value);
+  QString InputFormatName(uint16_t Value) const;
+  QString OutputFormatName(uint16_t Value) const;
+  // A layer-table log record "D%d: %s".
+  void LogLayers(const char *Name, int Index) const;
+  void ResetBank(TCommonDevice &Device, int32_t Preset, int32_t ElementType);
   bool SourceCheck(bool Filtered, int32_t Source, const std::function<bool(const TCommonDevice &, int32_t)> &Test) const;
 
   const TFamilySpec &fSpec;

@@ -1,7 +1,9 @@
 // The readers of the family interface: what the first selected switcher last reported.
 #include "drivers/common/CommonMultiDriver.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonVariableTable.h"
@@ -204,4 +206,121 @@ int32_t TCommonMultiDriver::GetDevicesCaptureBackgroundColor(bool Filtered, int3
 int32_t TCommonMultiDriver::GetDevicesCaptureTime(bool Filtered) { return ReadVar(Filtered, cv::PCAPTURE_CAPTURE_TIME); }
 int32_t TCommonMultiDriver::GetDevicesCaptureFrameCount(bool Filtered) {
   return ReadVar(Filtered, cv::PCAPTURE_FRAME_COUNT);
+}
+
+// ---- status
+
+namespace {
+
+// A name by a switcher value; a value the table does not hold has none.
+QString NameAt(std::span<const char *const> Names, uint16_t Value) {
+  return Value < Names.size() ? QString::fromLatin1(Names[Value]) : QString();
+}
+
+constexpr std::array<const char *, 2> kHDCPNames = {"", "HDCP"};
+constexpr std::array<const char *, 2> kLockNames = {"UnLocked", "Locked"};
+
+// The detected formats below this one are no signal, an invalid one or an unknown one.
+constexpr uint16_t kFirstKnownFormat = 3;
+
+} // namespace
+
+QString TCommonMultiDriver::RateText(uint16_t Value) {
+  // Hundredths of a hertz: 5005 is 50.05, not 50.5; a whole rate keeps one zero.
+  const int whole = Value / 100, hundredths = Value % 100;
+  if (hundredths == 0)
+    return QStringLiteral("%1.0Hz").arg(whole);
+  return QStringLiteral("%1.%2Hz").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
+}
+
+QString TCommonMultiDriver::InputFormatName(uint16_t Value) const { return NameAt(fSpec.InputFormatNames, Value); }
+QString TCommonMultiDriver::OutputFormatName(uint16_t Value) const { return NameAt(fSpec.OutputFormatNames, Value); }
+
+int32_t TCommonMultiDriver::GetDevicesOperationProgress(bool Filtered) { return ReadVar(Filtered, cv::COPPROGRESS); }
+
+int32_t TCommonMultiDriver::GetDevicesInputPlug(bool, int32_t Input) {
+  if (Input >= 6 && Input <= 7)
+    return 1;
+  return Input >= 8 && Input <= 11 ? 2 : 0;
+}
+
+int32_t TCommonMultiDriver::GetDevicesInputPlugSignalType(bool Filtered, int32_t Input, int32_t) {
+  return Read<int32_t>(Filtered, 0, [&](const TCommonDevice &d) { return Var(d, cv::IN_TYPE, {CETIInputIndex(fSpec, Input)}); });
+}
+
+int32_t TCommonMultiDriver::GetDevicesInputPlugSignalStandard(bool Filtered, int32_t Input, int32_t) {
+  return Read<int32_t>(Filtered, 0, [&](const TCommonDevice &d) {
+    return CITESignalStandard(Var(d, cv::IN_SD_STD, {CETIInputIndex(fSpec, Input)}));
+  });
+}
+
+bool TCommonMultiDriver::GetDevicesInputPlugLoadHSync(bool Filtered, int32_t Input, int32_t) {
+  return Read<bool>(Filtered, false,
+                    [&](const TCommonDevice &d) { return Var(d, cv::IN_SYNC_LOAD, {CETIInputIndex(fSpec, Input)}) == 1; });
+}
+
+QString TCommonMultiDriver::GetDevicesInputPlugFormatStatus(bool Filtered, int32_t Input, int32_t) {
+  return Read<QString>(Filtered, QString(), [&](const TCommonDevice &d) {
+    return InputFormatName(Var(d, cv::SIG_DETECTED_FORMAT, {CETIInputIndex(fSpec, Input)}));
+  });
+}
+
+QString TCommonMultiDriver::GetDevicesInputPlugRateStatus(bool Filtered, int32_t Input, int32_t) {
+  return Read<QString>(Filtered, QString(), [&](const TCommonDevice &d) {
+    const TIndexList input{CETIInputIndex(fSpec, Input)};
+    if (Var(d, cv::SIG_DETECTED_FORMAT, input) < kFirstKnownFormat)
+      return QString();
+    return RateText(Var(d, cv::SIG_FREQ_FIELD, input));
+  });
+}
+
+QString TCommonMultiDriver::GetDevicesInputPlugHDCPStatus(bool Filtered, int32_t Input, int32_t) {
+  return Read<QString>(Filtered, QString(), [&](const TCommonDevice &d) {
+    const TIndexList input{CETIInputIndex(fSpec, Input)};
+    if (Var(d, cv::SIG_DETECTED_FORMAT, input) < kFirstKnownFormat)
+      return QString();
+    return NameAt(kHDCPNames, Var(d, cv::SIG_HDCP, input));
+  });
+}
+
+QString TCommonMultiDriver::GetDevicesOutputFormatStatus(bool Filtered, int32_t Output) {
+  return Read<QString>(Filtered, QString(),
+                       [&](const TCommonDevice &d) { return OutputFormatName(Var(d, cv::OFORMAT, {Output})); });
+}
+
+QString TCommonMultiDriver::GetDevicesOutputRateStatus(bool Filtered, int32_t Output) {
+  return Read<QString>(Filtered, QString(), [&](const TCommonDevice &d) {
+    const TIndexList output{Output};
+    if (Var(d, cv::REFCURRENTMODE, output) == 0)
+      return RateText(Var(d, cv::OFIELDRATE, output)) + QStringLiteral(" - Internal");
+    return RateText(Var(d, cv::REFFREQ, output)) + QStringLiteral(" - ") +
+           NameAt(kLockNames, Var(d, cv::REFLOCKSTATUS, output));
+  });
+}
+
+QString TCommonMultiDriver::GetDevicesOutputHDCPStatus(bool Filtered, int32_t Output) {
+  return Read<QString>(Filtered, QString(),
+                       [&](const TCommonDevice &d) { return NameAt(kHDCPNames, Var(d, cv::OISHDCP, {Output})); });
+}
+
+TPoint TCommonMultiDriver::GetDevicesScreenSize(bool Filtered) {
+  return Read<TPoint>(Filtered, TPoint(), [this](const TCommonDevice &d) {
+    return TPoint(Var(d, cv::OSCREEN_UTIL_H), Var(d, cv::OSCREEN_UTIL_V));
+  });
+}
+
+TPoint TCommonMultiDriver::GetDevicesLogoSize(bool Filtered, int32_t Logo) {
+  return Read<TPoint>(Filtered, TPoint(), [&](const TCommonDevice &d) {
+    const TIndexList logo{CETILogoIndex(Logo)};
+    return TPoint(Var(d, cv::PSTATUS_WIDTH, logo), Var(d, cv::PSTATUS_HEIGHT, logo));
+  });
+}
+
+bool TCommonMultiDriver::CheckDevicesPresetCopy(bool Filtered) {
+  return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::COPY_CTRL) != 0; });
+}
+
+bool TCommonMultiDriver::CheckDevicesPresetOutputAudioAuxMute(bool Filtered, int32_t Preset, int32_t AudioOutput) {
+  const TIndexList cell{CETIPresetIndex(Preset), CETILayerAudioIndex(AudioOutput)};
+  return Any(Filtered, [&](const TCommonDevice &d) { return Var(d, cv::PE_AUDIO_AUX_MUTE, cell) != 0; });
 }

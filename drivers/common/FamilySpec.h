@@ -71,6 +71,8 @@ struct TFamilySpec {
 
   // Entries of each layer table of a preset bank, by TLayerKind; at most 4, 2, 2.
   int LayerCounts[LayerKindCount] = {0, 0, 0};
+  // Displays whose layers the assignment walks, by device switcher mode.
+  std::span<const int> DisplayCounts;
 
   // "Kaleon": the family's word; "KaleonDevice": a device's name when none is given.
   const char *FamilyWord = "";
@@ -108,6 +110,9 @@ struct TFamilySpec {
   // and GetLogoValid.
   int FrameMemories = 0;
   int LogoMemories = 0;
+  // Status names by the value of SIG_DETECTED_FORMAT and of OFORMAT.
+  std::span<const char *const> InputFormatNames;
+  std::span<const char *const> OutputFormatNames;
   // What a reader of SIG_HTOTAL_MAXI answers without a device or an input.
   int32_t MaxClockDefault = 0;
 

@@ -36,11 +36,27 @@ public:
   void SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
   void SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
 
+  void SetDevicesPreviewId(bool Filtered, bool Show) override;
+  // Soft-edge blending of a screen made of several switchers.
+  void SetDevicesSoftEdgeType(bool Filtered, int32_t Mode) override;
+  void SetDevicesSoftEdgeOverlap(bool Filtered, int32_t Overlap) override;
+  void SetDevicesSoftEdgeEnableCurves(bool Filtered, bool Enable) override;
+  // Stores the control value of a curve 0..3 in each selected switcher, then applies that curve.
+  void SetDevicesSoftEdgeCurveCV(bool Filtered, int32_t Curve, int32_t ControlValue, TPoint Value) override;
+  void ApplyDevicesSoftEdgePlacement(bool Filtered) override;
+  void ApplyDevicesSoftEdgeBlackSize(bool Filtered, int32_t Output, int32_t Side) override;
+  // The switcher keeps one level per output: Side only chooses the stored copy.
+  void ApplyDevicesSoftEdgeRGBLevels(bool Filtered, int32_t Output, int32_t Side) override;
+  // Whichever stored curve is applied becomes the switcher's one curve.
+  void ApplyDevicesSoftEdgeCurve(bool Filtered, int32_t Curve) override;
+
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander) override;
   void OnRemovingDevice(TCommonDevice &Device) override;
   // A load leaves the mask to AddDevice: the first device loaded keeps the first entry there was.
   void ClearMaskForLoad() override {}
+  // Every switcher learns how many the screen has, and an unplaced one takes its position in the list.
+  void InitialStateAfterInputs(TCommonDevice &Device, int Index, TPlan &Writes) override;
 
 private:
   using TBlackGetter = int32_t (TKaleonDevice::*)(int, int) const;

@@ -66,6 +66,18 @@ inline void ReachReady(TCommonDriver &Driver, peers::CommonSwitcherPeer &Peer, p
   FinishFullQuery(Driver, Clock);
 }
 
+// A device file of one TCP device per port on 127.0.0.1, named S0, S1, ..., with no placement.
+inline QByteArray LoopbackDeviceFile(const std::vector<uint16_t> &Ports) {
+  QByteArray xml = "<?xml version=\"1.0\"?>\n<VEK>\n  <Devices>\n";
+  for (size_t i = 0; i < Ports.size(); ++i)
+    xml += QStringLiteral("    <Item%1><Name>S%1</Name><ConnectionType>ctTCP</ConnectionType>"
+                          "<RemoteAddress>127.0.0.1</RemoteAddress><RemotePort>%2</RemotePort></Item%1>\n")
+               .arg(i)
+               .arg(Ports[i])
+               .toLatin1();
+  return xml + "  </Devices>\n</VEK>\n";
+}
+
 // Every cell of a variable, row-major.
 inline std::vector<TIndexList> Cells(const TDeviceVariable &V) {
   std::vector<TIndexList> cells;

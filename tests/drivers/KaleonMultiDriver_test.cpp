@@ -481,14 +481,10 @@ protected:
       p = std::make_unique<peers::CommonSwitcherPeer>(CommonVariableTable, CommonVariableCount, KaleonCode);
       p->SetValue(cv::VERUPD, {}, 1024);
     }
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<VEK>\n  <Devices>\n";
-    for (int i = 0; i < 3; ++i)
-      xml += QStringLiteral("    <Item%1><Name>S%1</Name><ConnectionType>ctTCP</ConnectionType>"
-                            "<RemoteAddress>127.0.0.1</RemoteAddress><RemotePort>%2</RemotePort></Item%1>\n")
-                 .arg(i)
-                 .arg(peers[size_t(i)]->TcpPort())
-                 .toLatin1();
-    xml += "  </Devices>\n</VEK>\n";
+    std::vector<uint16_t> ports;
+    for (auto &p : peers)
+      ports.push_back(p->TcpPort());
+    const QByteArray xml = LoopbackDeviceFile(ports);
     path = dir.filePath("Devices.xml");
     ASSERT_TRUE(WriteFile(path, xml));
     ASSERT_TRUE(m.LoadFromFile(path));
