@@ -136,7 +136,10 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
       }
     }
     const uint16_t old = cell < 0 ? hot.Default : hot.Cells[cell];
-    if (fLogger) {
+    if (fLogger && hot.LogName >= 0) {
+      // The record of this reading of the transport's clock.
+      fLogger->AddReceived(fComDriver->ReceptionTick(), hot.LogName, Indexes, old, Value);
+    } else if (fLogger) {
       if (Value == old)
         fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
       else
@@ -219,6 +222,8 @@ void TDeviceDriver::BuildAnswerIndex() {
       TAnswerSlot &slot = fAnswerSlots[at];
       if (slot.Number < 0) {
         slot = HotPart(flistVariables[i], int32_t(i), key);
+        if (fLogger)
+          slot.LogName = fLogger->ReceivedName(flistVariables[i]->Name());
         break;
       }
       if (slot.Key == key)

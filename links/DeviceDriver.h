@@ -136,6 +136,7 @@ private:
     uint16_t Min = 0, Max = 0, Default = 0;
     uint16_t DimCount = 0; // above InlineDims: the variable computes its cells itself
     int32_t Dims[InlineDims] = {};
+    int32_t LogName = -1; // the variable's name in the log unit's received records; -1: as text
   };
   static TAnswerSlot HotPart(TDeviceVariable *Variable, int32_t Number, uint64_t Key);
   void BuildAnswerIndex();

@@ -103,6 +103,31 @@ bool FlushAndClose(QTemporaryFile &File, bool Sync, QString *Error) {
   return ok;
 }
 
+void AppendDecimal(QByteArray &Out, uint64_t Number) {
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = char('0' + Number % 10);
+    Number /= 10;
+  } while (Number > 0);
+  while (n > 0)
+    Out += digits[--n];
+}
+
+// Text as QString::toUtf8 makes it: ASCII copied, anything else through the converter.
+void AppendUtf8(QByteArray &Out, const char16_t *Text, qsizetype Length) {
+  qsizetype i = 0;
+  while (i < Length && Text[i] < 0x80)
+    ++i;
+  const qsizetype at = Out.size();
+  Out.resize(at + i);
+  char *out = Out.data() + at;
+  for (qsizetype k = 0; k < i; ++k)
+    out[k] = char(Text[k]);
+  if (i < Length)
+    Out += QStringView(Text + i, Length - i).toUtf8();
+}
+
 bool IsBreak(char16_t C) { return C == u'\r' || C == u'\n'; }
 
 // Folds From..To of Text into Out onwards (Out <= From): every run of CR and LF goes, a space stands for
@@ -134,7 +159,9 @@ struct TLogJob {
   QString Folder;
   bool Lines = true;
   std::vector<TLogRecord> Records;
-  TLogText Chars; // of Records
+  TLogText Chars;               // of Records
+  std::vector<int32_t> Numbers; // of the received Records
+  std::shared_ptr<const std::vector<QString>> Names;
   QString Text;   // CreateLogFile
   QString Source;
   QString ActivationTime;
@@ -356,25 +383,43 @@ void TLogCommander::WaitFor(uint64_t Number) {
 bool TLogCommander::Write(TLogJob &Job) {
   if (!Job.Lines)
     return WriteLogFile(Job.Folder, Job.Head, QString(), Job.Ext, Job.Text.toUtf8());
-  const QChar *chars = reinterpret_cast<const QChar *>(Job.Chars.Data());
+  // Straight to UTF-8: the brackets and numbers are ASCII, so piece by piece gives what the whole
+  // text would.
   qsizetype length = 0;
   for (const TLogRecord &record : Job.Records)
-    length += 20 + record.TagLength + record.DataLength + 8;
-  QString text;
-  text.reserve(length);
+    length += 28 + 3 * (record.Name >= 0 ? 64 : record.TagLength + record.DataLength);
+  QByteArray bytes;
+  bytes.reserve(length);
+  std::vector<QByteArray> names; // of the received records, once each
+  if (Job.Names)
+    names.resize(Job.Names->size());
+  TLogText numbers;
+  const char16_t *chars = Job.Chars.Data();
   for (const TLogRecord &record : Job.Records) {
-    text += QLatin1Char('[');
-    text += QString::number(record.Tick);
-    text += QLatin1String("][");
-    text.append(chars + record.At, record.TagLength);
-    text += QLatin1String("][");
-    text.append(chars + record.At + record.TagLength, record.DataLength);
-    text += QLatin1String("]\r\n");
+    bytes += '[';
+    AppendDecimal(bytes, record.Tick);
+    bytes += "][";
+    if (record.Name >= 0) {
+      QByteArray &name = names[size_t(record.Name)];
+      if (name.isEmpty())
+        name = (*Job.Names)[size_t(record.Name)].toUtf8();
+      bytes += "R][";
+      bytes += name;
+      numbers.Truncate(0);
+      TLogUnit::PutReceived(numbers, record, QString(), Job.Numbers.data() + record.At);
+      AppendUtf8(bytes, numbers.Data(), numbers.Size());
+    } else {
+      AppendUtf8(bytes, chars + record.At, record.TagLength);
+      bytes += "][";
+      AppendUtf8(bytes, chars + record.At + record.TagLength, record.DataLength);
+    }
+    bytes += "]\r\n";
   }
   Job.Chars = {};
+  Job.Numbers = {};
   return WriteLogFile(Job.Folder, QStringLiteral("Log_") + FileNameSafe(Job.Source),
                       FileNameSafe(QLatin1Char('_') + Job.ActivationTime + QLatin1Char('_') + QString::number(Job.Tick)),
-                      QStringLiteral(".txt"), text.toUtf8());
+                      QStringLiteral(".txt"), bytes);
 }
 
 bool TLogCommander::WriteLogFile(const QString &Folder, const QString &Head, const QString &Tail,
@@ -517,6 +562,15 @@ void TLogUnit::DumpLog(const QString &Reason) {
   TLogJob job;
   job.Records = std::move(logRecords);
   job.Chars = std::move(fText);
+  if (!fNames.empty()) {
+    // Names are only ever added: the writer shares the latest copy until another one comes.
+    if (!fNamesShared || fNamesShared->size() != fNames.size())
+      fNamesShared = std::make_shared<const std::vector<QString>>(fNames);
+    job.Names = fNamesShared;
+  }
+  fLastNumbers = fNumbers.size();
+  job.Numbers = std::move(fNumbers);
+  fNumbers.clear();
   logRecords.clear();
   sizeRecords = 0;
   if (!MyCommander)
@@ -528,8 +582,7 @@ void TLogUnit::DumpLog(const QString &Reason) {
   MyCommander->Queue(std::move(job));
 }
 
-uint64_t TLogUnit::BeginRecord() {
-  const uint64_t now = platform::TickCount();
+uint64_t TLogUnit::BeginRecord(uint64_t now) {
   lastTaskTick = now;
   if (!logRecords.empty()) {
     if (sizeRecords > maxRAM)
@@ -540,8 +593,95 @@ uint64_t TLogUnit::BeginRecord() {
   if (logRecords.empty() && logRecords.capacity() < fLastRecords) {
     logRecords.reserve(fLastRecords);
     fText.Reserve(fLastText);
+    fNumbers.reserve(fLastNumbers);
   }
   return now;
+}
+
+int32_t TLogUnit::ReceivedName(const QString &Name) {
+  const auto known = fNameNumbers.constFind(Name);
+  if (known != fNameNumbers.constEnd())
+    return known.value();
+  for (QChar c : Name)
+    if (IsBreak(c.unicode()))
+      return -1;
+  const int32_t number = int32_t(fNames.size());
+  fNames.push_back(Name);
+  fNameNumbers.insert(Name, number);
+  return number;
+}
+
+namespace {
+qsizetype DecimalLength(int32_t Number) {
+  // Summed comparisons, no loop: successive values have any length.
+  const uint32_t magnitude = Number < 0 ? uint32_t(0) - uint32_t(Number) : uint32_t(Number);
+  return 1 + (Number < 0) + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000) +
+         (magnitude >= 100000) + (magnitude >= 1000000) + (magnitude >= 10000000) + (magnitude >= 100000000) +
+         (magnitude >= 1000000000);
+}
+} // namespace
+
+void TLogUnit::AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_t> &Indexes, int32_t Old,
+                           int32_t Value) {
+  if (!fActivated)
+    return;
+  const uint64_t tick = BeginRecord(std::max(Tick, lastTaskTick));
+  const qsizetype count = qsizetype(Indexes.size());
+  if (!logRecords.empty()) {
+    const TLogRecord &last = logRecords.back();
+    bool repeat;
+    if (last.Name >= 0) {
+      repeat = last.Name == Name && last.Old == Old && last.Value == Value && last.DataLength == count &&
+               std::equal(Indexes.begin(), Indexes.end(), fNumbers.data() + last.At);
+    } else {
+      const TLogRecord probe{tick, qsizetype(fNumbers.size()), 0, count, Name, Old, Value};
+      fNumbers.insert(fNumbers.end(), Indexes.begin(), Indexes.end());
+      repeat = ReceivedEquals(probe, last);
+      fNumbers.resize(size_t(probe.At));
+    }
+    if (repeat) {
+      ++LogCloneRecordIterations;
+      LogCloneRecordLastTick = tick;
+      return;
+    }
+  }
+  FlushIterations();
+  // What the text "R" "<name> [<indexes>] <value>" counts.
+  qsizetype raw = 1 + fNames[size_t(Name)].size() + 4 + DecimalLength(Value) + (count > 0 ? count - 1 : 0);
+  for (int32_t index : Indexes)
+    raw += DecimalLength(index);
+  if (Old != Value)
+    raw += DecimalLength(Old) + 4;
+  const TLogRecord record{tick, qsizetype(fNumbers.size()), 0, count, Name, Old, Value};
+  for (int32_t index : Indexes)
+    fNumbers.push_back(index);
+  Keep(record, raw);
+}
+
+void TLogUnit::PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Indexes) {
+  Put(Text, Name);
+  Put(Text, u" [");
+  for (qsizetype i = 0; i < Record.DataLength; ++i) {
+    if (i > 0)
+      Text.Append(u",", 1);
+    PutSigned(Text, Indexes[i]);
+  }
+  Put(Text, u"] ");
+  if (Record.Old != Record.Value) {
+    PutSigned(Text, Record.Old);
+    Put(Text, u" -> ");
+  }
+  PutSigned(Text, Record.Value);
+}
+
+bool TLogUnit::ReceivedEquals(const TLogRecord &Received, const TLogRecord &Text) {
+  const char16_t *chars = fText.Data();
+  if (Text.TagLength != 1 || chars[Text.At] != u'R')
+    return false;
+  fScratch.Truncate(0);
+  PutReceived(fScratch, Received, fNames[size_t(Received.Name)], fNumbers.data() + Received.At);
+  return fScratch.Size() == Text.DataLength &&
+         std::equal(fScratch.Data(), fScratch.Data() + fScratch.Size(), chars + Text.At + Text.TagLength);
 }
 
 void TLogUnit::EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
@@ -550,8 +690,10 @@ void TLogUnit::EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
   if (!logRecords.empty()) {
     const TLogRecord &last = logRecords.back();
     const char16_t *chars = fText.Data();
-    if (last.TagLength == record.TagLength && last.DataLength == record.DataLength &&
-        std::equal(chars + record.At, chars + record.At + record.TagLength + record.DataLength, chars + last.At)) {
+    if (last.Name >= 0 ? ReceivedEquals(last, record)
+                       : last.TagLength == record.TagLength && last.DataLength == record.DataLength &&
+                             std::equal(chars + record.At, chars + record.At + record.TagLength + record.DataLength,
+                                        chars + last.At)) {
       fText.Truncate(At);
       ++LogCloneRecordIterations;
       LogCloneRecordLastTick = Tick;
