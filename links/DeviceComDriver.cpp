@@ -1,6 +1,5 @@
 #include "links/DeviceComDriver.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/Clock.h"
@@ -235,15 +234,6 @@ void TDeviceComDriver::ParseReception() {
       record = ParseReplyLine(QByteArrayView(line, cr - line), mnemonic, value, scratch.Indexes);
     }
     fParsePos = (cr - begin) + 2;
-    if (record && fReplySink) {
-      // The next line's mnemonic, for its lookup to start now.
-      const char *next = cr + 2, *stop = std::min(end, next + 8);
-      const char *p = next;
-      while (p < stop && !IsDigit(*p) && *p != ',' && *p != '\r')
-        ++p;
-      if (p < stop)
-        fReplySink->WarmAnswer(next, p - next);
-    }
     if (record)
       DeliverRecord(mnemonic, value, scratch);
     else if (OnDebugReceived)

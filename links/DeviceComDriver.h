@@ -25,40 +25,12 @@ class TDeviceComDriver;
 // per line, without the conversion and the indirection of OnCommandReceived.
 class TReplySink {
 public:
-  static constexpr uint64_t NoKey = ~uint64_t(0);
-
   // The mnemonic is valid during the call only.
   virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
                                                      int32_t Value, const TIndexList &Indexes) = 0;
 
-  // Answer mnemonics are a few Latin-1 letters: packed into one number (length in the low byte), they are
-  // hashed and compared without touching the texts. NoKey for a longer text.
-  static uint64_t AnswerKey(const char *Text, qsizetype Length) {
-    if (Length > 7)
-      return NoKey;
-    uint64_t key = uint64_t(Length);
-    for (qsizetype i = 0; i < Length; ++i)
-      key |= uint64_t(static_cast<unsigned char>(Text[i])) << (8 * (i + 1));
-    return key;
-  }
-  static size_t AnswerHash(uint64_t Key, int Shift) { return size_t((Key * 0x9E3779B97F4A7C15u) >> Shift); }
-
-  // Asks the memory for the index slot the record of Mnemonic will be looked up in, while the record
-  // before it is handled; reads nothing.
-  void WarmAnswer(const char *Text, qsizetype Length) const {
-    if (!fWarmSlots)
-      return;
-    const uint64_t key = AnswerKey(Text, Length);
-    if (key != NoKey)
-      __builtin_prefetch(fWarmSlots + AnswerHash(key, fWarmShift) * fWarmStride);
-  }
-
 protected:
   ~TReplySink() = default;
-  // The sink's open table of answer slots, for WarmAnswer; nullptr for none.
-  const char *fWarmSlots = nullptr;
-  size_t fWarmStride = 0;
-  int fWarmShift = 63;
 };
 
 class TDeviceComDriver {

@@ -110,16 +110,22 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
     fTime_LastReception = fComDriver->ReceptionTick();
     return;
   }
-  // A copy: a handler may run the message loop, and a nested reply may index the list again.
-  TAnswerSlot hot = found ? *found : TAnswerSlot{};
+  // A handler may run the message loop, and a nested reply index the list again: then the slot is
+  // taken again from the variable itself.
+  const uint64_t builds = fAnswerBuilds;
   if (OnAfterVariableReceived) {
     OnAfterVariableReceived(this, number, Indexes);
     if (life.Dead())
       return;
   }
   if (TDeviceVariable *v = Variable(number)) {
-    if (hot.Variable != v)
-      hot = HotPart(v, number, 0);
+    TAnswerSlot own;
+    const TAnswerSlot *hotSlot = found;
+    if (!hotSlot || builds != fAnswerBuilds || hotSlot->Variable != v) {
+      own = HotPart(v, number, 0);
+      hotSlot = &own;
+    }
+    const TAnswerSlot &hot = *hotSlot;
     int32_t cell = -1;
     if (hot.DimCount > InlineDims) {
       cell = v->CellOf(Indexes);
@@ -162,18 +168,30 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
 }
 
 namespace {
-uint64_t KeyOf(QLatin1StringView Text) { return TReplySink::AnswerKey(Text.data(), Text.size()); }
+constexpr uint64_t NoKey = ~uint64_t(0);
+
+// Answer mnemonics are a few Latin-1 letters: packed into one number (length in the low byte), they are
+// hashed and compared without touching the texts. NoKey for a longer text.
+uint64_t KeyOf(QLatin1StringView Text) {
+  const qsizetype n = Text.size();
+  if (n > 7)
+    return NoKey;
+  uint64_t key = uint64_t(n);
+  for (qsizetype i = 0; i < n; ++i)
+    key |= uint64_t(static_cast<unsigned char>(Text.data()[i])) << (8 * (i + 1));
+  return key;
+}
 
 uint64_t KeyOf(const QString &Text) {
   if (Text.size() > 7)
-    return TReplySink::NoKey;
+    return NoKey;
   char bytes[7];
   for (qsizetype i = 0; i < Text.size(); ++i) {
     if (Text[i].unicode() > 0xFF)
-      return TReplySink::NoKey; // no reply is matched to it: the transport hands up Latin-1 only
+      return NoKey; // no reply is matched to it: the transport hands up Latin-1 only
     bytes[i] = char(Text[i].unicode());
   }
-  return TReplySink::AnswerKey(bytes, Text.size());
+  return KeyOf(QLatin1StringView(bytes, Text.size()));
 }
 } // namespace
 
@@ -195,7 +213,8 @@ TDeviceDriver::TAnswerSlot TDeviceDriver::HotPart(TDeviceVariable *Variable, int
 }
 
 void TDeviceDriver::BuildAnswerIndex() {
-  // Filled to at most two thirds: probes stay short, and the table small enough to stay in cache.
+  // Filled to at most a quarter: nearly every mnemonic sits in its first slot, so the probe seldom
+  // takes a second (mispredicted) step.
   size_t size = 16;
   while (size < 4 * flistVariables.size())
     size *= 2;
@@ -204,9 +223,7 @@ void TDeviceDriver::BuildAnswerIndex() {
   for (size_t s = size; s > 1; s /= 2)
     --fAnswerShift;
   fAnswerIndexSize = flistVariables.size();
-  fWarmSlots = reinterpret_cast<const char *>(fAnswerSlots.data());
-  fWarmStride = sizeof(TAnswerSlot);
-  fWarmShift = fAnswerShift;
+  ++fAnswerBuilds;
   // In number order, so a mnemonic that two variables share finds the lower number.
   for (size_t i = 0; i < flistVariables.size(); ++i) {
     const uint64_t key = KeyOf(flistVariables[i]->Answer());
@@ -215,7 +232,6 @@ void TDeviceDriver::BuildAnswerIndex() {
         continue; // matches no reply
       // Not indexed: every lookup searches the list.
       fAnswerSlots.clear();
-      fWarmSlots = nullptr;
       return;
     }
     for (size_t at = AnswerSlot(key);; at = (at + 1) & (size - 1)) {
@@ -232,7 +248,7 @@ void TDeviceDriver::BuildAnswerIndex() {
   }
 }
 
-const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number) {
+inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number) {
   if (fAnswerIndexSize != flistVariables.size())
     BuildAnswerIndex();
   const uint64_t key = fAnswerSlots.empty() ? NoKey : KeyOf(Mnemonic);

@@ -142,13 +142,14 @@ private:
   void BuildAnswerIndex();
   // The index slot of Mnemonic's variable; nullptr when it is not in the index (then Number is the
   // list's lowest such number, or -1).
-  const TAnswerSlot *FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number);
+  inline const TAnswerSlot *FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number);
 
   // Answer mnemonic -> lowest variable number, for the list as it was when the index was built: an open
   // table of packed mnemonics probed from the top bits of their hash.
-  size_t AnswerSlot(uint64_t Key) const { return AnswerHash(Key, fAnswerShift); }
+  size_t AnswerSlot(uint64_t Key) const { return size_t((Key * 0x9E3779B97F4A7C15u) >> fAnswerShift); }
   std::vector<TAnswerSlot> fAnswerSlots;
   int fAnswerShift = 60;
   size_t fAnswerIndexSize = size_t(-1);
+  uint64_t fAnswerBuilds = 0;
   platform::LifeGuard fLife;
 };

@@ -103,30 +103,57 @@ bool FlushAndClose(QTemporaryFile &File, bool Sync, QString *Error) {
   return ok;
 }
 
-void AppendDecimal(QByteArray &Out, uint64_t Number) {
-  char digits[20];
-  int n = 0;
-  do {
-    digits[n++] = char('0' + Number % 10);
-    Number /= 10;
-  } while (Number > 0);
-  while (n > 0)
-    Out += digits[--n];
-}
+// A file's bytes written through a pointer, the room asked for before each line.
+class TByteSink {
+public:
+  explicit TByteSink(qsizetype Capacity) { fBytes.resize(std::max<qsizetype>(Capacity, 4096)); }
+  void Room(qsizetype Count) {
+    if (Count <= fBytes.size() - fSize)
+      return;
+    fBytes.resize(std::max(2 * fBytes.size(), fSize + Count));
+  }
+  void Put(char C) { fBytes.data()[fSize++] = C; }
+  template <size_t N> void Put(const char (&Text)[N]) {
+    std::memcpy(fBytes.data() + fSize, Text, N - 1);
+    fSize += qsizetype(N - 1);
+  }
+  void Put(const QByteArray &Bytes) {
+    Room(Bytes.size());
+    std::memcpy(fBytes.data() + fSize, Bytes.constData(), size_t(Bytes.size()));
+    fSize += Bytes.size();
+  }
+  void PutDecimal(uint64_t Number) {
+    char digits[20];
+    int n = 0;
+    do {
+      digits[n++] = char('0' + Number % 10);
+      Number /= 10;
+    } while (Number > 0);
+    char *out = fBytes.data() + fSize;
+    fSize += n;
+    while (n > 0)
+      *out++ = digits[--n];
+  }
+  // Text as QString::toUtf8 makes it: ASCII copied, the rest of a piece with anything else through the
+  // converter. The room holds Length bytes.
+  void PutUtf8(const char16_t *Text, qsizetype Length) {
+    qsizetype i = 0;
+    char *out = fBytes.data() + fSize;
+    for (; i < Length && Text[i] < 0x80; ++i)
+      out[i] = char(Text[i]);
+    fSize += i;
+    if (i < Length)
+      Put(QStringView(Text + i, Length - i).toUtf8());
+  }
+  QByteArray Take() {
+    fBytes.truncate(fSize);
+    return std::move(fBytes);
+  }
 
-// Text as QString::toUtf8 makes it: ASCII copied, anything else through the converter.
-void AppendUtf8(QByteArray &Out, const char16_t *Text, qsizetype Length) {
-  qsizetype i = 0;
-  while (i < Length && Text[i] < 0x80)
-    ++i;
-  const qsizetype at = Out.size();
-  Out.resize(at + i);
-  char *out = Out.data() + at;
-  for (qsizetype k = 0; k < i; ++k)
-    out[k] = char(Text[k]);
-  if (i < Length)
-    Out += QStringView(Text + i, Length - i).toUtf8();
-}
+private:
+  QByteArray fBytes;
+  qsizetype fSize = 0;
+};
 
 bool IsBreak(char16_t C) { return C == u'\r' || C == u'\n'; }
 
@@ -387,39 +414,43 @@ bool TLogCommander::Write(TLogJob &Job) {
   // text would.
   qsizetype length = 0;
   for (const TLogRecord &record : Job.Records)
-    length += 28 + 3 * (record.Name >= 0 ? 64 : record.TagLength + record.DataLength);
-  QByteArray bytes;
-  bytes.reserve(length);
+    length += 32 + (record.Received() ? 32 : record.TagLength + record.DataLength);
+  TByteSink bytes(length);
   std::vector<QByteArray> names; // of the received records, once each
   if (Job.Names)
     names.resize(Job.Names->size());
   TLogText numbers;
   const char16_t *chars = Job.Chars.Data();
   for (const TLogRecord &record : Job.Records) {
-    bytes += '[';
-    AppendDecimal(bytes, record.Tick);
-    bytes += "][";
-    if (record.Name >= 0) {
-      QByteArray &name = names[size_t(record.Name)];
+    bytes.Room(28);
+    bytes.Put('[');
+    bytes.PutDecimal(record.Tick);
+    bytes.Put("][");
+    if (record.Received()) {
+      QByteArray &name = names[size_t(record.Name())];
       if (name.isEmpty())
-        name = (*Job.Names)[size_t(record.Name)].toUtf8();
-      bytes += "R][";
-      bytes += name;
+        name = (*Job.Names)[size_t(record.Name())].toUtf8();
+      bytes.Put("R][");
+      bytes.Put(name);
       numbers.Truncate(0);
       TLogUnit::PutReceived(numbers, record, QString(), Job.Numbers.data() + record.At);
-      AppendUtf8(bytes, numbers.Data(), numbers.Size());
+      bytes.Room(numbers.Size() + 3);
+      bytes.PutUtf8(numbers.Data(), numbers.Size());
     } else {
-      AppendUtf8(bytes, chars + record.At, record.TagLength);
-      bytes += "][";
-      AppendUtf8(bytes, chars + record.At + record.TagLength, record.DataLength);
+      bytes.Room(record.TagLength + record.DataLength + 5);
+      bytes.PutUtf8(chars + record.At, record.TagLength);
+      bytes.Room(record.DataLength + 5);
+      bytes.Put("][");
+      bytes.PutUtf8(chars + record.At + record.TagLength, record.DataLength);
     }
-    bytes += "]\r\n";
+    bytes.Room(3);
+    bytes.Put("]\r\n");
   }
   Job.Chars = {};
   Job.Numbers = {};
   return WriteLogFile(Job.Folder, QStringLiteral("Log_") + FileNameSafe(Job.Source),
                       FileNameSafe(QLatin1Char('_') + Job.ActivationTime + QLatin1Char('_') + QString::number(Job.Tick)),
-                      QStringLiteral(".txt"), bytes);
+                      QStringLiteral(".txt"), bytes.Take());
 }
 
 bool TLogCommander::WriteLogFile(const QString &Folder, const QString &Head, const QString &Tail,
@@ -612,12 +643,13 @@ int32_t TLogUnit::ReceivedName(const QString &Name) {
 }
 
 namespace {
-qsizetype DecimalLength(int32_t Number) {
-  // Summed comparisons, no loop: successive values have any length.
+inline qsizetype DecimalLength(int32_t Number) {
+  // From the bit length, without a loop: successive values have any length.
+  static constexpr uint32_t powers[] = {1,      10,      100,      1000,      10000,
+                                        100000, 1000000, 10000000, 100000000, 1000000000};
   const uint32_t magnitude = Number < 0 ? uint32_t(0) - uint32_t(Number) : uint32_t(Number);
-  return 1 + (Number < 0) + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000) +
-         (magnitude >= 100000) + (magnitude >= 1000000) + (magnitude >= 10000000) + (magnitude >= 100000000) +
-         (magnitude >= 1000000000);
+  const int guess = ((32 - __builtin_clz(magnitude | 1)) * 1233) >> 12;
+  return qsizetype(Number < 0) + guess + ((magnitude | 1) >= powers[guess] ? 1 : 0);
 }
 } // namespace
 
@@ -627,19 +659,20 @@ void TLogUnit::AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_
     return;
   const uint64_t tick = BeginRecord(std::max(Tick, lastTaskTick));
   const qsizetype count = qsizetype(Indexes.size());
+  const TLogRecord record{tick, qsizetype(fNumbers.size()), TLogRecord::ReceivedTag(Name), count};
+  fNumbers.push_back(Old);
+  fNumbers.push_back(Value);
+  for (int32_t index : Indexes)
+    fNumbers.push_back(index);
   if (!logRecords.empty()) {
     const TLogRecord &last = logRecords.back();
-    bool repeat;
-    if (last.Name >= 0) {
-      repeat = last.Name == Name && last.Old == Old && last.Value == Value && last.DataLength == count &&
-               std::equal(Indexes.begin(), Indexes.end(), fNumbers.data() + last.At);
-    } else {
-      const TLogRecord probe{tick, qsizetype(fNumbers.size()), 0, count, Name, Old, Value};
-      fNumbers.insert(fNumbers.end(), Indexes.begin(), Indexes.end());
-      repeat = ReceivedEquals(probe, last);
-      fNumbers.resize(size_t(probe.At));
-    }
+    const int32_t *numbers = fNumbers.data();
+    const bool repeat = last.Received() ? last.TagLength == record.TagLength && last.DataLength == count &&
+                                              std::equal(numbers + record.At, numbers + record.At + 2 + count,
+                                                         numbers + last.At)
+                                        : ReceivedEquals(record, last);
     if (repeat) {
+      fNumbers.resize(size_t(record.At));
       ++LogCloneRecordIterations;
       LogCloneRecordLastTick = tick;
       return;
@@ -652,26 +685,29 @@ void TLogUnit::AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_
     raw += DecimalLength(index);
   if (Old != Value)
     raw += DecimalLength(Old) + 4;
-  const TLogRecord record{tick, qsizetype(fNumbers.size()), 0, count, Name, Old, Value};
-  for (int32_t index : Indexes)
-    fNumbers.push_back(index);
   Keep(record, raw);
+  // The records go to memory not touched for long: ask for it a few records ahead, so the stores do
+  // not wait for it.
+  __builtin_prefetch(logRecords.data() + logRecords.size() + 6, 1);
+  __builtin_prefetch(fNumbers.data() + fNumbers.size() + 48, 1);
 }
 
-void TLogUnit::PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Indexes) {
+void TLogUnit::PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Numbers) {
+  const int32_t old = Numbers[0], value = Numbers[1];
+  const int32_t *indexes = Numbers + 2;
   Put(Text, Name);
   Put(Text, u" [");
   for (qsizetype i = 0; i < Record.DataLength; ++i) {
     if (i > 0)
       Text.Append(u",", 1);
-    PutSigned(Text, Indexes[i]);
+    PutSigned(Text, indexes[i]);
   }
   Put(Text, u"] ");
-  if (Record.Old != Record.Value) {
-    PutSigned(Text, Record.Old);
+  if (old != value) {
+    PutSigned(Text, old);
     Put(Text, u" -> ");
   }
-  PutSigned(Text, Record.Value);
+  PutSigned(Text, value);
 }
 
 bool TLogUnit::ReceivedEquals(const TLogRecord &Received, const TLogRecord &Text) {
@@ -679,7 +715,7 @@ bool TLogUnit::ReceivedEquals(const TLogRecord &Received, const TLogRecord &Text
   if (Text.TagLength != 1 || chars[Text.At] != u'R')
     return false;
   fScratch.Truncate(0);
-  PutReceived(fScratch, Received, fNames[size_t(Received.Name)], fNumbers.data() + Received.At);
+  PutReceived(fScratch, Received, fNames[size_t(Received.Name())], fNumbers.data() + Received.At);
   return fScratch.Size() == Text.DataLength &&
          std::equal(fScratch.Data(), fScratch.Data() + fScratch.Size(), chars + Text.At + Text.TagLength);
 }
@@ -690,7 +726,7 @@ void TLogUnit::EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
   if (!logRecords.empty()) {
     const TLogRecord &last = logRecords.back();
     const char16_t *chars = fText.Data();
-    if (last.Name >= 0 ? ReceivedEquals(last, record)
+    if (last.Received() ? ReceivedEquals(last, record)
                        : last.TagLength == record.TagLength && last.DataLength == record.DataLength &&
                              std::equal(chars + record.At, chars + record.At + record.TagLength + record.DataLength,
                                         chars + last.At)) {

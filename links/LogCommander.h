@@ -27,17 +27,18 @@ struct TLogFile {
 };
 
 // One record of a unit: its tick, and where its folded name (Tag) and value (Data, right after the
-// name) lie in the unit's text. A received value (Name not -1) keeps its parts instead: the name's
-// number in the unit, its indexes (DataLength of them from At in the unit's numbers), the old and the new
-// value. The "[tick][tag][data]" line is only made when the dump is written.
+// name) lie in the unit's text. A received value keeps its parts instead (TagLength below 0): the name's
+// number in the unit, and from At in the unit's numbers the old value, the new one and DataLength
+// indexes. The "[tick][tag][data]" line is only made when the dump is written.
 struct TLogRecord {
   uint64_t Tick = 0;
   qsizetype At = 0;
   qsizetype TagLength = 0;
   qsizetype DataLength = 0;
-  int32_t Name = -1;
-  int32_t Old = 0;
-  int32_t Value = 0;
+
+  bool Received() const { return TagLength < 0; }
+  int32_t Name() const { return int32_t(-1 - TagLength); }
+  static qsizetype ReceivedTag(int32_t Name) { return -1 - qsizetype(Name); }
 };
 
 // The names and values of a unit's records, one after the other: a plain growing buffer, so adding a
@@ -196,7 +197,7 @@ private:
   uint64_t BeginRecord() { return BeginRecord(platform::TickCount()); }
   uint64_t BeginRecord(uint64_t Now);
   // The text of a received record's value.
-  static void PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Indexes);
+  static void PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Numbers);
   // Whether Record (a received one) reads as the text record Text.
   bool ReceivedEquals(const TLogRecord &Received, const TLogRecord &Text);
   // The record whose name starts at At and value at ValueAt, up to the end of the text: a repeat of the
@@ -218,7 +219,7 @@ private:
   uint32_t maxDumpTime;
   std::vector<TLogRecord> logRecords; // oldest first
   TLogText fText;                     // the names and values of logRecords
-  std::vector<int32_t> fNumbers;      // the indexes of the received records
+  std::vector<int32_t> fNumbers;      // the values and indexes of the received records
   std::vector<QString> fNames;        // of the received records, by number
   QHash<QString, int32_t> fNameNumbers;
   std::shared_ptr<const std::vector<QString>> fNamesShared; // fNames as the latest dump took them
