@@ -30,6 +30,7 @@ TDeviceComDriver::~TDeviceComDriver() {
   OnConnectionError = nullptr;
   OnReopened = nullptr;
   OnCommandReceived = nullptr;
+  fReplySink = nullptr;
   OnDebugReceived = nullptr;
   fChannels.Tcp.OnLost = nullptr;
   fChannels.Serial.OnLost = nullptr;
@@ -144,15 +145,12 @@ void TDeviceComDriver::ReceiveData(const QByteArray &Data) {
     CapReceptionBuffer();
 }
 
-uint64_t TDeviceComDriver::ReceptionTick() {
+uint64_t TDeviceComDriver::ReadReceptionTick() {
   // The clock costs more than parsing a line: read it once per read, and again once a handler has run
   // the message loop, so every record still gets the time it was handled at.
-  const uint64_t rounds = platform::EventPump::Rounds();
-  if (!fReceptionTickValid || rounds != fReceptionRounds) {
-    fReceptionTick = platform::TickCount();
-    fReceptionRounds = rounds;
-    fReceptionTickValid = true;
-  }
+  fReceptionTick = platform::TickCount();
+  fReceptionRounds = platform::EventPump::Rounds();
+  fReceptionTickValid = true;
   return fReceptionTick;
 }
 
@@ -263,6 +261,21 @@ void TDeviceComDriver::CapReceptionBuffer() {
 }
 
 void TDeviceComDriver::DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch) {
+  if (fReplySink) {
+    // Copied out: a handler that runs the message loop may append to the buffer, which moves it.
+    const qsizetype n = Mnemonic.size();
+    char shortText[16];
+    char *copy = shortText;
+    if (n > qsizetype(sizeof shortText)) {
+      Scratch.MnemonicBytes.assign(Mnemonic.data(), size_t(n));
+      copy = Scratch.MnemonicBytes.data();
+    } else {
+      for (qsizetype i = 0; i < n; ++i) // a few letters: cheaper than a call
+        shortText[i] = Mnemonic[i];
+    }
+    fReplySink->OnDeviceComDriverAfterCommandReceived(this, QLatin1StringView(copy, n), Value, Scratch.Indexes);
+    return;
+  }
   if (!OnCommandReceived)
     return;
   // The text leaves the buffer before the event (a handler may append to it), into a string reused

@@ -4,17 +4,34 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
 #include "links/ConnectionTypes.h"
 #include "links/DeviceVariable.h"
 #include "links/LinkChannel.h"
+#include "platform/EventPump.h"
 #include "platform/LifeGuard.h"
+
+class TDeviceComDriver;
+
+// Where a link's reply records go when one object handles them all (the protocol driver): a direct call
+// per line, without the conversion and the indirection of OnCommandReceived.
+class TReplySink {
+public:
+  // The mnemonic is valid during the call only.
+  virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
+                                                     int32_t Value, const TIndexList &Indexes) = 0;
+
+protected:
+  ~TReplySink() = default;
+};
 
 class TDeviceComDriver {
 public:
@@ -57,7 +74,11 @@ public:
   void ReceiveData(const QByteArray &Data);
   // The tick count for a record being handled now: read once per read, and again after a handler has
   // run the message loop.
-  uint64_t ReceptionTick();
+  uint64_t ReceptionTick() {
+    if (fReceptionTickValid && platform::EventPump::Rounds() == fReceptionRounds)
+      return fReceptionTick;
+    return ReadReceptionTick();
+  }
   // Received text not yet cut into lines.
   QByteArray ReceptionBuffer() const { return fReceptionBuffer.mid(fParsePos); }
 
@@ -84,8 +105,11 @@ public:
   // The link died: a TCP socket error, a close by the TCP peer, a serial device that hung up, a failed
   // UDP or TCP send, or a setter's failed reopen.
   std::function<void(TDeviceComDriver *Sender)> OnConnectionError;
+  // Raised for each record while no sink is set.
   std::function<void(TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value, const TIndexList &Indexes)>
       OnCommandReceived;
+  // Takes every record in place of OnCommandReceived; nullptr gives them back to the event.
+  void SetReplySink(TReplySink *Sink) { fReplySink = Sink; }
   std::function<void(TDeviceComDriver *Sender, const QString &Line)> OnDebugReceived;
 
   // The UDP channel's bound port while open (tests ask for port 0).
@@ -96,6 +120,7 @@ private:
   // costs no allocation.
   struct TLineScratch {
     QString Mnemonic;
+    std::string MnemonicBytes;
     TIndexList Indexes;
   };
 
@@ -103,6 +128,7 @@ private:
   void ParseReception();
   void DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch);
   void CapReceptionBuffer();
+  uint64_t ReadReceptionTick();
   void ConnectionLost();
   bool OpenOrConnecting() const;
   void Reconfigure(const std::function<void()> &Apply);
@@ -117,6 +143,7 @@ private:
   uint64_t fReceptionTick = 0;
   uint64_t fReceptionRounds = 0;
   bool fReceptionTickValid = false;
+  TReplySink *fReplySink = nullptr;
   platform::LifeGuard fLife;
   TConnectionType fConType = ctNONE;
   TConnectionMode fConMode = cmVAR;

@@ -8,10 +8,7 @@ TDeviceDriver::TDeviceDriver() : fComDriver(std::make_unique<TDeviceComDriver>()
   fComDriver->OnIPRemoteAddressChange = [this](TDeviceComDriver *Sender) { OnDeviceComDriverAfterIPChange(Sender); };
   fComDriver->OnConnectionError = [this](TDeviceComDriver *Sender) { OnDeviceComDriverConnectionError(Sender); };
   fComDriver->OnReopened = [this](TDeviceComDriver *Sender) { OnDeviceComDriverReopened(Sender); };
-  fComDriver->OnCommandReceived = [this](TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value,
-                                         const TIndexList &Indexes) {
-    OnDeviceComDriverAfterCommandReceived(Sender, Mnemonic, Value, Indexes);
-  };
+  fComDriver->SetReplySink(this);
   fComDriver->OnDebugReceived = [this](TDeviceComDriver *Sender, const QString &Line) {
     OnDeviceComDriverAfterDebugReceived(Sender, Line);
   };
@@ -101,36 +98,65 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
   Log(QStringLiteral("S"), frame);
 }
 
-void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic,
+void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
                                                           int32_t Value, const TIndexList &Indexes) {
   // An owner may release the driver from either event.
   const platform::LifeGuard::Watch life(fLife);
-  const int32_t number = FindAnswer(Mnemonic);
+  int32_t number = -1;
+  const TAnswerSlot *found = FindAnswerSlot(Mnemonic, number);
   if (number < 0) {
     if (fLogger)
       Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
     fTime_LastReception = fComDriver->ReceptionTick();
     return;
   }
+  // A handler may run the message loop, and a nested reply index the list again: then the slot is
+  // taken again from the variable itself.
+  const uint64_t builds = fAnswerBuilds;
   if (OnAfterVariableReceived) {
     OnAfterVariableReceived(this, number, Indexes);
     if (life.Dead())
       return;
   }
   if (TDeviceVariable *v = Variable(number)) {
-    const int32_t cell = v->CellOf(Indexes);
-    const uint16_t old = cell < 0 ? v->DefaultValue() : v->CellValue(cell);
-    if (fLogger) {
+    TAnswerSlot own;
+    const TAnswerSlot *hotSlot = found;
+    if (!hotSlot || builds != fAnswerBuilds || hotSlot->Variable != v) {
+      own = HotPart(v, number, 0);
+      hotSlot = &own;
+    }
+    const TAnswerSlot &hot = *hotSlot;
+    int32_t cell = -1;
+    if (hot.DimCount > InlineDims) {
+      cell = v->CellOf(Indexes);
+    } else if (Indexes.size() == hot.DimCount) {
+      // First dimension first: the last index moves fastest.
+      cell = 0;
+      for (uint32_t d = 0; d < hot.DimCount; ++d) {
+        const int32_t index = Indexes[d];
+        if (index < 0 || index >= hot.Dims[d]) {
+          cell = -1;
+          break;
+        }
+        cell = cell * hot.Dims[d] + index;
+      }
+    }
+    const uint16_t old = cell < 0 ? hot.Default : hot.Cells[cell];
+    if (fLogger && hot.LogName >= 0) {
+      // The record of this reading of the transport's clock.
+      fLogger->AddReceived(fComDriver->ReceptionTick(), hot.LogName, Indexes, old, Value);
+    } else if (fLogger) {
       if (Value == old)
         fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
       else
         fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
     }
-    // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10).
-    if (cell >= 0 && Value >= 0 && Value <= 0xFFFF) {
-      v->SetCellValue(cell, uint16_t(Value));
+    // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10), and
+    // only one within the limits.
+    if (cell >= 0 && Value >= hot.Min && Value <= hot.Max) {
+      hot.Cells[cell] = uint16_t(Value);
       if (fConnectionState == csRETREIVING)
-        v->SetCellLastRequest(cell, uint16_t(Value));
+        hot.LastRequests[cell] = uint16_t(Value);
     }
     if (Value != old && OnAfterVariableChange) {
       OnAfterVariableChange(this, number, Indexes);
@@ -145,35 +171,65 @@ namespace {
 constexpr uint64_t NoKey = ~uint64_t(0);
 
 // Answer mnemonics are a few Latin-1 letters: packed into one number (length in the low byte), they are
-// hashed and compared without touching the texts. NoKey for a longer or wider text.
-uint64_t AnswerKey(const QString &Text) {
+// hashed and compared without touching the texts. NoKey for a longer text.
+uint64_t KeyOf(QLatin1StringView Text) {
   const qsizetype n = Text.size();
   if (n > 7)
     return NoKey;
   uint64_t key = uint64_t(n);
-  const QChar *c = Text.constData();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (c[i].unicode() > 0xFF)
-      return NoKey;
-    key |= uint64_t(c[i].unicode()) << (8 * (i + 1));
-  }
+  for (qsizetype i = 0; i < n; ++i)
+    key |= uint64_t(static_cast<unsigned char>(Text.data()[i])) << (8 * (i + 1));
   return key;
+}
+
+uint64_t KeyOf(const QString &Text) {
+  if (Text.size() > 7)
+    return NoKey;
+  char bytes[7];
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    if (Text[i].unicode() > 0xFF)
+      return NoKey; // no reply is matched to it: the transport hands up Latin-1 only
+    bytes[i] = char(Text[i].unicode());
+  }
+  return KeyOf(QLatin1StringView(bytes, Text.size()));
 }
 } // namespace
 
+TDeviceDriver::TAnswerSlot TDeviceDriver::HotPart(TDeviceVariable *Variable, int32_t Number, uint64_t Key) {
+  TAnswerSlot slot;
+  slot.Key = Key;
+  slot.Variable = Variable;
+  slot.Number = Number;
+  slot.Cells = Variable->fValues.data();
+  slot.LastRequests = Variable->fLastRequests.data();
+  slot.Min = Variable->fMin;
+  slot.Max = Variable->fMax;
+  slot.Default = Variable->fDefaultValue;
+  const uint32_t dims = Variable->fDimCount;
+  slot.DimCount = uint16_t(dims <= InlineDims ? dims : InlineDims + 1);
+  for (uint32_t d = 0; d < dims && d < InlineDims; ++d)
+    slot.Dims[d] = Variable->fDims[d];
+  return slot;
+}
+
 void TDeviceDriver::BuildAnswerIndex() {
+  // Filled to at most a quarter: nearly every mnemonic sits in its first slot, so the probe seldom
+  // takes a second (mispredicted) step.
   size_t size = 16;
-  while (size < 2 * flistVariables.size())
+  while (size < 4 * flistVariables.size())
     size *= 2;
   fAnswerSlots.assign(size, TAnswerSlot{});
   fAnswerShift = 64;
   for (size_t s = size; s > 1; s /= 2)
     --fAnswerShift;
   fAnswerIndexSize = flistVariables.size();
+  ++fAnswerBuilds;
   // In number order, so a mnemonic that two variables share finds the lower number.
   for (size_t i = 0; i < flistVariables.size(); ++i) {
-    const uint64_t key = AnswerKey(flistVariables[i]->Answer());
+    const uint64_t key = KeyOf(flistVariables[i]->Answer());
     if (key == NoKey) {
+      if (flistVariables[i]->Answer().size() <= 7)
+        continue; // matches no reply
       // Not indexed: every lookup searches the list.
       fAnswerSlots.clear();
       return;
@@ -181,7 +237,9 @@ void TDeviceDriver::BuildAnswerIndex() {
     for (size_t at = AnswerSlot(key);; at = (at + 1) & (size - 1)) {
       TAnswerSlot &slot = fAnswerSlots[at];
       if (slot.Number < 0) {
-        slot = {key, flistVariables[i], int32_t(i)};
+        slot = HotPart(flistVariables[i], int32_t(i), key);
+        if (fLogger)
+          slot.LogName = fLogger->ReceivedName(flistVariables[i]->Name());
         break;
       }
       if (slot.Key == key)
@@ -190,29 +248,42 @@ void TDeviceDriver::BuildAnswerIndex() {
   }
 }
 
-int32_t TDeviceDriver::FindAnswer(const QString &Mnemonic) {
+inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number) {
   if (fAnswerIndexSize != flistVariables.size())
     BuildAnswerIndex();
-  const uint64_t key = fAnswerSlots.empty() ? NoKey : AnswerKey(Mnemonic);
+  const uint64_t key = fAnswerSlots.empty() ? NoKey : KeyOf(Mnemonic);
   if (key != NoKey) {
     const size_t mask = fAnswerSlots.size() - 1;
     for (size_t at = AnswerSlot(key);; at = (at + 1) & mask) {
       const TAnswerSlot &slot = fAnswerSlots[at];
-      if (slot.Number < 0)
-        return -1;
+      if (slot.Number < 0) {
+        Number = -1;
+        return nullptr;
+      }
       if (slot.Key != key)
         continue;
-      if (flistVariables[size_t(slot.Number)] == slot.Variable)
-        return slot.Number;
+      if (flistVariables[size_t(slot.Number)] == slot.Variable) {
+        Number = slot.Number;
+        return &slot;
+      }
       // The list changed under the index: index it again next time.
       fAnswerIndexSize = size_t(-1);
       break;
     }
   }
+  Number = -1;
   for (size_t i = 0; i < flistVariables.size(); ++i)
-    if (flistVariables[i]->Answer() == Mnemonic)
-      return int32_t(i);
-  return -1;
+    if (flistVariables[i]->Answer() == Mnemonic) {
+      Number = int32_t(i);
+      break;
+    }
+  return nullptr;
+}
+
+int32_t TDeviceDriver::FindAnswer(QLatin1StringView Mnemonic) {
+  int32_t number = -1;
+  FindAnswerSlot(Mnemonic, number);
+  return number;
 }
 
 void TDeviceDriver::OnDeviceComDriverAfterDebugReceived(TDeviceComDriver *Sender, const QString &Line) {

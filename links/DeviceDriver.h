@@ -18,7 +18,7 @@
 class TLogCommander;
 class TLogUnit;
 
-class TDeviceDriver {
+class TDeviceDriver : public TReplySink {
 public:
   static constexpr int TimerInterval = 1000;
   // How long the machine waits for a reply before it probes, and for the next reply of a full query.
@@ -85,8 +85,8 @@ public:
   virtual void SendConnectionRequest() = 0;
   virtual void SendQueryAllVars() = 0;
   // One reply record of the transport: matched to the first variable whose answer mnemonic it is.
-  virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value,
-                                                     const TIndexList &Indexes);
+  void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic, int32_t Value,
+                                             const TIndexList &Indexes) override;
   // One received line that is not a reply record.
   virtual void OnDeviceComDriverAfterDebugReceived(TDeviceComDriver *Sender, const QString &Line);
   // The connection machine; the timer runs it every 1000 ms.
@@ -105,7 +105,7 @@ protected:
   // The timer for a link that opened; for one that did not, ciClosed (no link type) or a reconnection.
   void ConnectionOpened(bool Opened);
   // The lowest number whose answer mnemonic is Mnemonic; -1 for none.
-  int32_t FindAnswer(const QString &Mnemonic);
+  int32_t FindAnswer(QLatin1StringView Mnemonic);
 
   TDeviceType fDeviceType = 0;
   std::unique_ptr<TDeviceComDriver> fComDriver;
@@ -124,18 +124,32 @@ protected:
   bool fQueryAllVarsOnConnect = true;
 
 private:
-  void BuildAnswerIndex();
-
-  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built: an open
-  // table of packed mnemonics probed from the top bits of their hash; Number -1 marks a free slot.
-  struct TAnswerSlot {
+  // What a reply touches of its variable, kept in the answer index so that matching a line reads one
+  // cache line and the cell: the variable's cells, limits and (up to InlineDims) dimensions.
+  static constexpr uint32_t InlineDims = 4;
+  struct alignas(64) TAnswerSlot {
     uint64_t Key = 0;
     TDeviceVariable *Variable = nullptr; // the list's entry then: another one means the list changed
-    int32_t Number = -1;
+    uint16_t *Cells = nullptr;
+    uint16_t *LastRequests = nullptr;
+    int32_t Number = -1; // -1 marks a free slot
+    uint16_t Min = 0, Max = 0, Default = 0;
+    uint16_t DimCount = 0; // above InlineDims: the variable computes its cells itself
+    int32_t Dims[InlineDims] = {};
+    int32_t LogName = -1; // the variable's name in the log unit's received records; -1: as text
   };
+  static TAnswerSlot HotPart(TDeviceVariable *Variable, int32_t Number, uint64_t Key);
+  void BuildAnswerIndex();
+  // The index slot of Mnemonic's variable; nullptr when it is not in the index (then Number is the
+  // list's lowest such number, or -1).
+  inline const TAnswerSlot *FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number);
+
+  // Answer mnemonic -> lowest variable number, for the list as it was when the index was built: an open
+  // table of packed mnemonics probed from the top bits of their hash.
   size_t AnswerSlot(uint64_t Key) const { return size_t((Key * 0x9E3779B97F4A7C15u) >> fAnswerShift); }
   std::vector<TAnswerSlot> fAnswerSlots;
   int fAnswerShift = 60;
   size_t fAnswerIndexSize = size_t(-1);
+  uint64_t fAnswerBuilds = 0;
   platform::LifeGuard fLife;
 };

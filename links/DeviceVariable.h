@@ -51,6 +51,7 @@ public:
   void SetLastRequest(const TIndexList &Indexes, uint16_t Value);
 
 private:
+  friend class TDeviceDriver; // keeps the cells' addresses in its reply index
   // What every reply touches comes first, in one cache line: limits, the dimensions of a variable of up
   // to InlineDims of them, the cells.
   static constexpr size_t InlineDims = 4;

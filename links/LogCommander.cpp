@@ -103,6 +103,58 @@ bool FlushAndClose(QTemporaryFile &File, bool Sync, QString *Error) {
   return ok;
 }
 
+// A file's bytes written through a pointer, the room asked for before each line.
+class TByteSink {
+public:
+  explicit TByteSink(qsizetype Capacity) { fBytes.resize(std::max<qsizetype>(Capacity, 4096)); }
+  void Room(qsizetype Count) {
+    if (Count <= fBytes.size() - fSize)
+      return;
+    fBytes.resize(std::max(2 * fBytes.size(), fSize + Count));
+  }
+  void Put(char C) { fBytes.data()[fSize++] = C; }
+  template <size_t N> void Put(const char (&Text)[N]) {
+    std::memcpy(fBytes.data() + fSize, Text, N - 1);
+    fSize += qsizetype(N - 1);
+  }
+  void Put(const QByteArray &Bytes) {
+    Room(Bytes.size());
+    std::memcpy(fBytes.data() + fSize, Bytes.constData(), size_t(Bytes.size()));
+    fSize += Bytes.size();
+  }
+  void PutDecimal(uint64_t Number) {
+    char digits[20];
+    int n = 0;
+    do {
+      digits[n++] = char('0' + Number % 10);
+      Number /= 10;
+    } while (Number > 0);
+    char *out = fBytes.data() + fSize;
+    fSize += n;
+    while (n > 0)
+      *out++ = digits[--n];
+  }
+  // Text as QString::toUtf8 makes it: ASCII copied, the rest of a piece with anything else through the
+  // converter. The room holds Length bytes.
+  void PutUtf8(const char16_t *Text, qsizetype Length) {
+    qsizetype i = 0;
+    char *out = fBytes.data() + fSize;
+    for (; i < Length && Text[i] < 0x80; ++i)
+      out[i] = char(Text[i]);
+    fSize += i;
+    if (i < Length)
+      Put(QStringView(Text + i, Length - i).toUtf8());
+  }
+  QByteArray Take() {
+    fBytes.truncate(fSize);
+    return std::move(fBytes);
+  }
+
+private:
+  QByteArray fBytes;
+  qsizetype fSize = 0;
+};
+
 bool IsBreak(char16_t C) { return C == u'\r' || C == u'\n'; }
 
 // Folds From..To of Text into Out onwards (Out <= From): every run of CR and LF goes, a space stands for
@@ -134,7 +186,9 @@ struct TLogJob {
   QString Folder;
   bool Lines = true;
   std::vector<TLogRecord> Records;
-  TLogText Chars; // of Records
+  TLogText Chars;               // of Records
+  std::vector<int32_t> Numbers; // of the received Records
+  std::shared_ptr<const std::vector<QString>> Names;
   QString Text;   // CreateLogFile
   QString Source;
   QString ActivationTime;
@@ -356,25 +410,47 @@ void TLogCommander::WaitFor(uint64_t Number) {
 bool TLogCommander::Write(TLogJob &Job) {
   if (!Job.Lines)
     return WriteLogFile(Job.Folder, Job.Head, QString(), Job.Ext, Job.Text.toUtf8());
-  const QChar *chars = reinterpret_cast<const QChar *>(Job.Chars.Data());
+  // Straight to UTF-8: the brackets and numbers are ASCII, so piece by piece gives what the whole
+  // text would.
   qsizetype length = 0;
   for (const TLogRecord &record : Job.Records)
-    length += 20 + record.TagLength + record.DataLength + 8;
-  QString text;
-  text.reserve(length);
+    length += 32 + (record.Received() ? 32 : record.TagLength + record.DataLength);
+  TByteSink bytes(length);
+  std::vector<QByteArray> names; // of the received records, once each
+  if (Job.Names)
+    names.resize(Job.Names->size());
+  TLogText numbers;
+  const char16_t *chars = Job.Chars.Data();
   for (const TLogRecord &record : Job.Records) {
-    text += QLatin1Char('[');
-    text += QString::number(record.Tick);
-    text += QLatin1String("][");
-    text.append(chars + record.At, record.TagLength);
-    text += QLatin1String("][");
-    text.append(chars + record.At + record.TagLength, record.DataLength);
-    text += QLatin1String("]\r\n");
+    bytes.Room(28);
+    bytes.Put('[');
+    bytes.PutDecimal(record.Tick);
+    bytes.Put("][");
+    if (record.Received()) {
+      QByteArray &name = names[size_t(record.Name())];
+      if (name.isEmpty())
+        name = (*Job.Names)[size_t(record.Name())].toUtf8();
+      bytes.Put("R][");
+      bytes.Put(name);
+      numbers.Truncate(0);
+      TLogUnit::PutReceived(numbers, record, QString(), Job.Numbers.data() + record.At);
+      bytes.Room(numbers.Size() + 3);
+      bytes.PutUtf8(numbers.Data(), numbers.Size());
+    } else {
+      bytes.Room(record.TagLength + record.DataLength + 5);
+      bytes.PutUtf8(chars + record.At, record.TagLength);
+      bytes.Room(record.DataLength + 5);
+      bytes.Put("][");
+      bytes.PutUtf8(chars + record.At + record.TagLength, record.DataLength);
+    }
+    bytes.Room(3);
+    bytes.Put("]\r\n");
   }
   Job.Chars = {};
+  Job.Numbers = {};
   return WriteLogFile(Job.Folder, QStringLiteral("Log_") + FileNameSafe(Job.Source),
                       FileNameSafe(QLatin1Char('_') + Job.ActivationTime + QLatin1Char('_') + QString::number(Job.Tick)),
-                      QStringLiteral(".txt"), text.toUtf8());
+                      QStringLiteral(".txt"), bytes.Take());
 }
 
 bool TLogCommander::WriteLogFile(const QString &Folder, const QString &Head, const QString &Tail,
@@ -517,6 +593,15 @@ void TLogUnit::DumpLog(const QString &Reason) {
   TLogJob job;
   job.Records = std::move(logRecords);
   job.Chars = std::move(fText);
+  if (!fNames.empty()) {
+    // Names are only ever added: the writer shares the latest copy until another one comes.
+    if (!fNamesShared || fNamesShared->size() != fNames.size())
+      fNamesShared = std::make_shared<const std::vector<QString>>(fNames);
+    job.Names = fNamesShared;
+  }
+  fLastNumbers = fNumbers.size();
+  job.Numbers = std::move(fNumbers);
+  fNumbers.clear();
   logRecords.clear();
   sizeRecords = 0;
   if (!MyCommander)
@@ -528,8 +613,7 @@ void TLogUnit::DumpLog(const QString &Reason) {
   MyCommander->Queue(std::move(job));
 }
 
-uint64_t TLogUnit::BeginRecord() {
-  const uint64_t now = platform::TickCount();
+uint64_t TLogUnit::BeginRecord(uint64_t now) {
   lastTaskTick = now;
   if (!logRecords.empty()) {
     if (sizeRecords > maxRAM)
@@ -540,8 +624,100 @@ uint64_t TLogUnit::BeginRecord() {
   if (logRecords.empty() && logRecords.capacity() < fLastRecords) {
     logRecords.reserve(fLastRecords);
     fText.Reserve(fLastText);
+    fNumbers.reserve(fLastNumbers);
   }
   return now;
+}
+
+int32_t TLogUnit::ReceivedName(const QString &Name) {
+  const auto known = fNameNumbers.constFind(Name);
+  if (known != fNameNumbers.constEnd())
+    return known.value();
+  for (QChar c : Name)
+    if (IsBreak(c.unicode()))
+      return -1;
+  const int32_t number = int32_t(fNames.size());
+  fNames.push_back(Name);
+  fNameNumbers.insert(Name, number);
+  return number;
+}
+
+namespace {
+inline qsizetype DecimalLength(int32_t Number) {
+  // From the bit length, without a loop: successive values have any length.
+  static constexpr uint32_t powers[] = {1,      10,      100,      1000,      10000,
+                                        100000, 1000000, 10000000, 100000000, 1000000000};
+  const uint32_t magnitude = Number < 0 ? uint32_t(0) - uint32_t(Number) : uint32_t(Number);
+  const int guess = ((32 - __builtin_clz(magnitude | 1)) * 1233) >> 12;
+  return qsizetype(Number < 0) + guess + ((magnitude | 1) >= powers[guess] ? 1 : 0);
+}
+} // namespace
+
+void TLogUnit::AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_t> &Indexes, int32_t Old,
+                           int32_t Value) {
+  if (!fActivated)
+    return;
+  const uint64_t tick = BeginRecord(std::max(Tick, lastTaskTick));
+  const qsizetype count = qsizetype(Indexes.size());
+  const TLogRecord record{tick, qsizetype(fNumbers.size()), TLogRecord::ReceivedTag(Name), count};
+  fNumbers.push_back(Old);
+  fNumbers.push_back(Value);
+  for (int32_t index : Indexes)
+    fNumbers.push_back(index);
+  if (!logRecords.empty()) {
+    const TLogRecord &last = logRecords.back();
+    const int32_t *numbers = fNumbers.data();
+    const bool repeat = last.Received() ? last.TagLength == record.TagLength && last.DataLength == count &&
+                                              std::equal(numbers + record.At, numbers + record.At + 2 + count,
+                                                         numbers + last.At)
+                                        : ReceivedEquals(record, last);
+    if (repeat) {
+      fNumbers.resize(size_t(record.At));
+      ++LogCloneRecordIterations;
+      LogCloneRecordLastTick = tick;
+      return;
+    }
+  }
+  FlushIterations();
+  // What the text "R" "<name> [<indexes>] <value>" counts.
+  qsizetype raw = 1 + fNames[size_t(Name)].size() + 4 + DecimalLength(Value) + (count > 0 ? count - 1 : 0);
+  for (int32_t index : Indexes)
+    raw += DecimalLength(index);
+  if (Old != Value)
+    raw += DecimalLength(Old) + 4;
+  Keep(record, raw);
+  // The records go to memory not touched for long: ask for it a few records ahead, so the stores do
+  // not wait for it.
+  __builtin_prefetch(logRecords.data() + logRecords.size() + 6, 1);
+  __builtin_prefetch(fNumbers.data() + fNumbers.size() + 48, 1);
+}
+
+void TLogUnit::PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Numbers) {
+  const int32_t old = Numbers[0], value = Numbers[1];
+  const int32_t *indexes = Numbers + 2;
+  Put(Text, Name);
+  Put(Text, u" [");
+  for (qsizetype i = 0; i < Record.DataLength; ++i) {
+    if (i > 0)
+      Text.Append(u",", 1);
+    PutSigned(Text, indexes[i]);
+  }
+  Put(Text, u"] ");
+  if (old != value) {
+    PutSigned(Text, old);
+    Put(Text, u" -> ");
+  }
+  PutSigned(Text, value);
+}
+
+bool TLogUnit::ReceivedEquals(const TLogRecord &Received, const TLogRecord &Text) {
+  const char16_t *chars = fText.Data();
+  if (Text.TagLength != 1 || chars[Text.At] != u'R')
+    return false;
+  fScratch.Truncate(0);
+  PutReceived(fScratch, Received, fNames[size_t(Received.Name())], fNumbers.data() + Received.At);
+  return fScratch.Size() == Text.DataLength &&
+         std::equal(fScratch.Data(), fScratch.Data() + fScratch.Size(), chars + Text.At + Text.TagLength);
 }
 
 void TLogUnit::EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
@@ -550,8 +726,10 @@ void TLogUnit::EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt) {
   if (!logRecords.empty()) {
     const TLogRecord &last = logRecords.back();
     const char16_t *chars = fText.Data();
-    if (last.TagLength == record.TagLength && last.DataLength == record.DataLength &&
-        std::equal(chars + record.At, chars + record.At + record.TagLength + record.DataLength, chars + last.At)) {
+    if (last.Received() ? ReceivedEquals(last, record)
+                       : last.TagLength == record.TagLength && last.DataLength == record.DataLength &&
+                             std::equal(chars + record.At, chars + record.At + record.TagLength + record.DataLength,
+                                        chars + last.At)) {
       fText.Truncate(At);
       ++LogCloneRecordIterations;
       LogCloneRecordLastTick = Tick;

@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
+
+#include "platform/Clock.h"
 
 class TLogUnit;
 struct TLogJob;
@@ -24,12 +27,18 @@ struct TLogFile {
 };
 
 // One record of a unit: its tick, and where its folded name (Tag) and value (Data, right after the
-// name) lie in the unit's text. The "[tick][tag][data]" line is only made when the dump is written.
+// name) lie in the unit's text. A received value keeps its parts instead (TagLength below 0): the name's
+// number in the unit, and from At in the unit's numbers the old value, the new one and DataLength
+// indexes. The "[tick][tag][data]" line is only made when the dump is written.
 struct TLogRecord {
   uint64_t Tick = 0;
   qsizetype At = 0;
   qsizetype TagLength = 0;
   qsizetype DataLength = 0;
+
+  bool Received() const { return TagLength < 0; }
+  int32_t Name() const { return int32_t(-1 - TagLength); }
+  static qsizetype ReceivedTag(int32_t Name) { return -1 - qsizetype(Name); }
 };
 
 // The names and values of a unit's records, one after the other: a plain growing buffer, so adding a
@@ -158,6 +167,13 @@ public:
   // AddToLog with the value given in pieces that are joined (texts, integers in decimal, integer lists
   // joined by commas), so a busy caller builds no text of its own.
   template <typename... Pieces> void AddToLogParts(QStringView Name, const Pieces &...Value);
+  // The number a variable's name has in AddReceived; -1 for a name with line breaks (such a record goes
+  // through AddToLogParts).
+  int32_t ReceivedName(const QString &Name);
+  // The record "R" "<name> [<indexes>] <Value>", with "<Old> -> " before Value when they differ, kept in
+  // its parts and made into text only when written. Tick is the caller's reading of the clock for this
+  // moment (never taken earlier than the latest record).
+  void AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_t> &Indexes, int32_t Old, int32_t Value);
   void DumpLog(const QString &Reason);
 
 private:
@@ -178,7 +194,12 @@ private:
   static void PutUnsigned(TLogText &Text, uint64_t Number);
 
   // The tick of the record about to be added, after the limits were tested against the held records.
-  uint64_t BeginRecord();
+  uint64_t BeginRecord() { return BeginRecord(platform::TickCount()); }
+  uint64_t BeginRecord(uint64_t Now);
+  // The text of a received record's value.
+  static void PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Numbers);
+  // Whether Record (a received one) reads as the text record Text.
+  bool ReceivedEquals(const TLogRecord &Received, const TLogRecord &Text);
   // The record whose name starts at At and value at ValueAt, up to the end of the text: a repeat of the
   // latest one, or kept.
   void EndRecord(uint64_t Tick, qsizetype At, qsizetype ValueAt);
@@ -198,8 +219,14 @@ private:
   uint32_t maxDumpTime;
   std::vector<TLogRecord> logRecords; // oldest first
   TLogText fText;                     // the names and values of logRecords
+  std::vector<int32_t> fNumbers;      // the values and indexes of the received records
+  std::vector<QString> fNames;        // of the received records, by number
+  QHash<QString, int32_t> fNameNumbers;
+  std::shared_ptr<const std::vector<QString>> fNamesShared; // fNames as the latest dump took them
+  TLogText fScratch;
   size_t fLastRecords = 0;            // of the latest dump: the next one is likely as large
   qsizetype fLastText = 0;
+  size_t fLastNumbers = 0;
   int64_t sizeRecords = 0;
   uint64_t firstTickRecords = 0;
   uint64_t lastTickRecords = 0;

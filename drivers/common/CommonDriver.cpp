@@ -86,7 +86,7 @@ void TCommonDriver::SendBufferVar() {
   }
 }
 
-void TCommonDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic,
+void TCommonDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
                                                           int32_t Value, const TIndexList &Indexes) {
   if (!fCommandHistory.empty() && flistVariables[size_t(fCommandHistory.front().varNumber)]->Answer() == Mnemonic)
     fCommandHistory.pop_front();

@@ -54,7 +54,7 @@ public:
   bool CheckQueryAllVarsDone() override;
   void SendConnectionRequest() override;
   void SendQueryAllVars() override;
-  void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, const QString &Mnemonic, int32_t Value,
+  void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic, int32_t Value,
                                              const TIndexList &Indexes) override;
   void OnTimerUpdate() override;
   void SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16_t Value) override;

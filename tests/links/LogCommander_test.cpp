@@ -622,4 +622,98 @@ TEST_F(LogTest, ValueInPiecesIsTheSameRecordAsItsText) {
   log->DeleteLogUnit(unit);
 }
 
+// A received value kept in parts writes the bytes its text would: the same file, the same repeats (also
+// against a text record that reads the same), the same byte count and the same dump by memory.
+TEST_F(LogTest, ReceivedRecordsWriteWhatTheirTextWould) {
+  struct Received {
+    QString name;
+    std::vector<int32_t> indexes;
+    int32_t old, value;
+  };
+  const QString odd = QString::fromUtf8("Voix \xC3\xA9\xF0\x9D\x84\x9E") + QChar(0xD800); // and a lone surrogate
+  const std::vector<Received> steps = {
+      {"VOLUME", {3, -1, 12}, 7, 7},  {"VOLUME", {3, -1, 12}, 7, 7},  {"VOLUME", {3, -1, 12}, 6, 7},
+      {"LEVEL", {}, 0, 65535},        {"LEVEL", {}, 65535, INT32_MIN}, {odd, {INT32_MAX}, 1, 1},
+      {odd, {INT32_MAX}, 1, 1},       {"LEVEL", {}, 0, 65535},        {"LEVEL", {}, 0, 65535},
+  };
+  // Texts between them: "R" ones equal to the received record before or after, and others.
+  const auto run = [&](TLogUnit *unit, bool parts) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Received &r = steps[i];
+      const int32_t number = unit->ReceivedName(r.name);
+      ASSERT_GE(number, 0);
+      if (parts)
+        unit->AddReceived(platform::TickCount(), number, r.indexes, r.old, r.value);
+      else if (r.old == r.value)
+        unit->AddToLogParts(u"R", r.name, u" [", r.indexes, u"] ", r.value);
+      else
+        unit->AddToLogParts(u"R", r.name, u" [", r.indexes, u"] ", r.old, u" -> ", r.value);
+      if (i == 3)
+        unit->AddToLog("R", "LEVEL [] 0 -> 65535");
+      if (i == 5)
+        unit->AddToLog("Q", "x");
+      if (i == 6)
+        unit->AddToLog("R", "LEVEL [] 0 -> 65535");
+      fClock.Advance(1);
+    }
+    unit->DumpLog("end");
+  };
+  std::vector<QByteArray> files;
+  const uint64_t start = fClock.Now();
+  for (bool parts : {false, true}) {
+    fClock.Set(start);
+    const QString folder = Base() + (parts ? "/parts" : "/text");
+    TLogCommander log(true, folder, kQuota, kRam, kSpan);
+    TLogUnit *unit = log.CreateLogUnit("S", true);
+    run(unit, parts);
+    const QStringList names = LogNames(log, folder);
+    ASSERT_EQ(names.size(), 1);
+    files.push_back(ReadAll(folder + "/" + names.first()));
+    log.DeleteLogUnit(unit);
+  }
+  EXPECT_EQ(files[1], files[0]);
+  EXPECT_TRUE(files[0].contains("[Iterations][2]")) << files[0].toStdString();
+
+  // A name with a line break has no number: it goes as text, folded.
+  TLogCommander log(true, Base() + "/breaks", kQuota, kRam, kSpan);
+  TLogUnit *unit = log.CreateLogUnit("S", true);
+  EXPECT_EQ(unit->ReceivedName("A\r\nB"), -1);
+  log.DeleteLogUnit(unit);
+
+  // The memory limit dumps before the same record: 1 + 5 + 4 + 1 + 8 = 19 bytes for "LEVEL [] 5".
+  for (bool parts : {false, true}) {
+    const QString folder = Base() + (parts ? "/ram_parts" : "/ram_text");
+    TLogCommander small(true, folder, kQuota, 38, kSpan);
+    TLogUnit *u = small.CreateLogUnit("S", true);
+    const int32_t level = u->ReceivedName("LEVEL");
+    const auto add = [&](int32_t v) {
+      if (parts)
+        u->AddReceived(platform::TickCount(), level, {}, v, v);
+      else
+        u->AddToLogParts(u"R", QString("LEVEL"), u" [", std::vector<int32_t>{}, u"] ", v);
+    };
+    add(5);
+    add(6);
+    add(7); // 38 held is not above the limit
+    EXPECT_TRUE(LogNames(small, folder).isEmpty()) << parts;
+    add(8);
+    EXPECT_EQ(LogNames(small, folder).size(), 1) << parts;
+    small.DeleteLogUnit(u);
+  }
+}
+
+// A caller's tick earlier than the latest record's is taken as the latest one's.
+TEST_F(LogTest, AReceivedRecordNeverGoesBackInTime) {
+  auto log = Commander();
+  TLogUnit *unit = log->CreateLogUnit("S", true);
+  unit->AddToLog("Q", "x");
+  unit->AddReceived(platform::TickCount() - 500, unit->ReceivedName("LEVEL"), {}, 1, 2);
+  unit->DumpLog("end");
+  const auto lines = WithoutBlock(OnlyDump(*log, Base()));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].tick, lines[0].tick);
+  EXPECT_EQ(lines[1].data, "LEVEL [] 1 -> 2");
+  log->DeleteLogUnit(unit);
+}
+
 } // namespace
