@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/SplitFloor.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -118,24 +120,7 @@ void BM_ReplyLinesSplitOnly(benchmark::State &state) {
   const QByteArray bytes = Replies();
   QByteArray pending;
   for (auto _ : state) {
-    int64_t lines = 0;
-    for (qsizetype at = 0; at < bytes.size(); at += kChunk) {
-      pending.append(bytes.constData() + at, std::min<qsizetype>(kChunk, bytes.size() - at));
-      const char *p = pending.constData();
-      const char *end = p + pending.size();
-      const char *start = p;
-      while (const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)))) {
-        if (cr + 1 >= end)
-          break;
-        p = cr + 1;
-        if (*p == '\n') {
-          benchmark::DoNotOptimize(start);
-          ++lines;
-          start = ++p;
-        }
-      }
-      pending.remove(0, start - pending.constData());
-    }
+    const int64_t lines = SplitAtCrLf(bytes, kChunk, pending);
     benchmark::DoNotOptimize(lines);
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
