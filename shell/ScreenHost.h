@@ -9,8 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "shell/Form.h"
+
 class TFormRegistry;
-class TobForm;
 
 class TScreenHost : public QWidget {
   Q_OBJECT
