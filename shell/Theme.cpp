@@ -66,7 +66,8 @@ TTheme::TTheme(TScreenHost *Host, TSplashScreen *Splash)
   look.Shape.Bevel.Light = ColorFromBGR(16760767);
   look.Shape.Bevel.Shadow = ColorFromBGR(10382187);
   look.Shape.Brush = ColorFromBGR(16744319);
-  look.Shape.Transparent = true;
+  // Transparent round the shape; the face itself is drawn.
+  look.Shape.Transparent = false;
   fBtnTheme->SetLook(look);
 
   gTheme = this;

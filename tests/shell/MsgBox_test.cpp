@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "shell/ProgressBar.h"
+#include "shell/Theme.h"
 #include "tests/shell/ShellTestSupport.h"
 
 using namespace shelltest;
@@ -11,6 +12,8 @@ using namespace shelltest;
 namespace {
 
 struct MsgBoxTest : Screen {
+  // The boxes take the theme's pictures and button look.
+  TTheme theme{host.get()};
   TobForm *NewForm(const QString &Name) {
     auto *form = new TobForm(Name, host.get());
     form->SetCoreVars(Hub());
@@ -107,7 +110,13 @@ TEST_F(MsgBoxTest, BoxTable) {
         }
         for (int n = 0; n < buttons; ++n) {
           TobMsgBox modal(host.get(), Hub());
-          QTimer::singleShot(0, host.get(), [&] { Click(n == 0 ? modal.BtnYes() : modal.BtnNo()); });
+          QTimer::singleShot(0, host.get(), [&] {
+            if (n == 0 && text == shortText)
+              Screenshot(QString("box-%1-type%2")
+                             .arg(QString(c.Name).replace(QRegularExpression("[^A-Za-z]+"), "-"))
+                             .arg(type));
+            Click(n == 0 ? modal.BtnYes() : modal.BtnNo());
+          });
           int32_t want = n == 0 ? (c.Ctrls.Contains(amcOk) ? mrOk : mrYes)
                                 : (c.Ctrls.Contains(amcCancel) ? mrCancel : mrNo);
           // The close turns OK into Yes and Cancel into No when those are asked too.
@@ -117,8 +126,6 @@ TEST_F(MsgBoxTest, BoxTable) {
             want = mrNo;
           EXPECT_EQ(modal.ShowDialog(text, kTypes[type], c.Ctrls), want);
         }
-        if (text == shortText)
-          Screenshot(QString("box-%1-type%2").arg(QString(c.Name).replace(QRegularExpression("[^A-Za-z]+"), "-")).arg(type));
       }
 }
 
