@@ -27,8 +27,8 @@ QPixmap Blank(QSize Size) {
   return pm;
 }
 
-// A round mark: the radio items, off and on.
-QPixmap RadioMark(QSize Size, bool On) {
+// The radio items (round) and the check boxes (square), off and on.
+QPixmap MarkBox(QSize Size, bool Round, bool On) {
   QPixmap pm = Blank(Size);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -36,25 +36,17 @@ QPixmap RadioMark(QSize Size, bool On) {
   const QRect r(2, 2, d, d);
   p.setPen(QPen(QColor(64, 64, 64), 2));
   p.setBrush(QColor(240, 240, 240));
-  p.drawEllipse(r);
-  if (On) {
+  if (Round)
+    p.drawEllipse(r);
+  else
+    p.drawRoundedRect(r, 3, 3);
+  if (!On)
+    return pm;
+  if (Round) {
     p.setPen(Qt::NoPen);
     p.setBrush(kBlue);
     p.drawEllipse(r.adjusted(5, 5, -5, -5));
-  }
-  return pm;
-}
-
-QPixmap CheckMark(QSize Size, bool On) {
-  QPixmap pm = Blank(Size);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const int d = std::min(Size.width(), Size.height()) - 4;
-  const QRect r(2, 2, d, d);
-  p.setPen(QPen(QColor(64, 64, 64), 2));
-  p.setBrush(QColor(240, 240, 240));
-  p.drawRoundedRect(r, 3, 3);
-  if (On) {
+  } else {
     p.setPen(QPen(kBlue, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath tick;
     tick.moveTo(r.left() + d * 0.2, r.top() + d * 0.55);
@@ -204,11 +196,10 @@ const TPictureSet &PictureSet(int Index) { return kSets[size_t(Index)]; }
 void FillPictureLibrary(TImageList &List) {
   List.Clear();
   List.SetListCount(PictureSetCount);
-  const QSize radio(24, 24);
-  for (bool on : {false, true})
-    List.Add(0, RadioMark(radio, on));
-  for (bool on : {false, true})
-    List.Add(1, CheckMark({32, 32}, on));
+  for (bool on : {false, true}) {
+    List.Add(0, MarkBox({24, 24}, true, on));
+    List.Add(1, MarkBox({32, 32}, false, on));
+  }
   for (int type = 0; type < 4; ++type)
     List.Add(2, MessagePicture(kSets[2].Cell, type));
   for (int d : {0, 1, 2})

@@ -149,3 +149,23 @@ TEST(CursorCounter, BlankBelowZero) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramForms, TheMainWindowFadesItsStatusEach25MsAndShowsTheClockEach75Ms) {
+  Make();
+  TMain *main = program.Main;
+  main->SetCoreVars(main->Dispatch()->CoreVars());
+  main->Status()->AddMessage("User : Administrator", sdtNormal);
+  const TStatusBackgroundGradient before = main->Status()->Gradient();
+  main->OnExternalTimerUpdate(nullptr, 75);
+  EXPECT_EQ(main->Status()->Gradient(), before) << "the 75 ms tick leaves the fade";
+  EXPECT_NE(main->Menu()->dtClock()->title(), "00:00:00");
+  main->OnInternalTimerUpdate(nullptr, 25);
+  EXPECT_NE(main->Status()->Gradient(), before);
+  EXPECT_TRUE(main->isEnabled()) << "and the form base's rule";
+  EXPECT_TRUE(main->Menu()->dtConnectStatus()->isHidden());
+  EXPECT_TRUE(main->Menu()->dtTakeStatus()->isHidden());
+}
+
+} // namespace
