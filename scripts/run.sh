@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Vek36 and starts it on a local data folder, build/data/. The INI file beside the program is
+# Builds Vek36 and starts it on a local data folder, build/data/, in its window (offscreen when there is
+# no display). The INI file beside the program is
 # written when missing: off the console, the data folder, and the keyboard's serial port only when
 # VEK36_KEYBOARD_PORT names one.
 set -euo pipefail
@@ -19,5 +20,9 @@ if [ ! -f "$ini" ]; then
       printf '[COM]\nPort=%s\n' "$VEK36_KEYBOARD_PORT"
     fi
   } >"$ini"
+fi
+# Without a display the window is drawn offscreen.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  export QT_QPA_PLATFORM=offscreen
 fi
 exec "$build/app/Vek36" "$@"

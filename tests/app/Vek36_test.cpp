@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -37,13 +38,22 @@ struct Program : testing::Test {
               dir.filePath("no-keyboard").toUtf8() + "\n");
   }
 
-  std::unique_ptr<QProcess> Start() {
+  // The program on the offscreen platform; with Hook, the hooked build in its place, beside the same INI
+  // ("answer" presses Return on every box through the window).
+  std::unique_ptr<QProcess> Start(const QString &Hook = QString()) {
+    if (!Hook.isEmpty() && !fHooked) {
+      QFile::remove(program);
+      EXPECT_TRUE(QFile::copy(VEK36_HOOKED, program));
+      fHooked = true;
+    }
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime);
+    if (!Hook.isEmpty())
+      env.insert("VEK36_TEST_HOOK", Hook);
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(dir.path());
-    process->start(program, {});
+    process->start(program, {"-platform", "offscreen"});
     EXPECT_TRUE(process->waitForStarted(5000));
     return process;
   }
@@ -82,6 +92,8 @@ struct Program : testing::Test {
     return true;
   }
 
+  bool fHooked = false;
+
   bool LockFree() {
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     platform::SingleInstance lock;
@@ -99,13 +111,15 @@ TEST_F(Program, AFirstStartASecondOneAndAnInterrupt) {
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second->exitCode(), 0);
   EXPECT_TRUE(second->readAllStandardError().isEmpty()) << "and silently";
+  EXPECT_TRUE(second->readAllStandardOutput().isEmpty());
   EXPECT_EQ(first->state(), QProcess::Running);
 
+  // The first copy waits on its fatal keyboard box; an interrupt ends that wait and the program.
   int status = -2;
   ASSERT_TRUE(Stop(*first, SIGINT, status));
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(LockFree());
-  EXPECT_TRUE(first->readAllStandardError().contains("Fatal Error: No keyboard communication"));
+  EXPECT_FALSE(first->readAllStandardError().contains("Fatal Error")) << "the box is on the screen, not printed";
   TobUserList users;
   ASSERT_TRUE(users.LoadFromFile(data + "Users.xml"));
   ASSERT_EQ(users.Count(), 1);
@@ -117,13 +131,13 @@ TEST_F(Program, AFirstStartASecondOneAndAnInterrupt) {
 TEST_F(Program, AKilledCopyBlocksNoStartAndTermEndsCleanly) {
   const uint16_t port = WriteSetup(ctTCP);
   peers::RemoteControlPeer peer;
-  std::unique_ptr<QProcess> first = Start();
+  std::unique_ptr<QProcess> first = Start("answer");
   ASSERT_TRUE(WaitFor([&] { return peer.ConnectTcp(port, 200); }));
   peer.DisconnectTcp();
   int status = -2;
   ASSERT_TRUE(Stop(*first, SIGKILL, status));
   EXPECT_TRUE(QFile::exists(runtime + "/mutexVEK36")) << "the killed copy left its lock file";
-  std::unique_ptr<QProcess> next = Start();
+  std::unique_ptr<QProcess> next = Start("answer");
   ASSERT_TRUE(WaitFor([&] { return peer.ConnectTcp(port, 200); })) << "the next start runs";
   EXPECT_EQ(next->state(), QProcess::Running);
   ASSERT_TRUE(Stop(*next, SIGTERM, status));
@@ -147,9 +161,10 @@ void ExpectAnswers(peers::RemoteControlPeer &Peer, const std::function<void(cons
   }
 }
 
+// The fatal keyboard box is answered with Return through the window; the server starts after it.
 TEST_F(Program, TheServerAnswersOverTcpWithoutAKeyboard) {
   const uint16_t port = WriteSetup(ctTCP);
-  std::unique_ptr<QProcess> process = Start();
+  std::unique_ptr<QProcess> process = Start("answer");
   peers::RemoteControlPeer peer;
   ASSERT_TRUE(WaitFor([&] { return peer.ConnectTcp(port, 200); }));
   ExpectAnswers(peer, [&](const QByteArray &Text) { peer.SendTcp(Text); });
@@ -162,7 +177,7 @@ TEST_F(Program, TheServerAnswersOverUdp) {
   peers::RemoteControlPeer peer;
   const uint16_t port = WriteSetup(ctUDP, peer.UdpPort());
   peer.SetUdpServerPort(port);
-  std::unique_ptr<QProcess> process = Start();
+  std::unique_ptr<QProcess> process = Start("answer");
   ASSERT_TRUE(WaitFor([&] {
     peer.SendUdp("?");
     return peer.WaitForLines(1, 200);
@@ -172,6 +187,27 @@ TEST_F(Program, TheServerAnswersOverUdp) {
   int status = -2;
   ASSERT_TRUE(Stop(*process, SIGINT, status));
   EXPECT_EQ(status, 0);
+}
+
+TEST_F(Program, AFailureWhileTheFormsAreMadeDumpsEveryLogUnit) {
+  TobSetup setup;
+  setup.SetLogActivated(true);
+  QDir().mkpath(data);
+  ASSERT_TRUE(setup.SaveToFile(data + "Setup.xml"));
+  std::unique_ptr<QProcess> process = Start("throw:5");
+  ASSERT_TRUE(process->waitForFinished(30000));
+  EXPECT_EQ(process->exitCode(), 1);
+  QStringList files;
+  QDirIterator it(data, {"Log_*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext())
+    files << it.next();
+  ASSERT_GE(files.size(), 2) << "one file per log unit";
+  for (const QString &name : files) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Exception : hook at form 5")) << name.toStdString();
+  }
+  EXPECT_TRUE(LockFree());
 }
 
 TEST_F(Program, HashPasswordMakesTheTwoBuildSettings) {

@@ -1,0 +1,171 @@
+#include "shell/Theme.h"
+
+#include "shell/Artwork.h"
+#include "shell/Frame.h"
+#include "shell/FrmMenu.h"
+#include "shell/Status.h"
+#include "shell/Main.h"
+#include "shell/ProgressBar.h"
+#include "shell/Startup.h"
+#include "tests/shell/ShellTestSupport.h"
+
+using namespace shelltest;
+
+namespace {
+
+// A form that records the order of its look setters.
+struct RecordingForm : TobForm {
+  using TobForm::TobForm;
+  QStringList calls;
+  void SetImageList(TImageList *L) override { calls << "ImageList"; TobForm::SetImageList(L); }
+  void SetParentFont(bool B) override { calls << QString("ParentFont %1").arg(B); TobForm::SetParentFont(B); }
+  void SetFont(const QFont &F) override { calls << "Font"; TobForm::SetFont(F); }
+  void SetShadow(const TFormShadow &S) override { calls << "Shadow"; TobForm::SetShadow(S); }
+  void SetBevel(const TBevel &B) override { calls << "Bevel"; TobForm::SetBevel(B); }
+  void SetFillObject(const TFillObject &F) override { calls << "FillObject"; TobForm::SetFillObject(F); }
+  void SetImageForm(TImageForm *I) override { calls << "ImageForm"; TobForm::SetImageForm(I); }
+  void SetFont3D(const TFontFX &S) override { calls << "Font3D"; TobForm::SetFont3D(S); }
+  void SetFontFX(const TFontFX &E) override { calls << "FontFX"; TobForm::SetFontFX(E); }
+  void SetButtonLook(const TShapeButton *B) override { calls << "ButtonLook"; TobForm::SetButtonLook(B); }
+};
+
+TEST_F(Screen, ApplyFormCallsTheElevenSettersInOrderAndDressesWhatTheFormOwns) {
+  TTheme theme(host.get());
+  auto *form = new RecordingForm("F", host.get());
+  auto *frame = new TobFrame("Page", form->Background());
+  auto *button = new TobButton(frame);
+  auto *label = new TSimpleLabel(form->Background());
+  theme.ApplyForm(form);
+  EXPECT_EQ(form->calls, QStringList({"ImageList", "ParentFont 1", "Font", "ParentFont 0", "Shadow", "Bevel",
+                                      "FillObject", "ImageForm", "Font3D", "FontFX", "ButtonLook"}));
+  EXPECT_EQ(form->font().family(), "Arial");
+  EXPECT_EQ(form->font().pixelSize(), 21);
+  EXPECT_EQ(form->FormShadow().Color, ColorFromBGR(5920345));
+  EXPECT_FALSE(form->FormShadow().Enabled) << "copied, then its own shadow off";
+  EXPECT_EQ(form->Bevel(), nullptr) << "only pop-ups take the bevel";
+  EXPECT_EQ(form->Background()->Color(), ColorFromBGR(13819102));
+  EXPECT_EQ(frame->ImageList(), &theme.ImgList());
+  EXPECT_EQ(frame->Background()->Color(), ColorFromBGR(13819102));
+  EXPECT_EQ(button->Look().Colors.Up, ColorFromBGR(16741749));
+  EXPECT_EQ(button->Look().Colors.Disabled, ColorFromBGR(12759473));
+  EXPECT_EQ(label->Font3D().Style, fxShadow);
+  EXPECT_EQ(form->ImageForm(), &theme.ImgForm());
+}
+
+TEST(Artwork, SixteenSetsWithTheirCellsAndTheNamedBackgrounds) {
+  TImageList list;
+  FillPictureLibrary(list);
+  ASSERT_EQ(list.ListCount(), 16);
+  const char *names[16] = {"RadioButtons", "CheckBox", "MessageBox", "ComboArrow", "ArrowScrollBox", "TunerCoder",
+                           "VarioNumber", "Misc", "IconTransitions", "IconTransitionsSmall",
+                           "IconTransitionsSmallDark", "IconQuadLayouts", "IconQuadLayoutsBlue", "IconClone",
+                           "IconCloneBlue", "IconConnection"};
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_STREQ(PictureSet(i).Description, names[i]);
+    EXPECT_GT(list.Count(i), 0) << names[i];
+  }
+  EXPECT_EQ(PictureSet(2).Cell, QSize(64, 64));
+  EXPECT_EQ(list.Count(2), 4) << "one picture per message type";
+  EXPECT_EQ(list.Image(2, 3).size(), QSize(64, 64));
+  EXPECT_EQ(LoadBitmapResource("SplashScreen_Background").size(), QSize(800, 480));
+  EXPECT_EQ(LoadBitmapResource("Home_Background").size(), QSize(800, 480));
+  EXPECT_EQ(LoadBitmapResource("Menu_Background").size(), QSize(800, 60));
+  EXPECT_TRUE(LoadBitmapResource("Missing_Background").isNull());
+}
+
+struct ProgramForms : Screen {
+  TProgramForms program;
+  void Make(const TStartHooks &Hooks = {}) { program = CreateProgramForms(*host, folder.ini, Hooks); }
+};
+
+TEST_F(ProgramForms, ApplyToAllMeetsTheFormsInTheTablesOrder) {
+  QStringList made;
+  Make({nullptr, [&](int, QWidget *Form) { made << Form->objectName(); }, nullptr});
+  ASSERT_EQ(made.size(), 27);
+  for (int i = 0; i < 27; ++i)
+    EXPECT_EQ(made[i], ProgramFormNames[size_t(i)]);
+  EXPECT_EQ(forms.Count(), 25) << "the splash and the theme are no forms";
+  EXPECT_EQ(dynamic_cast<QWidget *>(forms.Item(0)), program.Main);
+  EXPECT_EQ(dynamic_cast<QWidget *>(forms.Item(24))->objectName(), "CaptureSettings");
+
+  // A form activated before the theme was applied is dressed then.
+  TobForm *logOn = qobject_cast<TobForm *>(program.All[4]);
+  ASSERT_EQ(logOn->ImageForm(), nullptr);
+  logOn->show();
+  EXPECT_EQ(logOn->ImageForm(), &program.Theme->ImgForm());
+  logOn->hide();
+
+  int lastPosition = -1;
+  QObject watcher;
+  program.Theme->ApplyToAll();
+  EXPECT_EQ(program.SplashScreen->ProgressBar()->GetMax(), 27);
+  EXPECT_EQ(program.SplashScreen->ProgressBar()->GetPosition(), 26);
+  lastPosition = program.SplashScreen->ProgressBar()->GetPosition();
+  EXPECT_EQ(lastPosition, 26);
+  for (QWidget *w : program.All)
+    if (auto *form = qobject_cast<TobForm *>(w))
+      EXPECT_EQ(form->ImageForm(), &program.Theme->ImgForm()) << form->objectName().toStdString();
+}
+
+TEST_F(ProgramForms, SplashHomeAndTheCursorRule) {
+  ShowHost();
+  Make();
+  const int before = TCursorCounter::Count();
+  program.SplashScreen->show();
+  EXPECT_EQ(TCursorCounter::Count(), before + 1) << "a desk computer with a hub shows the cursor";
+  EXPECT_FALSE(program.SplashScreen->Picture().isNull());
+  EXPECT_EQ(program.SplashScreen->ProgressBar()->geometry(), QRect(200, 380, 400, 20));
+  program.Theme->ApplyToAll();
+  Screenshot("splash");
+  program.SplashScreen->hide();
+  program.Main->show();
+  QCoreApplication::processEvents();
+  Screenshot("home");
+  EXPECT_EQ(host->ActiveForm(), program.Main);
+  EXPECT_EQ(program.Main->Menu()->Btn0()->Caption(), "Users");
+  EXPECT_EQ(program.Main->Menu()->Btn1()->Caption(), "Shows");
+  EXPECT_EQ(program.Main->Menu()->Btn2()->Caption(), "System");
+  EXPECT_EQ(program.Main->Status()->geometry(), QRect(0, 450, 800, 30));
+}
+
+TEST(CursorCounter, BlankBelowZero) {
+  const int start = TCursorCounter::Count();
+  while (TCursorCounter::Count() > 0)
+    TCursorCounter::ShowCursor(false);
+  while (TCursorCounter::Count() < 0)
+    TCursorCounter::ShowCursor(true);
+  EXPECT_FALSE(TCursorCounter::Blank());
+  EXPECT_EQ(TCursorCounter::ShowCursor(false), -1);
+  EXPECT_TRUE(TCursorCounter::Blank());
+  EXPECT_EQ(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+            Qt::BlankCursor);
+  EXPECT_EQ(TCursorCounter::ShowCursor(false), -2);
+  EXPECT_EQ(TCursorCounter::ShowCursor(true), -1);
+  EXPECT_TRUE(TCursorCounter::Blank()) << "a counter, not a switch";
+  EXPECT_EQ(TCursorCounter::ShowCursor(true), 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  while (TCursorCounter::Count() < start)
+    TCursorCounter::ShowCursor(true);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramForms, TheMainWindowFadesItsStatusEach25MsAndShowsTheClockEach75Ms) {
+  Make();
+  TMain *main = program.Main;
+  main->SetCoreVars(main->Dispatch()->CoreVars());
+  main->Status()->AddMessage("User : Administrator", sdtNormal);
+  const TStatusBackgroundGradient before = main->Status()->Gradient();
+  main->OnExternalTimerUpdate(nullptr, 75);
+  EXPECT_EQ(main->Status()->Gradient(), before) << "the 75 ms tick leaves the fade";
+  EXPECT_NE(main->Menu()->dtClock()->title(), "00:00:00");
+  main->OnInternalTimerUpdate(nullptr, 25);
+  EXPECT_NE(main->Status()->Gradient(), before);
+  EXPECT_TRUE(main->isEnabled()) << "and the form base's rule";
+  EXPECT_TRUE(main->Menu()->dtConnectStatus()->isHidden());
+  EXPECT_TRUE(main->Menu()->dtTakeStatus()->isHidden());
+}
+
+} // namespace
