@@ -158,9 +158,10 @@ TEST_F(ProgramForms, TheMainWindowFadesItsStatusEach25MsAndShowsTheClockEach75Ms
   main->SetCoreVars(main->Dispatch()->CoreVars());
   main->Status()->AddMessage("User : Administrator", sdtNormal);
   const TStatusBackgroundGradient before = main->Status()->Gradient();
+  main->Menu()->dtClock()->SetTitle(QStringLiteral("--:--:--"));
   main->OnExternalTimerUpdate(nullptr, 75);
   EXPECT_EQ(main->Status()->Gradient(), before) << "the 75 ms tick leaves the fade";
-  EXPECT_NE(main->Menu()->dtClock()->title(), "00:00:00");
+  EXPECT_NE(main->Menu()->dtClock()->title(), "--:--:--") << "the clock was set";
   main->OnInternalTimerUpdate(nullptr, 25);
   EXPECT_NE(main->Status()->Gradient(), before);
   EXPECT_TRUE(main->isEnabled()) << "and the form base's rule";
