@@ -147,6 +147,11 @@ QString ReadString(const platform::XmlNode &Node, const char *Key, const QString
 bool ReadBool(const platform::XmlNode &Node, const char *Key, bool Default);
 int32_t ReadInt(const platform::XmlNode &Node, const char *Key, int32_t Default);
 uint32_t ReadUInt(const platform::XmlNode &Node, const char *Key, uint32_t Default);
+// The same for a key's element already found; a null node is a missing key.
+QString StringOf(const platform::XmlNode &Key, const QString &Default);
+bool BoolOf(const platform::XmlNode &Key, bool Default);
+int32_t IntOf(const platform::XmlNode &Key, int32_t Default);
+uint32_t UIntOf(const platform::XmlNode &Key, uint32_t Default);
 // An enumeration stored by value name; names match in any letter case, like the Boolean words.
 template <VEKEnumeration E> E ReadEnum(const platform::XmlNode &Node, const char *Key, E Default) {
   QString text;
