@@ -263,8 +263,12 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
     return false;
   ++S;
   for (int p = 1; p < TobElement::kCompactPieces; ++p) {
-    const bool negative = *S == '-';
-    S += negative;
+    // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
+    bool negative = false;
+    if (__builtin_expect(*S == '-', 0)) {
+      negative = true;
+      ++S;
+    }
     const char *const digits = S;
     uint32_t v = 0;
     for (uint32_t d; (d = uint32_t(uint8_t(*S)) - '0') < 10; ++S)
