@@ -549,9 +549,12 @@ bool IsValidUtf8(const char *Data, qsizetype Size) {
   const auto *s = reinterpret_cast<const unsigned char *>(Data);
   qsizetype i = 0;
   while (i < Size) {
-    // Runs of ASCII, eight bytes at a time: most of a list file.
-    uint64_t word;
-    while (Size - i >= 8 && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ull) == 0))
+    // Runs of ASCII, 32 and then eight bytes at a time: most of a list file.
+    uint64_t word[4];
+    while (Size - i >= 32 &&
+           (std::memcpy(word, s + i, 32), ((word[0] | word[1] | word[2] | word[3]) & 0x8080808080808080ull) == 0))
+      i += 32;
+    while (Size - i >= 8 && (std::memcpy(word, s + i, 8), (word[0] & 0x8080808080808080ull) == 0))
       i += 8;
     if (i >= Size)
       break;
