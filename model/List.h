@@ -1,6 +1,7 @@
 // The persistent lists of the show model and the core, and their list files: document element "VEK36",
 // one list element, and one "Item<n>" child per item holding one child element per field.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,8 @@ public:
   bool ItemIndexInBoundaries() const { return fItemIndex >= 0 && fItemIndex < Count(); }
   TobListItem *GetItem(int Index) const;
   int IndexOf(const TobListItem *Item) const;
+  // Room for Count items without growing, for a reader that knows how many it adds.
+  void Reserve(int Count) { fItems.reserve(size_t(std::max(Count, 0))); }
 
   // Reads an already parsed list file into the list, as LoadFromFile does after parsing.
   bool LoadFromDocument(const platform::XmlDocument &Document);

@@ -145,6 +145,7 @@ void TobPreset::ReadObject(const XmlNode &Node) {
     if (count < 0 || count > int(kElementIdCount - used.count()))
       count = 0;
     TobElementList *list = GetElementList(type);
+    list->Reserve(count);
     for (int32_t i = 0; i < count; ++i) {
       while (nextId < kElementIdCount && used.test(size_t(nextId)))
         ++nextId;
