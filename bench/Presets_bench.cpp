@@ -6,6 +6,8 @@
 #include "model/Screen.h"
 #include "platform/XmlDocument.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,6 +73,24 @@ void BM_PresetsLoad(benchmark::State &state) {
   state.counters["elements"] = double(list.GetItem(63)->PIPList()->Count() + list.GetItem(63)->LogoList()->Count());
 }
 BENCHMARK(BM_PresetsLoad)->Unit(benchmark::kMillisecond);
+
+// The same load into a new list each time, as a screen's start does; building and freeing the list are
+// not timed.
+void BM_PresetsLoadFresh(benchmark::State &state) {
+  PresetsFile &file = File();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto list = std::make_unique<TobPresetList>(aptMemory, 64);
+    state.ResumeTiming();
+    const bool ok = list->LoadFromFile(file.path);
+    benchmark::DoNotOptimize(ok);
+    state.PauseTiming();
+    list.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * file.bytes.size());
+}
+BENCHMARK(BM_PresetsLoadFresh)->Unit(benchmark::kMillisecond);
 
 void BM_PresetsSave(benchmark::State &state) {
   PresetsFile &file = File();

@@ -208,8 +208,8 @@ namespace {
 void ParsePiece(QStringView Piece, int At, TobElement::TCompactNumbers &Numbers) {
   bool ok = false;
   const int v = Piece.trimmed().toInt(&ok, 10);
-  Numbers.Values[At] = v;
-  Numbers.Parsed[At] = ok;
+  if (ok)
+    Numbers.Set(At, v);
 }
 
 TobElement::TCompactNumbers SplitCompact(QStringView Text) {
@@ -238,8 +238,7 @@ bool SplitCompact(std::string_view Utf8, TobElement::TCompactNumbers &Numbers) {
       v = v * 10 + uint32_t(*s++ - '0');
     const bool ended = s == end || *s == '/';
     if (ended && s > digits && s - digits <= 9) {
-      Numbers.Values[p] = negative ? -int32_t(v) : int32_t(v);
-      Numbers.Parsed[p] = true;
+      Numbers.Set(p, negative ? -int32_t(v) : int32_t(v));
     } else if (ended && s == start) {
       // An empty piece holds no number (piece 0 of every string).
     } else {
@@ -257,7 +256,44 @@ bool SplitCompact(std::string_view Utf8, TobElement::TCompactNumbers &Numbers) {
   return true; // pieces beyond the 29th are not read
 }
 
+// A NUL-terminated string as the one above reads it, for text of digits, "-" and "/" in pieces of an
+// optional "-" and one to nine digits, empty ones included, and piece 0 empty. False for any other text.
+bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
+  if (*S != '/')
+    return false;
+  ++S;
+  for (int p = 1; p < TobElement::kCompactPieces; ++p) {
+    // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
+    bool negative = false;
+    if (__builtin_expect(*S == '-', 0)) {
+      negative = true;
+      ++S;
+    }
+    const char *const digits = S;
+    uint32_t v = 0;
+    for (uint32_t d; (d = uint32_t(uint8_t(*S)) - '0') < 10; ++S)
+      v = v * 10 + d;
+    const ptrdiff_t count = S - digits;
+    if (count > 9 || (negative && count == 0))
+      return false;
+    if (count > 0)
+      Numbers.Set(p, negative ? -int32_t(v) : int32_t(v));
+    if (*S != '/')
+      return *S == '\0';
+    ++S;
+  }
+  return true; // pieces beyond the 29th are not read
+}
+
 } // namespace
+
+bool TobElement::CopyFromCompactAscii(const char *Text) {
+  TCompactNumbers numbers;
+  if (!Text || !SplitCompactAscii(Text, numbers))
+    return false;
+  ApplyCompact(numbers);
+  return true;
+}
 
 void TobElement::CopyFromStr(const QString &Text) { ApplyCompact(SplitCompact(QStringView(Text))); }
 
@@ -271,7 +307,7 @@ void TobElement::CopyFromStr(std::string_view Utf8) {
 
 void TobElement::ApplyCompact(const TCompactNumbers &Numbers) {
   auto number = [&](int at, int32_t &value) {
-    if (!Numbers.Parsed[at])
+    if (!(Numbers.Parsed & (1u << at)))
       return false;
     value = Numbers.Values[at];
     return true;

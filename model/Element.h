@@ -72,13 +72,20 @@ public:
   void CopyFromStr(const QString &Text);
   // The same for the text as UTF-8.
   void CopyFromStr(std::string_view Utf8);
+  // The same for a string of digits, "-" and "/" only, each piece an optional "-" and at most nine digits;
+  // false, with nothing read, for any other text and for null.
+  bool CopyFromCompactAscii(const char *Text);
 
   // The numbers of a compact string by position: piece 0 is the text before the leading "/", pieces are
   // split at every "/", empty ones included, and those after the 29th are not kept.
   static constexpr int kCompactPieces = 30;
   struct TCompactNumbers {
-    int32_t Values[kCompactPieces] = {};
-    bool Parsed[kCompactPieces] = {};
+    int32_t Values[kCompactPieces]; // read only where Parsed has the piece's bit
+    uint32_t Parsed = 0;
+    void Set(int At, int32_t Value) {
+      Values[At] = Value;
+      Parsed |= 1u << At;
+    }
   };
 
   QString GetTransitionInStr() const;

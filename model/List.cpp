@@ -144,7 +144,7 @@ bool TobList::LoadFromDocument(const XmlDocument &Document) {
   if (!list)
     return false;
   const int n = list.ChildCount();
-  const XmlChildIndex items(list);
+  XmlChildIndex items(list);
   if (IsRebuiltFromFile()) {
     Clear();
     for (int r = 0; r < n; ++r) {
@@ -246,26 +246,25 @@ bool ParseUInt(const QString &Text, uint32_t &Value) {
   return ok;
 }
 
-QString ReadString(const XmlNode &Node, const char *Key, const QString &Default) {
-  QString text;
-  return Node.ChildText(Key, text) ? text : Default;
-}
+QString StringOf(const XmlNode &Key, const QString &Default) { return Key ? Key.Text() : Default; }
 
 namespace {
 // A key's value through its parser; a missing key or unreadable text answers the default.
-template <class T> T ReadParsed(const XmlNode &Node, const char *Key, T Default, bool (*Parse)(const QString &, T &)) {
-  QString text;
+template <class T> T ParsedOf(const XmlNode &Key, T Default, bool (*Parse)(const QString &, T &)) {
   T value = Default;
-  return Node.ChildText(Key, text) && Parse(text, value) ? value : Default;
+  return Key && Parse(Key.Text(), value) ? value : Default;
 }
 } // namespace
 
-bool ReadBool(const XmlNode &Node, const char *Key, bool Default) { return ReadParsed(Node, Key, Default, ParseBool); }
+bool BoolOf(const XmlNode &Key, bool Default) { return ParsedOf(Key, Default, ParseBool); }
+int32_t IntOf(const XmlNode &Key, int32_t Default) { return ParsedOf(Key, Default, ParseInt); }
+uint32_t UIntOf(const XmlNode &Key, uint32_t Default) { return ParsedOf(Key, Default, ParseUInt); }
 
-int32_t ReadInt(const XmlNode &Node, const char *Key, int32_t Default) { return ReadParsed(Node, Key, Default, ParseInt); }
-
-uint32_t ReadUInt(const XmlNode &Node, const char *Key, uint32_t Default) {
-  return ReadParsed(Node, Key, Default, ParseUInt);
+QString ReadString(const XmlNode &Node, const char *Key, const QString &Default) {
+  return StringOf(Node.Child(Key), Default);
 }
+bool ReadBool(const XmlNode &Node, const char *Key, bool Default) { return BoolOf(Node.Child(Key), Default); }
+int32_t ReadInt(const XmlNode &Node, const char *Key, int32_t Default) { return IntOf(Node.Child(Key), Default); }
+uint32_t ReadUInt(const XmlNode &Node, const char *Key, uint32_t Default) { return UIntOf(Node.Child(Key), Default); }
 
 } // namespace listfile

@@ -1,6 +1,7 @@
 // The persistent lists of the show model and the core, and their list files: document element "VEK36",
 // one list element, and one "Item<n>" child per item holding one child element per field.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,8 @@ public:
   bool ItemIndexInBoundaries() const { return fItemIndex >= 0 && fItemIndex < Count(); }
   TobListItem *GetItem(int Index) const;
   int IndexOf(const TobListItem *Item) const;
+  // Room for Count items without growing, for a reader that knows how many it adds.
+  void Reserve(int Count) { fItems.reserve(size_t(std::max(Count, 0))); }
 
   // Reads an already parsed list file into the list, as LoadFromFile does after parsing.
   bool LoadFromDocument(const platform::XmlDocument &Document);
@@ -147,6 +150,11 @@ QString ReadString(const platform::XmlNode &Node, const char *Key, const QString
 bool ReadBool(const platform::XmlNode &Node, const char *Key, bool Default);
 int32_t ReadInt(const platform::XmlNode &Node, const char *Key, int32_t Default);
 uint32_t ReadUInt(const platform::XmlNode &Node, const char *Key, uint32_t Default);
+// The same for a key's element already found; a null node is a missing key.
+QString StringOf(const platform::XmlNode &Key, const QString &Default);
+bool BoolOf(const platform::XmlNode &Key, bool Default);
+int32_t IntOf(const platform::XmlNode &Key, int32_t Default);
+uint32_t UIntOf(const platform::XmlNode &Key, uint32_t Default);
 // An enumeration stored by value name; names match in any letter case, like the Boolean words.
 template <VEKEnumeration E> E ReadEnum(const platform::XmlNode &Node, const char *Key, E Default) {
   QString text;

@@ -97,25 +97,28 @@ void TobPreset::WriteObject(const QString &Name, XmlNode Node) const {
 
 void TobPreset::ReadObject(const XmlNode &Node) {
   using namespace listfile;
-  SetName(ReadString(Node, "Name", kPresetName));
-  fAudioOut1Source = ReadInt(Node, "AudioOut1Source", 0);
-  fAudioOut2Source = ReadInt(Node, "AudioOut2Source", 0);
-  fAudioOut1AuxMute = ReadBool(Node, "AudioOut1AuxMute", false);
-  fAudioOut2AuxMute = ReadBool(Node, "AudioOut2AuxMute", false);
-  fDuration = ReadUInt(Node, "Duration", 0);
-  fActivateMask = ReadBool(Node, "ActivateMask", false);
-  fUserFilled = ReadBool(Node, "UserFilled", false);
+  // A preset holds up to a hundred element keys: they are found in the order they were written, or by name.
+  platform::XmlChildIndex keys(Node);
+  SetName(StringOf(keys.Child("Name"), kPresetName));
+  fAudioOut1Source = IntOf(keys.Child("AudioOut1Source"), 0);
+  fAudioOut2Source = IntOf(keys.Child("AudioOut2Source"), 0);
+  fAudioOut1AuxMute = BoolOf(keys.Child("AudioOut1AuxMute"), false);
+  fAudioOut2AuxMute = BoolOf(keys.Child("AudioOut2AuxMute"), false);
+  fDuration = UIntOf(keys.Child("Duration"), 0);
+  fActivateMask = BoolOf(keys.Child("ActivateMask"), false);
+  fUserFilled = BoolOf(keys.Child("UserFilled"), false);
 
-  const int32_t bgFrameCount = ReadInt(Node, "BGFrameCount", 2);
-  const int32_t bgLiveCount = ReadInt(Node, "BGLiveCount", 2);
-  int32_t pipCount = ReadInt(Node, "PIPCount", 0);
-  int32_t logoCount = ReadInt(Node, "LOGOCount", 0);
+  const int32_t bgFrameCount = IntOf(keys.Child("BGFrameCount"), 2);
+  const int32_t bgLiveCount = IntOf(keys.Child("BGLiveCount"), 2);
+  int32_t pipCount = IntOf(keys.Child("PIPCount"), 0);
+  int32_t logoCount = IntOf(keys.Child("LOGOCount"), 0);
 
-  // A preset holds up to a hundred element keys: they are looked up by name, not by walking the item.
-  const platform::XmlChildIndex keys(Node);
   QByteArray storage;
   auto read = [&](TobElement *e, TVEKElementType type, int i) {
-    e->CopyFromStr(keys.Child(TElementKey(type, i).Chars).TextUtf8(storage));
+    const XmlNode key = keys.Child(TElementKey(type, i).Chars);
+    // A plain compact string is read where it lies; any other text as its characters.
+    if (!e->CopyFromCompactAscii(key.SoleTextRaw()))
+      e->CopyFromStr(key.TextUtf8(storage));
   };
   // Backgrounds: the element of display i; a display without an element is skipped, and displays
   // beyond the most a screen has hold none. Each keeps its own display whatever the string says.
@@ -142,6 +145,7 @@ void TobPreset::ReadObject(const XmlNode &Node) {
     if (count < 0 || count > int(kElementIdCount - used.count()))
       count = 0;
     TobElementList *list = GetElementList(type);
+    list->Reserve(count);
     for (int32_t i = 0; i < count; ++i) {
       while (nextId < kElementIdCount && used.test(size_t(nextId)))
         ++nextId;

@@ -163,6 +163,14 @@ std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
   return WithoutForbidden(std::string_view(Storage.constData(), size_t(Storage.size())), Storage);
 }
 
+const char *XmlNode::SoleTextRaw() const {
+  const pugi::xml_node first = fNode.first_child();
+  if (!first || first.next_sibling())
+    return nullptr;
+  const pugi::xml_node_type type = first.type();
+  return type == pugi::node_pcdata || type == pugi::node_cdata ? first.value() : nullptr;
+}
+
 namespace {
 
 void SetNodeText(pugi::xml_node Node, std::string_view Utf8) {
@@ -235,16 +243,45 @@ uint32_t NameHash(const char *Name) {
 
 } // namespace
 
-XmlChildIndex::XmlChildIndex(const XmlNode &Node) {
+namespace {
+
+pugi::xml_node NextElement(pugi::xml_node Node) {
+  while (Node && Node.type() != pugi::node_element)
+    Node = Node.next_sibling();
+  return Node;
+}
+
+} // namespace
+
+XmlChildIndex::XmlChildIndex(const XmlNode &Node) : fNode(Node.fNode), fNext(NextElement(Node.fNode.first_child())) {}
+
+XmlNode XmlChildIndex::Child(const char *Name) {
+  // Every element before fNext was found under another key: fNext is the first of its name.
+  if (fNext && std::strcmp(fNext.name(), Name) == 0) {
+    const pugi::xml_node found = fNext;
+    fNext = NextElement(found.next_sibling());
+    return XmlNode(found);
+  }
+  if (fSlots.empty())
+    BuildIndex();
+  const uint32_t hash = NameHash(Name);
+  const size_t mask = fSlots.size() - 1;
+  for (size_t at = hash & mask; fSlots[at].Node; at = (at + 1) & mask)
+    if (fSlots[at].Hash == hash && std::strcmp(fSlots[at].Node.name(), Name) == 0)
+      return XmlNode(fSlots[at].Node);
+  return XmlNode();
+}
+
+void XmlChildIndex::BuildIndex() {
   size_t count = 0;
-  for (pugi::xml_node child = Node.fNode.first_child(); child; child = child.next_sibling())
+  for (pugi::xml_node child = fNode.first_child(); child; child = child.next_sibling())
     ++count;
   size_t size = 8;
   while (size < 2 * count)
     size *= 2;
   fSlots.resize(size);
   const size_t mask = size - 1;
-  for (pugi::xml_node child = Node.fNode.first_child(); child; child = child.next_sibling()) {
+  for (pugi::xml_node child = fNode.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element)
       continue;
     const uint32_t hash = NameHash(child.name());
@@ -255,15 +292,6 @@ XmlChildIndex::XmlChildIndex(const XmlNode &Node) {
     if (!fSlots[at].Node)
       fSlots[at] = {hash, child};
   }
-}
-
-XmlNode XmlChildIndex::Child(const char *Name) const {
-  const uint32_t hash = NameHash(Name);
-  const size_t mask = fSlots.size() - 1;
-  for (size_t at = hash & mask; fSlots[at].Node; at = (at + 1) & mask)
-    if (fSlots[at].Hash == hash && std::strcmp(fSlots[at].Node.name(), Name) == 0)
-      return XmlNode(fSlots[at].Node);
-  return XmlNode();
 }
 
 // --- XmlKeyWriter
@@ -521,9 +549,12 @@ bool IsValidUtf8(const char *Data, qsizetype Size) {
   const auto *s = reinterpret_cast<const unsigned char *>(Data);
   qsizetype i = 0;
   while (i < Size) {
-    // Runs of ASCII, eight bytes at a time: most of a list file.
-    uint64_t word;
-    while (Size - i >= 8 && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ull) == 0))
+    // Runs of ASCII, 32 and then eight bytes at a time: most of a list file.
+    uint64_t word[4];
+    while (Size - i >= 32 &&
+           (std::memcpy(word, s + i, 32), ((word[0] | word[1] | word[2] | word[3]) & 0x8080808080808080ull) == 0))
+      i += 32;
+    while (Size - i >= 8 && (std::memcpy(word, s + i, 8), (word[0] & 0x8080808080808080ull) == 0))
       i += 8;
     if (i >= Size)
       break;

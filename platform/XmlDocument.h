@@ -29,6 +29,9 @@ public:
   QString Text() const;
   // The same text as UTF-8: inside the document when it is one node, else gathered into Storage.
   std::string_view TextUtf8(QByteArray &Storage) const;
+  // The value of the node's only child when that is a text node, as the file holds it: characters no file
+  // may hold are not yet dropped. Null otherwise.
+  const char *SoleTextRaw() const;
   // Replaces the node's children by one text. Characters XML 1.0 cannot hold are dropped.
   void SetText(const QString &Text);
 
@@ -58,19 +61,25 @@ private:
   pugi::xml_node fNode;
 };
 
-// The child elements of a node by name, for readers that look up many keys of one node: each lookup
-// answers what XmlNode::Child answers (the first child element of that name) without walking the children.
+// The child elements of a node by name, for readers that look up many keys of one node, each key once:
+// each lookup answers what XmlNode::Child answers (the first child element of that name). Keys asked in
+// the order the node holds them are found by stepping on from the last one found, as a file this program
+// wrote is read; the first key out of that order indexes all child elements by name.
 class XmlChildIndex {
 public:
   explicit XmlChildIndex(const XmlNode &Node);
-  XmlNode Child(const char *Name) const;
+  // A key asked a second time may answer a later element of the same name.
+  XmlNode Child(const char *Name);
 
 private:
   struct Slot {
     uint32_t Hash = 0;
     pugi::xml_node Node;
   };
-  std::vector<Slot> fSlots; // open addressing; a power of two in size
+  void BuildIndex();
+  pugi::xml_node fNode;
+  pugi::xml_node fNext;     // the child element after the last one found in order
+  std::vector<Slot> fSlots; // open addressing, a power of two in size; empty until a key comes out of order
 };
 
 // Writes the keys of one item node: each key's element gets the text, and is appended when missing. On a

@@ -417,6 +417,23 @@ TEST(TobElementList, UserMemoriesOfAnOlderConsoleLoadAndSaveBackEqual) {
   }
 }
 
+TEST(TobElement, PlainCompactStringsAreReadWhereTheyLie) {
+  // What this program writes, short strings and empty pieces are read without the text reader.
+  for (const QString &t : {kKnown, kCustom, kKnown.left(kKnown.size() - 1), QStringLiteral("/2/1/"),
+                           QStringLiteral("/"), QStringLiteral("//7//"), kCustom + "5/6/x y"}) {
+    SCOPED_TRACE(t.toStdString());
+    TobElement fromText(aetPip, 0);
+    TobElement fromAscii(aetPip, 0);
+    fromText.CopyFromStr(t);
+    ASSERT_TRUE(fromAscii.CopyFromCompactAscii(t.toLatin1().constData()));
+    EXPECT_EQ(fromAscii.ExportToStr(), fromText.ExportToStr());
+  }
+  TobElement e(aetPip, 0);
+  EXPECT_FALSE(e.CopyFromCompactAscii(nullptr));
+  EXPECT_FALSE(e.CopyFromCompactAscii(""));
+  EXPECT_FALSE(e.CopyFromCompactAscii("7/1/"));
+}
+
 TEST(TobElement, CompactStringsReadTheSameAsTextAndAsUtf8) {
   // The UTF-8 reader of the preset files takes a fast way for plain numbers: every piece must read as the
   // text reader reads it.
@@ -437,6 +454,13 @@ TEST(TobElement, CompactStringsReadTheSameAsTextAndAsUtf8) {
         const QByteArray utf8 = t.toUtf8();
         fromUtf8.CopyFromStr(std::string_view(utf8.constData(), size_t(utf8.size())));
         EXPECT_EQ(fromUtf8.ExportToStr(), fromText.ExportToStr());
+        // The reader of plain strings either declines, reading nothing, or reads the same.
+        TobElement fromAscii(aetPip, 0);
+        const QString untouched = fromAscii.ExportToStr();
+        if (fromAscii.CopyFromCompactAscii(utf8.constData()))
+          EXPECT_EQ(fromAscii.ExportToStr(), fromText.ExportToStr());
+        else
+          EXPECT_EQ(fromAscii.ExportToStr(), untouched);
       }
     }
   }

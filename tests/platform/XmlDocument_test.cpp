@@ -245,3 +245,43 @@ TEST(XmlDocument, ACharacterXmlCannotHoldIsDroppedWhereverItStandsInALongText) {
     }
   }
 }
+
+TEST(XmlChildIndex, AnswersTheFirstElementOfANameInAnyOrderAsked) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<r><a>1</a><!--c--><b>2</b>text<c>3</c><b>4</b><d>5</d><e>6</e></r>"));
+  const XmlNode r = doc.DocumentElement();
+  struct Case {
+    std::vector<const char *> asked;
+  };
+  // In order with a comment and text between, a key missing, keys out of order, the duplicate name.
+  const Case cases[] = {{{"a", "b", "c", "d", "e"}},
+                        {{"a", "x", "b", "c", "d", "e"}},
+                        {{"e", "d", "c", "b", "a"}},
+                        {{"b", "a", "c", "e", "d"}},
+                        {{"a", "c", "b", "d", "x", "e"}},
+                        {{"x", "", "r"}}};
+  for (const Case &c : cases) {
+    XmlChildIndex index(r);
+    for (const char *name : c.asked) {
+      SCOPED_TRACE(name);
+      const XmlNode found = index.Child(name);
+      const XmlNode want = r.Child(name);
+      EXPECT_EQ(found.IsNull(), want.IsNull());
+      EXPECT_EQ(found.Raw(), want.Raw());
+    }
+  }
+  XmlChildIndex none{XmlNode()};
+  EXPECT_TRUE(none.Child("a").IsNull());
+}
+
+TEST(XmlNode, SoleTextRawIsTheTextOfAnElementWithOneTextChild) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData("<r><a>1/2</a><b/><c>x<!--c-->y</c><d><![CDATA[z]]></d><e><f>1</f></e></r>"));
+  const XmlNode r = doc.DocumentElement();
+  EXPECT_STREQ(r.Child("a").SoleTextRaw(), "1/2");
+  EXPECT_EQ(r.Child("b").SoleTextRaw(), nullptr);
+  EXPECT_EQ(r.Child("c").SoleTextRaw(), nullptr);
+  EXPECT_STREQ(r.Child("d").SoleTextRaw(), "z");
+  EXPECT_EQ(r.Child("e").SoleTextRaw(), nullptr);
+  EXPECT_EQ(r.Child("x").SoleTextRaw(), nullptr);
+}
