@@ -126,6 +126,8 @@ private:
 
   void Reception(TConnectionType Source, const QByteArray &Data);
   void ParseReception();
+  inline void DeliverToSink(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch);
+  // To OnCommandReceived, while no sink is set.
   void DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch);
   void CapReceptionBuffer();
   uint64_t ReadReceptionTick();

@@ -46,7 +46,9 @@ public:
   // The tick count at which a reconnection is due; 0 for none.
   uint64_t TimeReconnection() const { return fTime_Reconnection; }
   int32_t VariableCount() const { return int32_t(flistVariables.size()); }
-  TDeviceVariable *Variable(int32_t VarNumber) const;
+  TDeviceVariable *Variable(int32_t VarNumber) const {
+    return VarNumber < 0 || VarNumber >= VariableCount() ? nullptr : flistVariables[size_t(VarNumber)];
+  }
 
   // Raised on every change of ConnectionInfo (Sender: this driver).
   std::function<void(TDeviceDriver *Sender)> OnConnectionChange;
@@ -135,9 +137,13 @@ private:
     int32_t Number = -1; // -1 marks a free slot
     uint16_t Min = 0, Max = 0, Default = 0;
     uint16_t DimCount = 0; // above InlineDims: the variable computes its cells itself
-    int32_t Dims[InlineDims] = {};
+    uint32_t Dims[InlineDims] = {};
     int32_t LogName = -1; // the variable's name in the log unit's received records; -1: as text
   };
+  // The cell the reply addresses, its log record, the store and OnAfterVariableChange; false when an
+  // event handler released the driver.
+  inline bool ApplyReply(const TAnswerSlot &Hot, int32_t Value, const TIndexList &Indexes,
+                         const platform::LifeGuard::Watch &Life);
   static TAnswerSlot HotPart(TDeviceVariable *Variable, int32_t Number, uint64_t Key);
   void BuildAnswerIndex();
   // The index slot of Mnemonic's variable; nullptr when it is not in the index (then Number is the
