@@ -248,7 +248,7 @@ void TDeviceComDriver::ParseReception() {
     }
     fParsePos = (cr - begin) + 2;
     if (record && fReplySink)
-      DeliverToSink(mnemonic, value, scratch);
+      DeliverToSink(mnemonic, value, scratch, end);
     else if (record)
       DeliverRecord(mnemonic, value, scratch);
     else if (OnDebugReceived)
@@ -275,7 +275,8 @@ void TDeviceComDriver::CapReceptionBuffer() {
     OnDebugReceived(this, dropped);
 }
 
-inline void TDeviceComDriver::DeliverToSink(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch) {
+inline void TDeviceComDriver::DeliverToSink(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch,
+                                            const char *End) {
   // Copied out: a handler that runs the message loop may append to the buffer, which moves it.
   const qsizetype n = Mnemonic.size();
   char shortText[16];
@@ -283,8 +284,10 @@ inline void TDeviceComDriver::DeliverToSink(QByteArrayView Mnemonic, int32_t Val
   if (n > qsizetype(sizeof shortText)) {
     Scratch.MnemonicBytes.assign(Mnemonic.data(), size_t(n));
     copy = Scratch.MnemonicBytes.data();
+  } else if (End - Mnemonic.data() >= qsizetype(sizeof shortText)) {
+    std::memcpy(shortText, Mnemonic.data(), sizeof shortText); // one move, whatever the length
   } else {
-    for (qsizetype i = 0; i < n; ++i) // a few letters: cheaper than a call
+    for (qsizetype i = 0; i < n; ++i)
       shortText[i] = Mnemonic[i];
   }
   fReplySink->OnDeviceComDriverAfterCommandReceived(this, QLatin1StringView(copy, n), Value, Scratch.Indexes);

@@ -126,7 +126,8 @@ private:
 
   void Reception(TConnectionType Source, const QByteArray &Data);
   void ParseReception();
-  inline void DeliverToSink(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch);
+  // End: the end of the received bytes that hold the mnemonic.
+  inline void DeliverToSink(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch, const char *End);
   // To OnCommandReceived, while no sink is set.
   void DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch);
   void CapReceptionBuffer();

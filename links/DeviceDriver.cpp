@@ -106,16 +106,15 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
     fTime_LastReception = fComDriver->ReceptionTick();
     return;
   }
-  // A handler may run the message loop, and a nested reply index the list again: then the slot is
-  // taken again from the variable itself.
-  const uint64_t builds = fAnswerBuilds;
+  // A handler may run the message loop, change the list, and a nested reply index it again: then the
+  // slot is taken again from the variable itself.
+  const uint64_t generation = fAnswerGeneration;
   if (OnAfterVariableReceived) {
     OnAfterVariableReceived(this, number, Indexes);
     if (life.Dead())
       return;
   }
-  if (found && builds == fAnswerBuilds && size_t(number) < flistVariables.size() &&
-      flistVariables[size_t(number)] == found->Variable) {
+  if (found && generation == fAnswerGeneration && generation == flistVariables.Generation()) {
     if (!ApplyReply(*found, Value, Indexes, life))
       return;
   } else if (TDeviceVariable *v = Variable(number)) {
@@ -225,8 +224,7 @@ void TDeviceDriver::BuildAnswerIndex() {
   fAnswerShift = 64;
   for (size_t s = size; s > 1; s /= 2)
     --fAnswerShift;
-  fAnswerIndexSize = flistVariables.size();
-  ++fAnswerBuilds;
+  fAnswerGeneration = flistVariables.Generation();
   // In number order, so a mnemonic that two variables share finds the lower number.
   for (size_t i = 0; i < flistVariables.size(); ++i) {
     const uint64_t key = KeyOf(flistVariables[i]->Answer());
@@ -252,7 +250,7 @@ void TDeviceDriver::BuildAnswerIndex() {
 }
 
 inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number) {
-  if (fAnswerIndexSize != flistVariables.size())
+  if (fAnswerGeneration != flistVariables.Generation())
     BuildAnswerIndex();
   const uint64_t key = fAnswerSlots.empty() ? NoKey : KeyOf(Mnemonic);
   if (key != NoKey) {
@@ -265,13 +263,8 @@ inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1St
       }
       if (slot.Key != key)
         continue;
-      if (flistVariables[size_t(slot.Number)] == slot.Variable) {
-        Number = slot.Number;
-        return &slot;
-      }
-      // The list changed under the index: index it again next time.
-      fAnswerIndexSize = size_t(-1);
-      break;
+      Number = slot.Number;
+      return &slot;
     }
   }
   Number = -1;
