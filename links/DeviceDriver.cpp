@@ -94,37 +94,7 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
   Log(QStringLiteral("S"), frame);
 }
 
-void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
-                                                          int32_t Value, const TIndexList &Indexes) {
-  // An owner may release the driver from either event.
-  const platform::LifeGuard::Watch life(fLife);
-  int32_t number = -1;
-  const TAnswerSlot *found = FindAnswerSlot(Mnemonic, number);
-  if (number < 0) {
-    if (fLogger)
-      Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
-    fTime_LastReception = fComDriver->ReceptionTick();
-    return;
-  }
-  // A handler may run the message loop, change the list, and a nested reply index it again: then the
-  // slot is taken again from the variable itself.
-  const uint64_t generation = fAnswerGeneration;
-  if (OnAfterVariableReceived) {
-    OnAfterVariableReceived(this, number, Indexes);
-    if (life.Dead())
-      return;
-  }
-  if (found && generation == fAnswerGeneration && generation == flistVariables.Generation()) {
-    if (!ApplyReply(*found, Value, Indexes, life))
-      return;
-  } else if (TDeviceVariable *v = Variable(number)) {
-    if (!ApplyReply(HotPart(v, number, 0), Value, Indexes, life))
-      return;
-  }
-  fTime_LastReception = fComDriver->ReceptionTick();
-}
-
-inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value, const TIndexList &Indexes,
+[[gnu::always_inline]] inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value, const TIndexList &Indexes,
                                       const platform::LifeGuard::Watch &Life) {
   TDeviceVariable *v = Hot.Variable;
   const size_t count = Indexes.size();
@@ -166,6 +136,36 @@ inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value, con
       return false;
   }
   return true;
+}
+
+void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
+                                                          int32_t Value, const TIndexList &Indexes) {
+  // An owner may release the driver from either event.
+  const platform::LifeGuard::Watch life(fLife);
+  int32_t number = -1;
+  const TAnswerSlot *found = FindAnswerSlot(Mnemonic, number);
+  if (number < 0) {
+    if (fLogger)
+      Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
+    fTime_LastReception = fComDriver->ReceptionTick();
+    return;
+  }
+  // A handler may run the message loop, change the list, and a nested reply index it again: then the
+  // slot is taken again from the variable itself.
+  const uint64_t generation = fAnswerGeneration;
+  if (OnAfterVariableReceived) {
+    OnAfterVariableReceived(this, number, Indexes);
+    if (life.Dead())
+      return;
+  }
+  if (found && generation == fAnswerGeneration && generation == flistVariables.Generation()) {
+    if (!ApplyReply(*found, Value, Indexes, life))
+      return;
+  } else if (TDeviceVariable *v = Variable(number)) {
+    if (!ApplyReply(HotPart(v, number, 0), Value, Indexes, life))
+      return;
+  }
+  fTime_LastReception = fComDriver->ReceptionTick();
 }
 
 namespace {
