@@ -1,5 +1,6 @@
 #include "links/DeviceComDriver.h"
 
+#include <array>
 #include <cstring>
 
 #include "platform/Clock.h"
@@ -137,7 +138,8 @@ void TDeviceComDriver::Reception(TConnectionType Source, const QByteArray &Data)
 void TDeviceComDriver::ReceiveData(const QByteArray &Data) {
   if (Data.isEmpty())
     return;
-  fReceptionBuffer.append(Data);
+  // Copied, never shared: the line scan relies on the NUL behind the buffer's own bytes.
+  fReceptionBuffer.append(Data.constData(), Data.size());
   fReceptionTickValid = false;
   if (fConMode == cmVAR)
     ParseReception();
@@ -156,36 +158,47 @@ uint64_t TDeviceComDriver::ReadReceptionTick() {
 
 namespace {
 
+// What the scan of the usual reply line tells apart, one table look-up per character.
+enum : uint8_t { kDigit = 1, kStop = 2, kSign = 4 };
+constexpr std::array<uint8_t, 256> kClasses = [] {
+  std::array<uint8_t, 256> classes{};
+  for (int c = '0'; c <= '9'; ++c)
+    classes[size_t(c)] = kDigit;
+  classes[size_t(',')] = classes[size_t('\r')] = classes[0] = kStop;
+  classes[size_t('+')] = classes[size_t('-')] = kSign;
+  return classes;
+}();
+inline uint8_t ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+
 // The usual reply line, checked and parsed while its end is looked for: a mnemonic without digits, then
 // numbers joined by ",", then CR LF. The CR of the line end, or nullptr for anything else (another form,
-// or no line end yet): the full parser decides those.
+// a NUL in the line, a number of many digits, or no line end yet): the full parser decides those.
+// *end must be a NUL, as behind every QByteArray's bytes, so the scan needs no bounds test of its own.
 const char *ScanPlainRecord(const char *p, const char *end, QByteArrayView &Mnemonic, int32_t &Value,
                             TIndexList &Indexes) {
   const char *line = p;
-  while (p < end && !IsDigit(*p) && *p != ',' && *p != '\r')
+  while (!(ClassOf(*p) & (kDigit | kStop)))
     ++p;
-  if (p == end || !IsDigit(*p))
+  if (!(ClassOf(*p) & kDigit))
     return nullptr;
   const char *mark = p;
   Indexes.clear();
   for (;;) {
     bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
+    if (ClassOf(*p) & kSign) {
       negative = *p == '-';
       ++p;
     }
     const char *digits = p;
-    int64_t magnitude = 0;
-    for (; p < end && IsDigit(*p); ++p) {
-      magnitude = magnitude * 10 + (*p - '0');
-      if (magnitude > int64_t(INT32_MAX) + 1)
-        return nullptr;
-    }
-    if (p == digits || (!negative && magnitude > INT32_MAX) || p == end)
+    uint64_t magnitude = 0;
+    for (; IsDigit(*p); ++p)
+      magnitude = magnitude * 10 + uint64_t(*p - '0');
+    // Up to 18 digits cannot overflow; more go to the full parser.
+    if (p == digits || p - digits > 18 || magnitude > uint64_t(INT32_MAX) + (negative ? 1 : 0))
       return nullptr;
-    const int32_t number = int32_t(negative ? -magnitude : magnitude);
+    const int32_t number = negative ? int32_t(uint32_t(0) - uint32_t(magnitude)) : int32_t(magnitude);
     const char *cr = *p == ',' ? p + 1 : p; // a "," may end the line
-    if (cr + 1 < end && cr[0] == '\r' && cr[1] == '\n') {
+    if (cr[0] == '\r' && cr[1] == '\n') { // at the end: the NUL stops the test
       Mnemonic = QByteArrayView(line, mark - line);
       Value = number;
       return cr;
@@ -234,7 +247,9 @@ void TDeviceComDriver::ParseReception() {
       record = ParseReplyLine(QByteArrayView(line, cr - line), mnemonic, value, scratch.Indexes);
     }
     fParsePos = (cr - begin) + 2;
-    if (record)
+    if (record && fReplySink)
+      DeliverToSink(mnemonic, value, scratch, end);
+    else if (record)
       DeliverRecord(mnemonic, value, scratch);
     else if (OnDebugReceived)
       OnDebugReceived(this, QString::fromLatin1(line, cr - line));
@@ -260,22 +275,25 @@ void TDeviceComDriver::CapReceptionBuffer() {
     OnDebugReceived(this, dropped);
 }
 
-void TDeviceComDriver::DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch) {
-  if (fReplySink) {
-    // Copied out: a handler that runs the message loop may append to the buffer, which moves it.
-    const qsizetype n = Mnemonic.size();
-    char shortText[16];
-    char *copy = shortText;
-    if (n > qsizetype(sizeof shortText)) {
-      Scratch.MnemonicBytes.assign(Mnemonic.data(), size_t(n));
-      copy = Scratch.MnemonicBytes.data();
-    } else {
-      for (qsizetype i = 0; i < n; ++i) // a few letters: cheaper than a call
-        shortText[i] = Mnemonic[i];
-    }
-    fReplySink->OnDeviceComDriverAfterCommandReceived(this, QLatin1StringView(copy, n), Value, Scratch.Indexes);
-    return;
+inline void TDeviceComDriver::DeliverToSink(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch,
+                                            const char *End) {
+  // Copied out: a handler that runs the message loop may append to the buffer, which moves it.
+  const qsizetype n = Mnemonic.size();
+  char shortText[16];
+  char *copy = shortText;
+  if (n > qsizetype(sizeof shortText)) {
+    Scratch.MnemonicBytes.assign(Mnemonic.data(), size_t(n));
+    copy = Scratch.MnemonicBytes.data();
+  } else if (End - Mnemonic.data() >= qsizetype(sizeof shortText)) {
+    std::memcpy(shortText, Mnemonic.data(), sizeof shortText); // one move, whatever the length
+  } else {
+    for (qsizetype i = 0; i < n; ++i)
+      shortText[i] = Mnemonic[i];
   }
+  fReplySink->OnDeviceComDriverAfterCommandReceived(this, QLatin1StringView(copy, n), Value, Scratch.Indexes);
+}
+
+void TDeviceComDriver::DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch) {
   if (!OnCommandReceived)
     return;
   // The text leaves the buffer before the event (a handler may append to it), into a string reused

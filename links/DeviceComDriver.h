@@ -126,6 +126,9 @@ private:
 
   void Reception(TConnectionType Source, const QByteArray &Data);
   void ParseReception();
+  // End: the end of the received bytes that hold the mnemonic.
+  inline void DeliverToSink(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch, const char *End);
+  // To OnCommandReceived, while no sink is set.
   void DeliverRecord(QByteArrayView Mnemonic, int32_t Value, TLineScratch &Scratch);
   void CapReceptionBuffer();
   uint64_t ReadReceptionTick();

@@ -3,6 +3,8 @@
 #include "links/LogCommander.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 TDeviceDriver::TDeviceDriver() : fComDriver(std::make_unique<TDeviceComDriver>()) {
   // Bound to the object's own class: a family override receives the transport's records.
   fComDriver->OnIPRemoteAddressChange = [this](TDeviceComDriver *Sender) { OnDeviceComDriverAfterIPChange(Sender); };
@@ -29,12 +31,6 @@ TDeviceDriver::~TDeviceDriver() {
   fTimer.OnTimer = nullptr;
   // The transport goes first: none of its events may reach a half-destroyed driver.
   fComDriver.reset();
-}
-
-TDeviceVariable *TDeviceDriver::Variable(int32_t VarNumber) const {
-  if (VarNumber < 0 || VarNumber >= VariableCount())
-    return nullptr;
-  return flistVariables[size_t(VarNumber)];
 }
 
 void TDeviceDriver::Log(const QString &Name, const QString &Value) {
@@ -98,6 +94,50 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
   Log(QStringLiteral("S"), frame);
 }
 
+[[gnu::always_inline]] inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value, const TIndexList &Indexes,
+                                      const platform::LifeGuard::Watch &Life) {
+  TDeviceVariable *v = Hot.Variable;
+  const size_t count = Indexes.size();
+  int32_t cell = -1;
+  if (Hot.DimCount > InlineDims) {
+    cell = v->CellOf(Indexes);
+  } else if (count == Hot.DimCount) {
+    // First dimension first: the last index moves fastest. Tested all at once: one branch, not one
+    // per index.
+    uint32_t at = 0;
+    bool inside = true;
+    for (size_t d = 0; d < count; ++d) {
+      const uint32_t size = Hot.Dims[d];
+      inside &= uint32_t(Indexes[d]) < size;
+      at = at * size + uint32_t(Indexes[d]);
+    }
+    cell = inside ? int32_t(at) : -1;
+  }
+  const uint16_t old = cell < 0 ? Hot.Default : Hot.Cells[cell];
+  if (fLogger && Hot.LogName >= 0) {
+    // The record of this reading of the transport's clock.
+    fLogger->AddReceived(fComDriver->ReceptionTick(), Hot.LogName, Indexes, old, Value);
+  } else if (fLogger) {
+    if (Value == old)
+      fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
+    else
+      fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
+  }
+  // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10), and
+  // only one within the limits.
+  if (cell >= 0 && Value >= Hot.Min && Value <= Hot.Max) {
+    Hot.Cells[cell] = uint16_t(Value);
+    if (fConnectionState == csRETREIVING)
+      Hot.LastRequests[cell] = uint16_t(Value);
+  }
+  if (Value != old && OnAfterVariableChange) {
+    OnAfterVariableChange(this, Hot.Number, Indexes);
+    if (Life.Dead())
+      return false;
+  }
+  return true;
+}
+
 void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
                                                           int32_t Value, const TIndexList &Indexes) {
   // An owner may release the driver from either event.
@@ -110,59 +150,20 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
     fTime_LastReception = fComDriver->ReceptionTick();
     return;
   }
-  // A handler may run the message loop, and a nested reply index the list again: then the slot is
-  // taken again from the variable itself.
-  const uint64_t builds = fAnswerBuilds;
+  // A handler may run the message loop, change the list, and a nested reply index it again: then the
+  // slot is taken again from the variable itself.
+  const uint64_t generation = fAnswerGeneration;
   if (OnAfterVariableReceived) {
     OnAfterVariableReceived(this, number, Indexes);
     if (life.Dead())
       return;
   }
-  if (TDeviceVariable *v = Variable(number)) {
-    TAnswerSlot own;
-    const TAnswerSlot *hotSlot = found;
-    if (!hotSlot || builds != fAnswerBuilds || hotSlot->Variable != v) {
-      own = HotPart(v, number, 0);
-      hotSlot = &own;
-    }
-    const TAnswerSlot &hot = *hotSlot;
-    int32_t cell = -1;
-    if (hot.DimCount > InlineDims) {
-      cell = v->CellOf(Indexes);
-    } else if (Indexes.size() == hot.DimCount) {
-      // First dimension first: the last index moves fastest.
-      cell = 0;
-      for (uint32_t d = 0; d < hot.DimCount; ++d) {
-        const int32_t index = Indexes[d];
-        if (index < 0 || index >= hot.Dims[d]) {
-          cell = -1;
-          break;
-        }
-        cell = cell * hot.Dims[d] + index;
-      }
-    }
-    const uint16_t old = cell < 0 ? hot.Default : hot.Cells[cell];
-    if (fLogger && hot.LogName >= 0) {
-      // The record of this reading of the transport's clock.
-      fLogger->AddReceived(fComDriver->ReceptionTick(), hot.LogName, Indexes, old, Value);
-    } else if (fLogger) {
-      if (Value == old)
-        fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
-      else
-        fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
-    }
-    // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10), and
-    // only one within the limits.
-    if (cell >= 0 && Value >= hot.Min && Value <= hot.Max) {
-      hot.Cells[cell] = uint16_t(Value);
-      if (fConnectionState == csRETREIVING)
-        hot.LastRequests[cell] = uint16_t(Value);
-    }
-    if (Value != old && OnAfterVariableChange) {
-      OnAfterVariableChange(this, number, Indexes);
-      if (life.Dead())
-        return;
-    }
+  if (found && generation == fAnswerGeneration && generation == flistVariables.Generation()) {
+    if (!ApplyReply(*found, Value, Indexes, life))
+      return;
+  } else if (TDeviceVariable *v = Variable(number)) {
+    if (!ApplyReply(HotPart(v, number, 0), Value, Indexes, life))
+      return;
   }
   fTime_LastReception = fComDriver->ReceptionTick();
 }
@@ -207,8 +208,9 @@ TDeviceDriver::TAnswerSlot TDeviceDriver::HotPart(TDeviceVariable *Variable, int
   slot.Default = Variable->fDefaultValue;
   const uint32_t dims = Variable->fDimCount;
   slot.DimCount = uint16_t(dims <= InlineDims ? dims : InlineDims + 1);
+  // A negative size addresses no cell, like 0.
   for (uint32_t d = 0; d < dims && d < InlineDims; ++d)
-    slot.Dims[d] = Variable->fDims[d];
+    slot.Dims[d] = uint32_t(std::max(Variable->fDims[d], 0));
   return slot;
 }
 
@@ -222,8 +224,7 @@ void TDeviceDriver::BuildAnswerIndex() {
   fAnswerShift = 64;
   for (size_t s = size; s > 1; s /= 2)
     --fAnswerShift;
-  fAnswerIndexSize = flistVariables.size();
-  ++fAnswerBuilds;
+  fAnswerGeneration = flistVariables.Generation();
   // In number order, so a mnemonic that two variables share finds the lower number.
   for (size_t i = 0; i < flistVariables.size(); ++i) {
     const uint64_t key = KeyOf(flistVariables[i]->Answer());
@@ -249,7 +250,7 @@ void TDeviceDriver::BuildAnswerIndex() {
 }
 
 inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number) {
-  if (fAnswerIndexSize != flistVariables.size())
+  if (fAnswerGeneration != flistVariables.Generation())
     BuildAnswerIndex();
   const uint64_t key = fAnswerSlots.empty() ? NoKey : KeyOf(Mnemonic);
   if (key != NoKey) {
@@ -262,13 +263,8 @@ inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1St
       }
       if (slot.Key != key)
         continue;
-      if (flistVariables[size_t(slot.Number)] == slot.Variable) {
-        Number = slot.Number;
-        return &slot;
-      }
-      // The list changed under the index: index it again next time.
-      fAnswerIndexSize = size_t(-1);
-      break;
+      Number = slot.Number;
+      return &slot;
     }
   }
   Number = -1;

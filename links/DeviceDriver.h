@@ -18,6 +18,31 @@
 class TLogCommander;
 class TLogUnit;
 
+// A driver's variables by number, as pointers. Every change goes through here and is counted, so that
+// what was taken from the list knows whether it still is the list's.
+class TVariableList {
+public:
+  TDeviceVariable *operator[](size_t Number) const { return fItems[Number]; }
+  size_t size() const { return fItems.size(); }
+  bool empty() const { return fItems.empty(); }
+  auto begin() const { return fItems.cbegin(); }
+  auto end() const { return fItems.cend(); }
+  void push_back(TDeviceVariable *Variable) {
+    fItems.push_back(Variable);
+    ++fGeneration;
+  }
+  void clear() {
+    fItems.clear();
+    ++fGeneration;
+  }
+  // Changes with every change of the list.
+  uint64_t Generation() const { return fGeneration; }
+
+private:
+  std::vector<TDeviceVariable *> fItems;
+  uint64_t fGeneration = 0;
+};
+
 class TDeviceDriver : public TReplySink {
 public:
   static constexpr int TimerInterval = 1000;
@@ -46,7 +71,9 @@ public:
   // The tick count at which a reconnection is due; 0 for none.
   uint64_t TimeReconnection() const { return fTime_Reconnection; }
   int32_t VariableCount() const { return int32_t(flistVariables.size()); }
-  TDeviceVariable *Variable(int32_t VarNumber) const;
+  TDeviceVariable *Variable(int32_t VarNumber) const {
+    return VarNumber < 0 || VarNumber >= VariableCount() ? nullptr : flistVariables[size_t(VarNumber)];
+  }
 
   // Raised on every change of ConnectionInfo (Sender: this driver).
   std::function<void(TDeviceDriver *Sender)> OnConnectionChange;
@@ -111,7 +138,7 @@ protected:
   std::unique_ptr<TDeviceComDriver> fComDriver;
   // Index = variable number. The family creates and frees the variables; the list only points at them.
   // It is filled once, before the link opens; replies are looked up through an index of it.
-  std::vector<TDeviceVariable *> flistVariables;
+  TVariableList flistVariables;
   TLogUnit *fLogger = nullptr;
   platform::Timer fTimer{TimerInterval};
   uint64_t fTime_LastReception = 0;
@@ -129,15 +156,19 @@ private:
   static constexpr uint32_t InlineDims = 4;
   struct alignas(64) TAnswerSlot {
     uint64_t Key = 0;
-    TDeviceVariable *Variable = nullptr; // the list's entry then: another one means the list changed
+    TDeviceVariable *Variable = nullptr;
     uint16_t *Cells = nullptr;
     uint16_t *LastRequests = nullptr;
     int32_t Number = -1; // -1 marks a free slot
     uint16_t Min = 0, Max = 0, Default = 0;
     uint16_t DimCount = 0; // above InlineDims: the variable computes its cells itself
-    int32_t Dims[InlineDims] = {};
+    uint32_t Dims[InlineDims] = {};
     int32_t LogName = -1; // the variable's name in the log unit's received records; -1: as text
   };
+  // The cell the reply addresses, its log record, the store and OnAfterVariableChange; false when an
+  // event handler released the driver.
+  inline bool ApplyReply(const TAnswerSlot &Hot, int32_t Value, const TIndexList &Indexes,
+                         const platform::LifeGuard::Watch &Life);
   static TAnswerSlot HotPart(TDeviceVariable *Variable, int32_t Number, uint64_t Key);
   void BuildAnswerIndex();
   // The index slot of Mnemonic's variable; nullptr when it is not in the index (then Number is the
@@ -149,7 +180,7 @@ private:
   size_t AnswerSlot(uint64_t Key) const { return size_t((Key * 0x9E3779B97F4A7C15u) >> fAnswerShift); }
   std::vector<TAnswerSlot> fAnswerSlots;
   int fAnswerShift = 60;
-  size_t fAnswerIndexSize = size_t(-1);
-  uint64_t fAnswerBuilds = 0;
+  // The list's generation the index was built from; another one means the list changed since.
+  uint64_t fAnswerGeneration = ~uint64_t(0);
   platform::LifeGuard fLife;
 };

@@ -103,10 +103,18 @@ bool FlushAndClose(QTemporaryFile &File, bool Sync, QString *Error) {
   return ok;
 }
 
+// "00" to "99": decimals two digits a step.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
 // A file's bytes written through a pointer, the room asked for before each line.
 class TByteSink {
 public:
-  explicit TByteSink(qsizetype Capacity) { fBytes.resize(std::max<qsizetype>(Capacity, 4096)); }
+  // Writes into Bytes' memory when it is large enough.
+  TByteSink(qsizetype Capacity, QByteArray &&Bytes) : fBytes(std::move(Bytes)) {
+    fBytes.resize(std::max<qsizetype>(Capacity, 4096));
+  }
   void Room(qsizetype Count) {
     if (Count <= fBytes.size() - fSize)
       return;
@@ -122,17 +130,34 @@ public:
     std::memcpy(fBytes.data() + fSize, Bytes.constData(), size_t(Bytes.size()));
     fSize += Bytes.size();
   }
+  // Two digits a step, made at the end of a scratch and moved as a whole: the room holds 20 more bytes
+  // than the digits.
   void PutDecimal(uint64_t Number) {
-    char digits[20];
-    int n = 0;
-    do {
-      digits[n++] = char('0' + Number % 10);
-      Number /= 10;
-    } while (Number > 0);
-    char *out = fBytes.data() + fSize;
-    fSize += n;
-    while (n > 0)
-      *out++ = digits[--n];
+    const char *pairs = kDigitPairs;
+    char digits[40];
+    char *const end = digits + 20;
+    char *p = end;
+    while (Number >= 100) {
+      p -= 2;
+      std::memcpy(p, pairs + 2 * (Number % 100), 2);
+      Number /= 100;
+    }
+    if (Number >= 10) {
+      p -= 2;
+      std::memcpy(p, pairs + 2 * Number, 2);
+    } else {
+      *--p = char('0' + Number);
+    }
+    std::memcpy(fBytes.data() + fSize, p, 20);
+    fSize += end - p;
+  }
+  void PutSigned(int64_t Number) {
+    if (Number < 0) {
+      Put('-');
+      PutDecimal(uint64_t(0) - uint64_t(Number));
+    } else {
+      PutDecimal(uint64_t(Number));
+    }
   }
   // Text as QString::toUtf8 makes it: ASCII copied, the rest of a piece with anything else through the
   // converter. The room holds Length bytes.
@@ -224,7 +249,7 @@ struct TLogWriter {
         guard.unlock();
         bool ok = false;
         try {
-          ok = owner.Write(job);
+          ok = owner.Write(job, *this);
         } catch (...) {
           owner.ReportFailure(job.Source + QStringLiteral(": out of memory"));
         }
@@ -237,7 +262,41 @@ struct TLogWriter {
     }
   }
 
+  // The buffers of a written dump, for the next dump of any unit: taken again, they cost no fresh
+  // memory (and its page faults) per dump. Guarded by lock.
+  struct TSpare {
+    std::vector<TLogRecord> Records;
+    TLogText Chars;
+    std::vector<int32_t> Numbers;
+  };
+  static constexpr size_t MaxSpares = 2;
+
+  // Writer thread.
+  void Recycle(TLogJob &Job) {
+    TSpare spare{std::move(Job.Records), std::move(Job.Chars), std::move(Job.Numbers)};
+    spare.Records.clear();
+    spare.Chars.Truncate(0);
+    spare.Numbers.clear();
+    std::lock_guard<std::mutex> guard(lock);
+    if (spares.size() < MaxSpares)
+      spares.push_back(std::move(spare));
+  }
+
+  // Main thread: a unit's emptied buffers, from a written dump when there is one.
+  void TakeSpare(std::vector<TLogRecord> &Records, TLogText &Chars, std::vector<int32_t> &Numbers) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (spares.empty())
+      return;
+    TSpare &spare = spares.back();
+    Records = std::move(spare.Records);
+    Chars = std::move(spare.Chars);
+    Numbers = std::move(spare.Numbers);
+    spares.pop_back();
+  }
+
   TLogCommander &owner;
+  QByteArray bytes; // writer thread: the memory of the latest file's text
+  std::vector<TSpare> spares;
   std::mutex lock;
   std::condition_variable queued, done;
   std::deque<TLogJob> jobs;
@@ -407,7 +466,7 @@ void TLogCommander::WaitFor(uint64_t Number) {
   fWriter->done.wait(guard, [&] { return fWriter->doneCount >= Number; });
 }
 
-bool TLogCommander::Write(TLogJob &Job) {
+bool TLogCommander::Write(TLogJob &Job, TLogWriter &Writer) {
   if (!Job.Lines)
     return WriteLogFile(Job.Folder, Job.Head, QString(), Job.Ext, Job.Text.toUtf8());
   // Straight to UTF-8: the brackets and numbers are ASCII, so piece by piece gives what the whole
@@ -415,14 +474,13 @@ bool TLogCommander::Write(TLogJob &Job) {
   qsizetype length = 0;
   for (const TLogRecord &record : Job.Records)
     length += 32 + (record.Received() ? 32 : record.TagLength + record.DataLength);
-  TByteSink bytes(length);
+  TByteSink bytes(length, std::move(Writer.bytes));
   std::vector<QByteArray> names; // of the received records, once each
   if (Job.Names)
     names.resize(Job.Names->size());
-  TLogText numbers;
   const char16_t *chars = Job.Chars.Data();
   for (const TLogRecord &record : Job.Records) {
-    bytes.Room(28);
+    bytes.Room(48);
     bytes.Put('[');
     bytes.PutDecimal(record.Tick);
     bytes.Put("][");
@@ -432,10 +490,21 @@ bool TLogCommander::Write(TLogJob &Job) {
         name = (*Job.Names)[size_t(record.Name())].toUtf8();
       bytes.Put("R][");
       bytes.Put(name);
-      numbers.Truncate(0);
-      TLogUnit::PutReceived(numbers, record, QString(), Job.Numbers.data() + record.At);
-      bytes.Room(numbers.Size() + 3);
-      bytes.PutUtf8(numbers.Data(), numbers.Size());
+      // As TLogUnit::PutReceived has it, in ASCII digits straight away.
+      const int32_t *numbers = Job.Numbers.data() + record.At;
+      bytes.Room(64 + 12 * record.DataLength);
+      bytes.Put(" [");
+      for (qsizetype i = 0; i < record.DataLength; ++i) {
+        if (i > 0)
+          bytes.Put(',');
+        bytes.PutSigned(numbers[2 + i]);
+      }
+      bytes.Put("] ");
+      if (numbers[0] != numbers[1]) {
+        bytes.PutSigned(numbers[0]);
+        bytes.Put(" -> ");
+      }
+      bytes.PutSigned(numbers[1]);
     } else {
       bytes.Room(record.TagLength + record.DataLength + 5);
       bytes.PutUtf8(chars + record.At, record.TagLength);
@@ -443,14 +512,19 @@ bool TLogCommander::Write(TLogJob &Job) {
       bytes.Put("][");
       bytes.PutUtf8(chars + record.At + record.TagLength, record.DataLength);
     }
-    bytes.Room(3);
+    bytes.Room(24);
     bytes.Put("]\r\n");
   }
-  Job.Chars = {};
-  Job.Numbers = {};
-  return WriteLogFile(Job.Folder, QStringLiteral("Log_") + FileNameSafe(Job.Source),
-                      FileNameSafe(QLatin1Char('_') + Job.ActivationTime + QLatin1Char('_') + QString::number(Job.Tick)),
-                      QStringLiteral(".txt"), bytes.Take());
+  Writer.Recycle(Job);
+  QByteArray text = bytes.Take();
+  const bool written = WriteLogFile(
+      Job.Folder, QStringLiteral("Log_") + FileNameSafe(Job.Source),
+      FileNameSafe(QLatin1Char('_') + Job.ActivationTime + QLatin1Char('_') + QString::number(Job.Tick)),
+      QStringLiteral(".txt"), text);
+  // Kept for the next dump, as its memory: fresh memory costs a page fault every 4 KB.
+  text.resize(0);
+  Writer.bytes = std::move(text);
+  return written;
 }
 
 bool TLogCommander::WriteLogFile(const QString &Folder, const QString &Head, const QString &Tail,
@@ -611,6 +685,7 @@ void TLogUnit::DumpLog(const QString &Reason) {
   job.ActivationTime = activationTime;
   job.Tick = now;
   MyCommander->Queue(std::move(job));
+  MyCommander->fWriter->TakeSpare(logRecords, fText, fNumbers);
 }
 
 uint64_t TLogUnit::BeginRecord(uint64_t now) {
@@ -688,8 +763,8 @@ void TLogUnit::AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_
   Keep(record, raw);
   // The records go to memory not touched for long: ask for it a few records ahead, so the stores do
   // not wait for it.
-  __builtin_prefetch(logRecords.data() + logRecords.size() + 6, 1);
-  __builtin_prefetch(fNumbers.data() + fNumbers.size() + 48, 1);
+  __builtin_prefetch(logRecords.data() + logRecords.size() + 64, 1);
+  __builtin_prefetch(fNumbers.data() + fNumbers.size() + 512, 1);
 }
 
 void TLogUnit::PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Numbers) {
@@ -788,9 +863,7 @@ void TLogUnit::PutSigned(TLogText &Text, int64_t Number) {
 }
 
 void TLogUnit::PutUnsigned(TLogText &Text, uint64_t Number) {
-  static constexpr char16_t pairs[] = u"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                      u"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                      u"8081828384858687888990919293949596979899";
+  const char *pairs = kDigitPairs;
   qsizetype count = 1;
   for (uint64_t rest = Number; rest >= 10; rest /= 10)
     ++count;
@@ -799,12 +872,12 @@ void TLogUnit::PutUnsigned(TLogText &Text, uint64_t Number) {
     const uint64_t pair = Number % 100;
     Number /= 100;
     p -= 2;
-    p[0] = pairs[2 * pair];
-    p[1] = pairs[2 * pair + 1];
+    p[0] = char16_t(pairs[2 * pair]);
+    p[1] = char16_t(pairs[2 * pair + 1]);
   }
   if (Number >= 10) {
-    p[-2] = pairs[2 * Number];
-    p[-1] = pairs[2 * Number + 1];
+    p[-2] = char16_t(pairs[2 * Number]);
+    p[-1] = char16_t(pairs[2 * Number + 1]);
   } else {
     p[-1] = char16_t(u'0' + Number);
   }

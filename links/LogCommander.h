@@ -122,8 +122,8 @@ private:
   // Hands a job to the writer; answers its number for WaitFor.
   uint64_t Queue(TLogJob &&Job);
   void WaitFor(uint64_t Number);
-  // Writer thread: formats and writes one job.
-  bool Write(TLogJob &Job);
+  // Writer thread: formats and writes one job, and hands its buffers back to Writer.
+  bool Write(TLogJob &Job, TLogWriter &Writer);
   // Writer thread: writes Text to Head + Tail + Ext in Folder, shortening Head (never below its first 4
   // characters) so the name fits a file-system name, and adding "_" and a number before Ext when the
   // name is already taken. A failure is reported once per manager and answers false.

@@ -50,6 +50,9 @@ const ParseCase kParseCases[] = {
     {"AB65546", true, "AB", {}, 65546}, // 32-bit here; the driver range-checks it
     {"A,B5", false, "", {}, 0},
     {"Sg3, 140", false, "", {}, 0},
+    {"AB0000000000000000000012", true, "AB", {}, 12}, // leading zeros count for nothing
+    {"AB3,-000000000000000000002147483648", true, "AB", {3}, INT32_MIN},
+    {"AB99999999999999999999", false, "", {}, 0},
 };
 
 TEST(DeviceComDriverParser, ReplyLinesOfTheTable) {
@@ -88,6 +91,26 @@ TEST(DeviceComDriverParser, InsertTokenMarksTheMnemonicEnd) {
 }
 
 // ---- the line cutter ----
+
+TEST(DeviceComDriverLines, EveryLineOfTheTableIsParsedAsTheParserDoes) {
+  std::vector<QByteArray> lines;
+  for (const ParseCase &c : kParseCases)
+    lines.emplace_back(c.line);
+  lines.push_back(QByteArray("AB\0C5", 5)); // a NUL is one more mnemonic character
+  lines.push_back(QByteArray("AB1,\0", 5));
+  for (const QByteArray &line : lines) {
+    SCOPED_TRACE(line.toStdString());
+    QString mnemonic;
+    int32_t value = 0;
+    TIndexList indexes;
+    const bool record = TDeviceComDriver::ParseReplyLine(line, mnemonic, value, indexes);
+    TDeviceComDriver t;
+    std::vector<Event> events;
+    Collect(t, events);
+    t.ReceiveData(line + "\r\n");
+    EXPECT_EQ(events, std::vector<Event>{record ? Record(mnemonic, indexes, value) : Debug(QString::fromLatin1(line))});
+  }
+}
 
 TEST(DeviceComDriverLines, ALineSplitAcrossReadsIsOneRecord) {
   TDeviceComDriver t;

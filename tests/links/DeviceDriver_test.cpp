@@ -61,6 +61,16 @@ public:
     TDeviceDriver::OnDeviceComDriverAfterDebugReceived(Sender, Line);
   }
   void SetState(TConnectionState State) { fConnectionState = State; }
+  // The list again, with a new variable of Row at Number.
+  TDeviceVariable *Replace(int Number, const TDeviceVariableDescriptor &Row) {
+    fOwned.push_back(std::make_unique<TDeviceVariable>(Row));
+    std::vector<TDeviceVariable *> list(flistVariables.begin(), flistVariables.end());
+    list[size_t(Number)] = fOwned.back().get();
+    flistVariables.clear();
+    for (TDeviceVariable *v : list)
+      flistVariables.push_back(v);
+    return fOwned.back().get();
+  }
   int debugLines = 0;
   std::function<void()> onQueryAll;
 
@@ -281,6 +291,37 @@ TEST_F(DriverTest, RepliesAreMatchedByAnswerMnemonic) {
   d->ComDriver()->ReceiveData("Tw5\r\n");
   EXPECT_EQ(d->GetVar(TWIN_A, {}), 5);
   EXPECT_EQ(d->GetVar(TWIN_B, {}), 0);
+}
+
+// A list changed between two replies, or by a handler of the first event, is the one the reply goes to.
+TEST_F(DriverTest, RepliesFollowAChangeOfTheVariableList) {
+  const TDeviceVariableDescriptor wide{"SIGNAL", 0, 1000, 0, "3,16", "Sg", "Sg"};
+  const TDeviceVariableDescriptor twin{"TWIN_C", 0, 100, 0, "", "Tc", "Tw"};
+  Make();
+  TDeviceVariable *old = d->Variable(SIGNAL);
+  d->ComDriver()->ReceiveData("Sg3,7\r\n");
+  TDeviceVariable *now = d->Replace(SIGNAL, wide);
+  d->ComDriver()->ReceiveData("Sg3,8\r\nSg2,9,6\r\n");
+  EXPECT_EQ(old->GetValue({3}), 7);
+  EXPECT_EQ(now->GetValue({3}), 0);
+  EXPECT_EQ(now->GetValue({2, 9}), 6);
+  // Same size, another answer mnemonic at a lower number: the index is made again.
+  d->Replace(DEV, twin);
+  d->ComDriver()->ReceiveData("Tw4\r\n");
+  EXPECT_EQ(d->GetVar(DEV, {}), 4);
+  EXPECT_EQ(d->GetVar(TWIN_A, {}), 0);
+
+  Make();
+  old = d->Variable(LEVEL);
+  now = nullptr;
+  d->OnAfterVariableReceived = [&](TDeviceDriver *, int32_t n, const TIndexList &) {
+    if (n == LEVEL && !now)
+      now = d->Replace(LEVEL, {"LEVEL", 0, 50, 3, "", "Lv", "Lv"});
+  };
+  d->ComDriver()->ReceiveData("Lv15\r\nLv40\r\n");
+  EXPECT_EQ(old->GetValue({}), 10);
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->GetValue({}), 40);
 }
 
 TEST_F(DriverTest, EveryReplyRecordIsLoggedAndTheLogFollowsTheAddress) {
