@@ -94,8 +94,9 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
   Log(QStringLiteral("S"), frame);
 }
 
-[[gnu::always_inline]] inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value, const TIndexList &Indexes,
-                                      const platform::LifeGuard::Watch &Life) {
+[[gnu::always_inline]] inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value,
+                                                             const TIndexList &Indexes,
+                                                             const platform::LifeGuard::Watch &Life) {
   TDeviceVariable *v = Hot.Variable;
   const size_t count = Indexes.size();
   int32_t cell = -1;

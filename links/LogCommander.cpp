@@ -761,8 +761,8 @@ void TLogUnit::AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_
   if (Old != Value)
     raw += DecimalLength(Old) + 4;
   Keep(record, raw);
-  // The records go to memory not touched for long: ask for it a few records ahead, so the stores do
-  // not wait for it.
+  // The records go to memory the writer thread read last: ask for it 2 KB ahead, so the stores do not
+  // wait for it to come over from the other core.
   __builtin_prefetch(logRecords.data() + logRecords.size() + 64, 1);
   __builtin_prefetch(fNumbers.data() + fNumbers.size() + 512, 1);
 }
