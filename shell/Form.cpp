@@ -158,11 +158,16 @@ int32_t TobForm::ShowModal() {
   if (!self)
     return mrCancel;
   fModalLoop = nullptr;
+  // A loop ended by the program's end closes with Cancel.
+  if (fModalResult == mrNone)
+    fModalResult = mrCancel;
+  FormClose();
+  if (!self)
+    return mrCancel;
   setVisible(false);
   if (fHost)
     fHost->PopModal(this);
-  // A loop ended by the program's end closes with Cancel.
-  return fModalResult == mrNone ? int32_t(mrCancel) : fModalResult;
+  return fModalResult;
 }
 
 void TobForm::CloseModal(int32_t Result) {

@@ -89,6 +89,8 @@ protected:
   void resizeEvent(QResizeEvent *) override { fBackground->setGeometry(rect()); }
   // May turn the result into another or refuse the close (CanClose False).
   virtual void FormCloseQuery(bool &CanClose) {}
+  // A modal show ends, its result set, before the form hides.
+  virtual void FormClose() {}
   virtual void FormShow();
   virtual void FormHide();
   void SetModalResult(int32_t Value) { fModalResult = Value; }

@@ -68,6 +68,13 @@ TScreenHost *TScreenHost::Instance() { return gHost; }
 
 void TScreenHost::AddComponent(QWidget *Component) { fComponents.emplace_back(Component); }
 
+TobForm *TScreenHost::FindForm(const QString &Name) const {
+  for (const QPointer<QWidget> &component : fComponents)
+    if (auto *form = qobject_cast<TobForm *>(component.data()); form && form->objectName() == Name)
+      return form;
+  return nullptr;
+}
+
 void TScreenHost::Register(TobForm *Form) {
   fForms.Add(Form);
   AddComponent(Form);

@@ -44,6 +44,9 @@ public:
   // while it exists), as the theme walks them.
   const std::vector<QPointer<QWidget>> &Components() const { return fComponents; }
   void AddComponent(QWidget *Component);
+  // The registered form of that object name; null when none is. Forms that open one another by name
+  // need not know each other's class.
+  TobForm *FindForm(const QString &Name) const;
 
   // Ends every modal level with Cancel and refuses new ones: the program is stopping.
   void EndModalLevels();

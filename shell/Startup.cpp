@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <sys/socket.h>
@@ -38,6 +40,11 @@ const std::array<const char *, ProgramFormCount> ProgramFormNames = {
 
 namespace {
 
+std::array<TProgramFormMaker, ProgramFormCount> &FormMakers() {
+  static std::array<TProgramFormMaker, ProgramFormCount> makers;
+  return makers;
+}
+
 // The signal handler's end of the pair; the loop reads the other.
 int gSignalFd = -1;
 
@@ -68,7 +75,19 @@ int HashPassword() {
 
 } // namespace
 
-TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, const TStartHooks &Hooks) {
+void SetProgramFormMaker(const char *Name, TProgramFormMaker Maker) {
+  for (int i = 0; i < ProgramFormCount; ++i)
+    if (std::strcmp(ProgramFormNames[size_t(i)], Name) == 0) {
+      FormMakers()[size_t(i)] = std::move(Maker);
+      return;
+    }
+  throw std::invalid_argument(std::string("no program form is named ") + Name);
+}
+
+TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, const TStartHooks &Hooks,
+                                 TUiServices *Services) {
+  TUiServices unused;
+  TUiServices &services = Services ? *Services : unused;
   TProgramForms forms;
   for (int i = 0; i < ProgramFormCount; ++i) {
     const QString name = QString::fromLatin1(ProgramFormNames[size_t(i)]);
@@ -87,8 +106,10 @@ TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, 
       form = forms.ShowRoot = new TShowRoot(&Host);
       break;
     default:
-      // The dialogs that have no form of their own yet.
-      form = new TobForm(name, &Host);
+      if (const TProgramFormMaker &maker = FormMakers()[size_t(i)])
+        form = maker(Host, services);
+      else
+        form = new TobForm(name, &Host);
       break;
     }
     forms.All.push_back(form);
@@ -143,7 +164,7 @@ int RunVek36(int argc, char **argv, const TStartHooks &Hooks) {
       host = std::make_unique<TScreenHost>(TFormRegistry::Program());
       if (Hooks.OnHost)
         Hooks.OnHost(*host);
-      const TProgramForms forms = CreateProgramForms(*host, QString(), Hooks);
+      const TProgramForms forms = CreateProgramForms(*host, QString(), Hooks, &services);
       app->OnHandlerException = [&forms](const QString &Message) {
         if (TLogUnit *log = forms.Main->Dispatch()->Logger())
           log->AddToLog(QStringLiteral("Exception"), Message);

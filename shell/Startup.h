@@ -14,6 +14,7 @@ class TScreenHost;
 class TShowRoot;
 class TSplashScreen;
 class TTheme;
+struct TUiServices;
 
 // The forms' names in creation order, which is also the order the dispatcher and the theme walk.
 inline constexpr int ProgramFormCount = 27;
@@ -36,8 +37,16 @@ struct TProgramForms {
   std::vector<QWidget *> All;
 };
 
-// Makes the 27 forms on Host in the table's order; the main window's dispatcher reads IniFileName.
-TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, const TStartHooks &Hooks = {});
+// Makes the form of a table slot that a library above the shell provides (the dialogs), and enters it in
+// Services where it is one of them.
+using TProgramFormMaker = std::function<QWidget *(TScreenHost &Host, TUiServices &Services)>;
+// For the slot of that name in ProgramFormNames; an empty maker gives the slot back its empty form.
+void SetProgramFormMaker(const char *Name, TProgramFormMaker Maker);
+
+// Makes the 27 forms on Host in the table's order; the main window's dispatcher reads IniFileName. A slot
+// without a maker and without a form of the shell's own gets an empty form of its name.
+TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, const TStartHooks &Hooks = {},
+                                 TUiServices *Services = nullptr);
 
 // The program: `--hash-password` turns a line of standard input into the password build settings;
 // otherwise the console runs until its window closes, SIGINT or SIGTERM. Exit 0 also for a second copy,

@@ -5,7 +5,7 @@
 
 #include "shell/MsgBox.h"
 #include "shell/VirtualKeyboard.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
 
 using namespace shelltest;
 

@@ -5,7 +5,7 @@
 #include "controls/CustomControl.h"
 #include "controls/LoggedControls.h"
 #include "shell/Frame.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
 
 using namespace shelltest;
 

@@ -8,7 +8,7 @@
 #include "shell/EditName.h"
 #include "shell/EditUser.h"
 #include "shell/MsgBox.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
 
 using namespace shelltest;
 
@@ -18,8 +18,6 @@ struct LogOnTest : Screen {
   TEditName *editName = nullptr;
   TEditUser *editUser = nullptr;
   TLogOn *logOn = nullptr;
-  std::vector<std::function<void()>> steps;
-  size_t nextStep = 0;
 
   void SetUp() override {
     editName = new TEditName(host.get());
@@ -40,38 +38,9 @@ struct LogOnTest : Screen {
     const TobUser *u = Users()->GetCurrent();
     return u ? u->Name() : QString("(none)");
   }
-  // Each step runs once the previous one has returned or opened a modal level of its own, so a step may
-  // open one; input helpers that spin the event loop do not start the next step early.
-  TobForm *runningIn = nullptr;
-  bool running = false;
-  void ScheduleNext() { QTimer::singleShot(0, host.get(), [this] { RunNext(); }); }
-  void RunNext() {
-    TobForm *modal = host->ModalForm();
-    // A step still running on its level, or a level whose close has not yet returned to its caller.
-    if ((running && modal == runningIn) || (modal && modal->ModalResult() != mrNone)) {
-      QTimer::singleShot(5, host.get(), [this] { RunNext(); });
-      return;
-    }
-    if (nextStep >= steps.size())
-      return;
-    auto step = steps[nextStep++];
-    const bool outer = running;
-    TobForm *outerIn = runningIn;
-    running = true;
-    runningIn = host->ModalForm();
-    ScheduleNext();
-    step();
-    running = outer;
-    runningIn = outerIn;
-  }
   int32_t ShowLogOn(std::vector<std::function<void()>> Steps) {
     Tick();
-    steps = std::move(Steps);
-    nextStep = 0;
-    ScheduleNext();
-    const int32_t result = logOn->ShowModal();
-    EXPECT_EQ(nextStep, steps.size()) << "every step ran";
-    return result;
+    return RunModal(logOn, std::move(Steps));
   }
   void SelectRow(const QString &Name) {
     for (int i = 0; i < logOn->LstUsers()->Count(); ++i)

@@ -5,7 +5,7 @@
 
 #include "shell/ProgressBar.h"
 #include "shell/Theme.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
 
 using namespace shelltest;
 

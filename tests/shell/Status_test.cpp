@@ -4,7 +4,7 @@
 
 #include "core/Setup.h"
 #include "shell/FrmMenu.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
 
 using namespace shelltest;
 

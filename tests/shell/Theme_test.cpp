@@ -7,7 +7,7 @@
 #include "shell/Main.h"
 #include "shell/ProgressBar.h"
 #include "shell/Startup.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
 
 using namespace shelltest;
 

@@ -1,5 +1,5 @@
-// Entry point of the shell tests: the program's widget application on the offscreen platform unless
-// another one is asked for.
+// Entry point of the widget tests: the program's own widget application, on the offscreen platform
+// unless another one is asked for.
 #include <gtest/gtest.h>
 
 #include "controls/Application.h"

@@ -1,12 +1,15 @@
 // What the shell tests share: a screen with its own form list, a hub on a temporary INI without a
 // keyboard, touches and keys through the window handle, and screenshots.
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -66,6 +69,17 @@ struct Screen : testing::Test {
   void Light(int KeyNumber, bool On) {
     Hub()->Keyboard()->SetKeyLight(TKeyboardKey(KeyNumber), On ? TKeyLight{0, 0xAAAA} : TKeyLight{}, true);
   }
+  // Shows Form modally and runs Steps in turn inside it: each once the previous one has returned or opened
+  // a modal level of its own, so a step may open one; input helpers that spin the event loop do not
+  // start the next step early. Answers the form's modal result.
+  int32_t RunModal(TobForm *Form, std::vector<std::function<void()>> Steps) {
+    steps = std::move(Steps);
+    nextStep = 0;
+    ScheduleNext();
+    const int32_t result = Form->ShowModal();
+    EXPECT_EQ(nextStep, steps.size()) << "every step ran";
+    return result;
+  }
   // With VEK36_SCREENSHOT_DIR set, the window as PNG under that name.
   void Screenshot(const QString &Name) const {
     const QString dir = qEnvironmentVariable("VEK36_SCREENSHOT_DIR");
@@ -73,6 +87,32 @@ struct Screen : testing::Test {
       return;
     QDir().mkpath(dir);
     EXPECT_TRUE(host->grab().save(dir + "/" + Name + ".png"));
+  }
+
+private:
+  std::vector<std::function<void()>> steps;
+  size_t nextStep = 0;
+  TobForm *runningIn = nullptr;
+  bool running = false;
+  void ScheduleNext() { QTimer::singleShot(0, host.get(), [this] { RunNext(); }); }
+  void RunNext() {
+    TobForm *modal = host->ModalForm();
+    // A step still running on its level, or a level whose close has not yet returned to its caller.
+    if ((running && modal == runningIn) || (modal && modal->ModalResult() != mrNone)) {
+      QTimer::singleShot(5, host.get(), [this] { RunNext(); });
+      return;
+    }
+    if (nextStep >= steps.size())
+      return;
+    auto step = steps[nextStep++];
+    const bool outer = running;
+    TobForm *outerIn = runningIn;
+    running = true;
+    runningIn = host->ModalForm();
+    ScheduleNext();
+    step();
+    running = outer;
+    runningIn = outerIn;
   }
 };
 

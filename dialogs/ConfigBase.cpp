@@ -1,0 +1,96 @@
+#include "dialogs/ConfigBase.h"
+
+#include "core/CoreVars.h"
+#include "core/Show.h"
+#include "links/KeyboardDriverHard.h"
+#include "links/UiServices.h"
+#include "model/ScreenList.h"
+#include "shell/MsgBox.h"
+
+namespace {
+
+constexpr uint16_t kSteady = 0xFFFF;
+
+} // namespace
+
+void SetConfigDialogLights(TobForm &Form, bool ShowScreenKey) {
+  TobCoreVars *hub = Form.CoreVars();
+  TKeyboardDriverHard *keyboard = hub ? hub->Keyboard() : nullptr;
+  if (!keyboard)
+    return;
+  for (int key = 0; key < KeyboardKeyCount; ++key)
+    if (key != kkSettingsOk && key != kkSettingsCancel)
+      keyboard->SetKeyLight(TKeyboardKey(key), TKeyLight{}, false);
+  for (TKeyboardSection section : {ksPresetMemory, ksScreen, ksSourceMain, ksSourcePreview})
+    keyboard->SetSectionLight(section, 0, false);
+  if (!ShowScreenKey)
+    return;
+  TobShow *show = hub->GetCurrentShow();
+  TobScreen *screen = show ? show->GetCurrentScreen() : nullptr;
+  if (!screen)
+    return;
+  const int index = show->Screens()->IndexOf(screen);
+  keyboard->SetSectionLight(ksScreen, kSteady, false);
+  if (index >= 0)
+    keyboard->SetKeyLight(TKeyboardKey(kkScreen1 + index), TKeyLight{kSteady, kSteady}, false);
+}
+
+TobFormConfig::TobFormConfig(const QString &Name, TScreenHost *Host) : TobForm(Name, Host) {
+  SetEnableEnter(true);
+  SetEnableExit(true);
+}
+
+void TobFormConfig::FormShow() {
+  TobForm::FormShow();
+  SetConfigDialogLights(*this, true);
+  Retrieve();
+  SaveOldSettings();
+}
+
+void TobFormConfig::FormHide() {
+  TobForm::FormHide();
+  SetConfigDialogLights(*this, false);
+}
+
+void TobFormConfig::FormCloseQuery(bool &CanClose) {
+  if (ModalResult() == mrOk || !CheckSettingsChange())
+    return;
+  TobMsgBox box(Host(), CoreVars());
+  CanClose = box.ShowDialog(QStringLiteral("Changes will be canceled.\r\nAre you sure ?"), amtQuestion,
+                            {amcYes, amcNo}) == mrYes;
+}
+
+void TobFormConfig::FormClose() {
+  if (ModalResult() != mrOk)
+    RestoreOldSettings();
+  Apply();
+}
+
+TobFrameConfig::TobFrameConfig(const QString &Name, QWidget *Parent) : TobFrame(Name, Parent) {}
+
+bool TConfigFrameList::CheckSettingsChange() {
+  for (IConfigSteps *frame : fFrames)
+    if (frame->CheckSettingsChange())
+      return true;
+  return false;
+}
+
+void TConfigFrameList::Apply() {
+  for (IConfigSteps *frame : fFrames)
+    frame->Apply();
+}
+
+void TConfigFrameList::Retrieve() {
+  for (IConfigSteps *frame : fFrames)
+    frame->Retrieve();
+}
+
+void TConfigFrameList::SaveOldSettings() {
+  for (IConfigSteps *frame : fFrames)
+    frame->SaveOldSettings();
+}
+
+void TConfigFrameList::RestoreOldSettings() {
+  for (IConfigSteps *frame : fFrames)
+    frame->RestoreOldSettings();
+}
