@@ -1,4 +1,8 @@
 // The console program.
+#include "dialogs/DialogForms.h"
 #include "shell/Startup.h"
 
-int main(int argc, char **argv) { return RunVek36(argc, argv); }
+int main(int argc, char **argv) {
+  RegisterDialogForms();
+  return RunVek36(argc, argv);
+}

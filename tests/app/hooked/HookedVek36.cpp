@@ -9,6 +9,7 @@
 #include "core/CoreVars.h"
 #include "core/Dispatch.h"
 #include "links/LogCommander.h"
+#include "dialogs/DialogForms.h"
 #include "shell/Main.h"
 #include "shell/ScreenHost.h"
 #include "shell/Startup.h"
@@ -40,5 +41,6 @@ int main(int argc, char **argv) {
         throw std::runtime_error("hook at form " + std::to_string(Index));
     };
   }
+  RegisterDialogForms();
   return RunVek36(argc, argv, hooks);
 }

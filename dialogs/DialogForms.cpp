@@ -1,0 +1,5 @@
+#include "dialogs/DialogForms.h"
+
+#include "shell/Startup.h"
+
+void RegisterDialogForms() {}
