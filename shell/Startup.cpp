@@ -25,6 +25,7 @@
 #include "platform/SingleInstance.h"
 #include "shell/Main.h"
 #include "shell/MsgBox.h"
+#include "shell/PresetMemoryFilter.h"
 #include "shell/ScreenHost.h"
 #include "shell/ShowRoot.h"
 #include "shell/Theme.h"
@@ -104,6 +105,9 @@ TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, 
       break;
     case 9:
       form = forms.ShowRoot = new TShowRoot(&Host);
+      break;
+    case 25:
+      form = new TPresetMemoryFilter(&Host);
       break;
     default:
       if (const TProgramFormMaker &maker = FormMakers()[size_t(i)])
