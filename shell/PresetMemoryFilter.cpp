@@ -37,8 +37,8 @@ TPresetMemoryFilter::TPresetMemoryFilter(TScreenHost *Host) : TobForm(QStringLit
   // Layout: the form, the title box, the name boxes on the left, four columns of one box per screen.
   resize(700, 340);
   const QRect titleBox(10, 5, 680, 330);
-  const int nameLeft = 10, nameWidth = 230, rowTop = 40, rowHeight = 46, boxHeight = 40;
-  const int columnLeft = 250, columnWidth = 105, columnGap = 1;
+  const int nameLeft = 10, nameWidth = 195, rowTop = 40, rowHeight = 46, boxHeight = 40;
+  const int columnLeft = 215, columnWidth = 114, columnGap = 2;
   const std::array<const char *, kMemoryFilterColumnCount> columnNames = {"gbSaveFilter", "gbOverWriteFilter",
                                                                           "gbResetFilter", "gbNoChangeFilter"};
   const std::array<const char *, kMemoryFilterColumnCount> columnCaptions = {"Save", "OverWrite", "Reset",

@@ -1,0 +1,420 @@
+// Preset memories: the memory filter dialog's proposal and one-of-four rows, storing through the dialog
+// (on the console keys and by touch), loading short, long and remote, the peer's answers over UDP on
+// loopback, and the faults a store used to hide.
+#include "shell/PresetMemoryAction.h"
+#include "shell/PresetMemoryFilter.h"
+
+#include <memory>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "controls/LoggedControls.h"
+#include "controls/widgets/Panels.h"
+#include "core/Server.h"
+#include "core/Show.h"
+#include "links/KeyboardDriver.h"
+#include "model/ScreenList.h"
+#include "shell/PresetEdition.h"
+#include "shell/Theme.h"
+#include "tests/peers/RemoteControlPeer.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
+
+using peers::RemoteControlPeer;
+using screentest::ScreenRig;
+using screentest::StandInShowRoot;
+
+namespace {
+
+using TRules = TMemoryFilterRules;
+
+// ---- The rules, row by row as the dialog's tables give them
+
+TEST(MemoryFilterRules, ProposalOfEveryKindOfRow) {
+  struct Case {
+    bool devices, filled, differs, selected;
+    bool nameEnabled;
+    std::array<bool, 4> visible, checked; // Save, OverWrite, Reset, No Change
+  };
+  // clang-format off
+  const Case cases[] = {
+      // devices filled differs selected | name | visible S O R N         | checked S O R N
+      {false, false, false, false,  false, {false, false, false, true}, {false, false, false, true}},
+      {false, false, false, true,   false, {false, false, false, true}, {false, false, false, true}},
+      {false, true,  true,  false,  false, {false, false, true,  true}, {false, false, false, true}},
+      {false, true,  true,  true,   false, {false, false, true,  true}, {false, false, false, true}},
+      {true,  false, false, false,  true,  {true,  false, false, true}, {false, false, false, true}},
+      {true,  false, false, true,   true,  {true,  false, false, true}, {true,  false, false, false}},
+      {true,  true,  true,  false,  true,  {false, true,  true,  true}, {false, false, false, true}},
+      {true,  true,  true,  true,   true,  {false, true,  true,  true}, {false, true,  false, false}},
+      {true,  true,  false, false,  true,  {false, false, true,  true}, {false, false, false, true}},
+      {true,  true,  false, true,   true,  {false, false, true,  true}, {false, false, false, true}},
+  };
+  // clang-format on
+  for (const Case &c : cases) {
+    const TRules::TProposal p = TRules::Propose({c.devices, c.filled, c.differs, c.selected});
+    const auto row = ::testing::Message() << c.devices << c.filled << c.differs << c.selected;
+    EXPECT_EQ(p.NameEnabled, c.nameEnabled) << row;
+    EXPECT_EQ(p.Visible, c.visible) << row;
+    EXPECT_EQ(p.Checked, c.checked) << row;
+  }
+}
+
+TEST(MemoryFilterRules, ARowStaysAChoiceOfOne) {
+  struct Case {
+    TRules::TChecks before; // the states with the click applied
+    TMemoryFilterColumn clicked;
+    TRules::TChecks after;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{true,  false, false, true},  mfcSave,      {true,  false, false, false}},
+      {{true,  true,  false, false}, mfcOverWrite, {false, true,  false, false}},
+      {{false, true,  true,  false}, mfcReset,     {false, false, true,  false}},
+      {{true,  false, true,  true},  mfcNoChange,  {false, false, false, true}},
+      {{false, false, false, false}, mfcSave,      {false, false, false, true}},
+      {{false, false, false, false}, mfcOverWrite, {false, false, false, true}},
+      {{false, false, false, false}, mfcReset,     {false, false, false, true}},
+      // No Change unchecked by hand checks itself again when nothing else is.
+      {{false, false, false, false}, mfcNoChange,  {false, false, false, true}},
+      // An unchecked box leaves another choice standing.
+      {{false, false, true,  false}, mfcSave,      {false, false, true,  false}},
+  };
+  // clang-format on
+  for (const Case &c : cases)
+    EXPECT_EQ(TRules::Click(c.before, c.clicked), c.after) << int(c.clicked);
+}
+
+// ---- The dialog and the store and load operations on a show of scripted switchers
+
+
+struct MemoryContext : IPresetEditionContext {
+  TobShow *show = nullptr;
+  TobServer *server = nullptr;
+  TPresetMemoryFilter *filter = nullptr;
+  TPresetEditionMode editionMode = pemNext;
+  TPresetMemoryEditionMode memoryMode = pmemSave;
+  TPresetMemoryLoadingMode loadingMode = pmlmFull;
+  int32_t page = 0;
+  StandInShowRoot busy; // the form whose busy flag the operations hold
+  int confirmCleared = 0;
+  QStringList events; // "refresh", "status level|text"
+  struct Status : IStatusLine {
+    QStringList &events;
+    explicit Status(QStringList &Events) : events(Events) {}
+    void AddMessage(const QString &Text, TStatusDisplayType Level) override {
+      events << QStringLiteral("status %1|%2").arg(int(Level)).arg(Text);
+    }
+  } status{events};
+
+  TobShow *Show() const override { return show; }
+  TobServer *Server() const override { return server; }
+  TPresetEditionMode PresetEditionMode() const override { return editionMode; }
+  TPresetMemoryEditionMode PresetMemoryEditionMode() const override { return memoryMode; }
+  TPresetMemoryLoadingMode PresetMemoryLoadingMode() const override { return loadingMode; }
+  TJoystickEditionMode JoystickEditionMode() const override { return jemNone; }
+  int32_t PresetMemoryPageIndex() const override { return page; }
+  IStatusLine &Status() override { return status; }
+  void UpdateDisplay() override { events << "refresh"; }
+  void ClearKeyConfirmRequest() override { ++confirmCleared; }
+  IForm *BusyForm() override { return &busy; }
+  TPresetMemoryFilter *MemoryFilter() override { return filter; }
+};
+
+// Six screens of which the first four have a switcher; every screen's files in a temporary folder; the
+// server answering a UDP peer on loopback.
+struct PresetMemory : shelltest::Screen {
+  ScreenRig rig;
+  QTemporaryDir dir;
+  TobShow show{"Show", "SHOW_VEK36", 23};
+  TobServer server{0, QStringLiteral("127.0.0.1"), 0, ctUDP};
+  RemoteControlPeer peer;
+  TTheme theme{host.get()}; // the program's look on the dialog
+  TPresetMemoryFilter *filter = nullptr;
+  MemoryContext context;
+  TPresetMemoryAction memories{context};
+
+  void SetUp() override {
+    Hub();
+    SetShowHost(&rig.host); // the hub took the place as the model's host
+    show.CreateLists();
+    for (int i = 0; i < 6; ++i) {
+      TobScreen *s = Screens().GetItem(i);
+      s->SetName(QStringLiteral("Wall %1").arg(i + 1));
+      if (i < 4)
+        ScreenRig::Driver(*s)->AddDevice();
+      ASSERT_TRUE(s->SaveScreen(dir.path(), i));
+      // A picture of its own on each preview: the memories tell where they came from.
+      s->GetNextPreset()->AddElement(aetPip, 0)->sourceIndex = i;
+      ScreenRig::Driver(*s)->ClearLog();
+    }
+    Screens().SetItemIndex(0);
+    server.ServerCom().SetRemotePort(peer.UdpPort());
+    server.ServerCom().SetActive(true);
+    peer.SetUdpServerPort(server.ServerCom().BoundPort());
+    filter = new TPresetMemoryFilter(host.get());
+    filter->SetCoreVars(Hub());
+    theme.ApplyToForm(filter);
+    context.show = &show;
+    context.server = &server;
+    context.filter = filter;
+    ShowHost();
+    Tick(); // a form starts disabled until the first tick
+  }
+
+  TobScreenList &Screens() { return *show.Screens(); }
+  TobScreen &At(int I) { return *Screens().GetItem(I); }
+  TobPreset &Memory(int Screen, int Index) { return *At(Screen).presetsMemory()->GetItem(Index); }
+  // Memory Index of Screen holds a window with Source.
+  void Fill(int Screen, int Index, int32_t Source) {
+    TobPreset &m = Memory(Screen, Index);
+    m.Clear();
+    m.AddElement(aetPip, 0)->sourceIndex = Source;
+    m.SetUserFilled(true);
+  }
+  int32_t NextSource(int Screen) {
+    const TobElement *pip = At(Screen).GetNextPreset()->PIPList()->First();
+    return pip ? pip->sourceIndex : -2;
+  }
+  int32_t MemorySource(int Screen, int Index) {
+    const TobElement *pip = Memory(Screen, Index).PIPList()->First();
+    return pip ? pip->sourceIndex : -2;
+  }
+  void SelectScreens(std::initializer_list<int> Selected) {
+    for (int i = 0; i < 6; ++i)
+      At(i).SetStageSelected(false);
+    for (int i : Selected)
+      At(i).SetStageSelected(true);
+  }
+  std::vector<bool> Selection() {
+    std::vector<bool> s;
+    for (int i = 0; i < 6; ++i)
+      s.push_back(At(i).StageSelected());
+    return s;
+  }
+  // Runs the store, the dialog answered by Steps; fails the test when the dialog was not shown.
+  void StoreThroughDialog(int32_t Index, std::vector<std::function<void()>> Steps) {
+    bool shown = false;
+    QTimer::singleShot(0, host.get(), [&] {
+      shown = host->ModalForm() == filter;
+      EXPECT_TRUE(shown) << "the filter dialog is up";
+      EXPECT_TRUE(context.busy.busy) << "the show screen is busy meanwhile";
+      for (auto &step : Steps)
+        step();
+    });
+    memories.SelectPresetMemory(Index, false, false);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(context.busy.busy) << "busy given back";
+  }
+  void Press(int Key) {
+    Light(Key, true);
+    Console(Key);
+  }
+  bool Visible(TMemoryFilterColumn Column, int Row) const { return !filter->Box(Column, Row)->isHidden(); }
+};
+
+TEST_F(PresetMemory, StoreIntoAnEmptyMemoryNeedsNoDialog) {
+  SelectScreens({0, 1});
+  memories.SelectPresetMemory(5, false, false);
+  EXPECT_TRUE(context.busy.busyChanges.empty()) << "no dialog ran";
+  EXPECT_EQ(context.events, QStringList{"refresh"});
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Memory(i, 5).userFilled(), i < 2) << i;
+    EXPECT_EQ(At(i).presetsMemory()->ItemIndex(), 5) << i;
+  }
+  EXPECT_EQ(MemorySource(1, 5), 1) << "the screen's own preview, with its source";
+  // Written to the screen's file.
+  TobPresetList reread(aptMemory, VEKPresetMemoryCount);
+  ASSERT_TRUE(reread.LoadFromFile(At(1).presetsMemory()->FilePathName()));
+  EXPECT_TRUE(reread.GetItem(5)->userFilled());
+  EXPECT_EQ(reread.GetItem(5)->PIPList()->Count(), 1);
+  // A screen without a switcher is never saved: it cannot even be selected.
+  SelectScreens({4});
+  memories.SelectPresetMemory(6, false, false);
+  EXPECT_FALSE(Memory(4, 6).userFilled());
+}
+
+TEST_F(PresetMemory, MemoryHeldElsewhereOffersResetAndAsks) {
+  Fill(2, 7, 42);
+  SelectScreens({0});
+  StoreThroughDialog(7, {[&] {
+    EXPECT_EQ(filter->gbPresetMemory()->Caption(), "Save to Memory #8");
+    EXPECT_EQ(filter->gbName(2)->Caption(), "Wall 3");
+    EXPECT_FALSE(filter->gbName(5)->isEnabled()) << "no switcher";
+    EXPECT_TRUE(Visible(mfcReset, 2));
+    EXPECT_FALSE(filter->GetResetFilter(2));
+    EXPECT_TRUE(filter->GetNoChangeFilter(2));
+    EXPECT_TRUE(Visible(mfcOverWrite, 2)) << "it holds something else";
+    EXPECT_FALSE(filter->GetOverWriteFilter(2)) << "not selected";
+    EXPECT_TRUE(filter->GetSaveFilter(0));
+    EXPECT_FALSE(Visible(mfcSave, 4));
+    Screenshot("memory-filter");
+    // Wall 3's memory is to be emptied, by touch.
+    Click(filter->Box(mfcReset, 2));
+    EXPECT_TRUE(filter->GetResetFilter(2));
+    EXPECT_FALSE(filter->GetNoChangeFilter(2));
+    Press(kkSettingsOk);
+  }});
+  EXPECT_EQ(context.events, (QStringList{"status 2|SAVE MEMORY 8 - Press again (or OK) to confirm", "refresh"}));
+  EXPECT_EQ(context.confirmCleared, 1);
+  EXPECT_TRUE(Memory(0, 7).userFilled());
+  EXPECT_EQ(MemorySource(0, 7), 0);
+  EXPECT_FALSE(Memory(2, 7).userFilled());
+  EXPECT_FALSE(Memory(1, 7).userFilled());
+}
+
+TEST_F(PresetMemory, CancelledDialogStoresNothing) {
+  Fill(2, 7, 42);
+  SelectScreens({0});
+  At(0).presetsMemory()->SetItemIndex(3);
+  StoreThroughDialog(7, {[&] { Press(kkSettingsCancel); }});
+  EXPECT_FALSE(Memory(0, 7).userFilled());
+  EXPECT_EQ(MemorySource(2, 7), 42);
+  EXPECT_EQ(At(0).presetsMemory()->ItemIndex(), 3) << "the memory lists keep their place";
+  EXPECT_EQ(context.events.last(), "refresh");
+}
+
+TEST_F(PresetMemory, MemoryEqualToThePreviewIsLeftAsItIs) {
+  SelectScreens({0});
+  Memory(0, 3).CopyFrom(At(0).GetNextPreset(), false, true);
+  Memory(0, 3).SetUserFilled(true);
+  StoreThroughDialog(3, {[&] {
+    EXPECT_FALSE(Visible(mfcSave, 0));
+    EXPECT_FALSE(Visible(mfcOverWrite, 0));
+    EXPECT_TRUE(Visible(mfcReset, 0));
+    EXPECT_TRUE(filter->GetNoChangeFilter(0));
+    Press(kkSettingsOk);
+  }});
+  EXPECT_TRUE(Memory(0, 3).userFilled());
+  EXPECT_FALSE(TobScreen::CheckPresetsDifferent(&Memory(0, 3), At(0).GetNextPreset()));
+}
+
+TEST_F(PresetMemory, TheSameMemoryKeyConfirmsLikeOk) {
+  // Memory 10 is the second key of the second page.
+  context.page = 1;
+  Fill(1, 9, 7);
+  SelectScreens({1});
+  StoreThroughDialog(9, {[&] {
+    EXPECT_EQ(filter->keyExtraValidator, kkPresetMemory2);
+    Press(kkPresetMemory2);
+  }});
+  EXPECT_EQ(MemorySource(1, 9), 1) << "overwritten with the preview";
+}
+
+TEST_F(PresetMemory, ShortLoadSelectsTheScreensTheMemoryHolds) {
+  Fill(0, 4, 40);
+  Fill(3, 4, 43);
+  SelectScreens({1, 2});
+  context.memoryMode = pmemLoad;
+  memories.SelectPresetMemory(4, false, false);
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false, true, false, false}));
+  EXPECT_EQ(NextSource(0), 40);
+  EXPECT_EQ(NextSource(3), 43);
+  EXPECT_EQ(NextSource(1), 1) << "an empty memory leaves the preview";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(ScreenRig::Driver(At(i))->CallCount("SetDeviceAssignPresetElementsToLayers") > 0, i == 0 || i == 3)
+        << "only the selected previews are sent: " << i;
+  EXPECT_EQ(server.GetVar(asvPRESET_FILTER_LOAD, {}, false), 5);
+  ASSERT_TRUE(peer.WaitForLines(1));
+  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PA5"});
+}
+
+TEST_F(PresetMemory, LongLoadFillsOnlyTheSelectedScreens) {
+  Fill(0, 4, 40);
+  Fill(3, 4, 43);
+  SelectScreens({0, 1});
+  context.memoryMode = pmemLoad;
+  memories.SelectPresetMemory(4, true, false);
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, true, false, false, false, false}));
+  EXPECT_EQ(NextSource(0), 40);
+  EXPECT_EQ(NextSource(1), 1);
+  EXPECT_EQ(NextSource(3), 3) << "not selected: its preview stays";
+  EXPECT_EQ(At(3).presetsMemory()->ItemIndex(), 4);
+  ASSERT_TRUE(peer.WaitForLines(1));
+  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PL5"});
+}
+
+TEST_F(PresetMemory, RemoteLoadWithoutSourcesClearsThem) {
+  Fill(0, 4, 40);
+  SelectScreens({0});
+  context.memoryMode = pmemLoad;
+  context.loadingMode = pmlmWithoutSources;
+  memories.SelectPresetMemory(4, true, true);
+  ASSERT_EQ(At(0).GetNextPreset()->PIPList()->Count(), 1) << "the layout is loaded";
+  EXPECT_EQ(NextSource(0), -1);
+  // The same memory from the keys brings its sources.
+  memories.SelectPresetMemory(4, true, false);
+  EXPECT_EQ(NextSource(0), 40);
+}
+
+TEST_F(PresetMemory, LoadOnTheMainStageOnlyEchoes) {
+  Fill(0, 4, 40);
+  SelectScreens({0});
+  context.memoryMode = pmemLoad;
+  context.editionMode = pemCurrent;
+  memories.SelectPresetMemory(4, true, true);
+  EXPECT_EQ(NextSource(0), 0);
+  EXPECT_EQ(server.GetVar(asvPRESET_LOAD, {}, false), 0);
+  ASSERT_TRUE(peer.WaitForLines(1));
+  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PL0"});
+  EXPECT_EQ(context.events, QStringList{"refresh"});
+}
+
+TEST_F(PresetMemory, LoadOfAMemoryNoScreenHoldsIsStillAcknowledged) {
+  SelectScreens({0});
+  context.memoryMode = pmemLoad;
+  memories.SelectPresetMemory(20, false, true);
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false, false, false, false}));
+  EXPECT_EQ(NextSource(0), 0);
+  ASSERT_TRUE(peer.WaitForLines(1));
+  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PA21"});
+  // Out of range or without a memory mode: only the refresh.
+  context.events.clear();
+  memories.SelectPresetMemory(64, false, false);
+  context.memoryMode = pmemNone;
+  memories.SelectPresetMemory(3, false, false);
+  EXPECT_EQ(context.events, QStringList({"refresh", "refresh"}));
+}
+
+// A memory that could not be written was counted as stored without a word.
+TEST_F(PresetMemory, UnwrittenMemoryIsReportedAfterTheRefresh) {
+  SelectScreens({0});
+  ASSERT_TRUE(QDir(dir.path() + "/Screen0").removeRecursively());
+  memories.SelectPresetMemory(5, false, false);
+  EXPECT_TRUE(Memory(0, 5).userFilled()) << "kept in memory all the same";
+  EXPECT_EQ(context.events, (QStringList{"refresh", "status 3|SAVE MEMORY 6 FAILED"}));
+}
+
+// The dialog ran without the busy flag, so timers and remote writes reached the show meanwhile; and a
+// guard gives back what an outer holder had.
+TEST_F(PresetMemory, DialogRunsBusyAndGivesBackAnOuterFlag) {
+  Fill(2, 7, 42);
+  context.busy.busy = true;
+  bool during = false;
+  QTimer::singleShot(0, host.get(), [&] {
+    during = context.busy.busy;
+    Press(kkSettingsCancel);
+  });
+  memories.SelectPresetMemory(7, false, false);
+  EXPECT_TRUE(during);
+  EXPECT_TRUE(context.busy.busy) << "the outer holder keeps its flag";
+}
+
+TEST_F(PresetMemory, FilterWithoutAMemoryIndexOnlyRetitles) {
+  filter->SetEditionContext(&context);
+  filter->SetMemoryIndex(3);
+  filter->SetMemoryIndex(-1);
+  EXPECT_EQ(filter->gbPresetMemory()->Caption(), "Save to Memory");
+  EXPECT_EQ(filter->memoryIndex(), -1);
+  // Rows that do not exist: getters answer True, setters do nothing.
+  EXPECT_TRUE(filter->GetResetFilter(6));
+  filter->SetResetFilter(-1, false);
+  EXPECT_EQ(filter->size(), QSize(700, 340));
+  EXPECT_EQ(filter->objectName(), "PresetMemoryFilter");
+  EXPECT_TRUE(filter->IsPopup);
+}
+
+} // namespace
