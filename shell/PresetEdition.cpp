@@ -328,85 +328,68 @@ void TPresetEdition::SetElementTransition(int32_t Key) {
 
 // --- User memories
 
-void TPresetEdition::SaveUserMemory(TobScreen &Screen, int32_t Index) {
-  const bool saved = Screen.UserMemories()->SaveItemToFile(Index);
+template <class Act>
+void TPresetEdition::WithUserMemory(int32_t Key, int32_t FirstKey, bool Store, Act Apply) {
+  TobScreen *screen = CurrentScreen();
+  if (!screen)
+    return;
+  const int32_t i = Key - FirstKey;
+  TobElement *element = NextSelectedElement(*screen);
+  TobElement *memory = i >= 0 ? screen->UserMemories()->GetItem(i) : nullptr;
+  if (!element || !memory) {
+    fContext.UpdateDisplay();
+    return;
+  }
+  Apply(*screen, *element, *memory);
+  const bool saved = !Store || screen->UserMemories()->SaveItemToFile(i);
   fContext.UpdateDisplay();
   if (!saved)
-    fContext.Status().AddMessage(QStringLiteral("SAVE USER MEMORY %1 FAILED").arg(Index + 1), sdtError);
+    fContext.Status().AddMessage(QStringLiteral("SAVE USER MEMORY %1 FAILED").arg(i + 1), sdtError);
 }
 
 void TPresetEdition::GetElementUserPosSize(int32_t Key) {
-  TobScreen *screen = CurrentScreen();
-  if (!screen)
-    return;
-  const int32_t i = Key - kUserPosSizeKey;
-  TobElement *element = NextSelectedElement(*screen);
-  TobElement *memory = i >= 0 ? screen->UserMemories()->GetItem(i) : nullptr;
-  if (!element || !memory) {
-    fContext.UpdateDisplay();
-    return;
-  }
-  if (JoystickEditsZoom()) {
-    memory->cropPosition = element->cropPosition;
-    memory->cropSize = element->cropSize;
-  } else {
-    memory->screenDisplayIndex = element->screenDisplayIndex;
-    memory->position = element->position;
-    memory->size = element->size;
-  }
-  SaveUserMemory(*screen, i);
+  const bool zoom = JoystickEditsZoom();
+  WithUserMemory(Key, kUserPosSizeKey, true, [zoom](TobScreen &, TobElement &Element, TobElement &Memory) {
+    if (zoom) {
+      Memory.cropPosition = Element.cropPosition;
+      Memory.cropSize = Element.cropSize;
+    } else {
+      Memory.screenDisplayIndex = Element.screenDisplayIndex;
+      Memory.position = Element.position;
+      Memory.size = Element.size;
+    }
+  });
 }
 
 void TPresetEdition::SetElementUserPosSize(int32_t Key) {
-  TobScreen *screen = CurrentScreen();
-  if (!screen)
-    return;
-  const int32_t i = Key - kUserPosSizeKey;
-  TobElement *element = NextSelectedElement(*screen);
-  const TobElement *memory = i >= 0 ? screen->UserMemories()->GetItem(i) : nullptr;
-  if (element && memory) {
-    if (JoystickEditsZoom()) {
-      screen->SetCurrentElementSelectionCropPosition(memory->cropPosition);
-      screen->SetCurrentElementSelectionCropSize(memory->cropSize);
+  const bool zoom = JoystickEditsZoom();
+  WithUserMemory(Key, kUserPosSizeKey, false, [zoom](TobScreen &Screen, TobElement &Element, TobElement &Memory) {
+    if (zoom) {
+      Screen.SetCurrentElementSelectionCropPosition(Memory.cropPosition);
+      Screen.SetCurrentElementSelectionCropSize(Memory.cropSize);
     } else {
-      const int from = memory->screenDisplayIndex, to = element->screenDisplayIndex;
-      const TPoint position = screen->ConvertToDisplay(from, to, memory->position);
-      const TPoint size = screen->ConvertToDisplay(from, to, memory->size);
-      screen->SetCurrentElementSelectionPosition(position);
-      screen->SetCurrentElementSelectionSize(size);
+      const int from = Memory.screenDisplayIndex, to = Element.screenDisplayIndex;
+      const TPoint position = Screen.ConvertToDisplay(from, to, Memory.position);
+      const TPoint size = Screen.ConvertToDisplay(from, to, Memory.size);
+      Screen.SetCurrentElementSelectionPosition(position);
+      Screen.SetCurrentElementSelectionSize(size);
     }
-  }
-  fContext.UpdateDisplay();
+  });
 }
 
 void TPresetEdition::GetElementUserTransition(int32_t Key) {
-  TobScreen *screen = CurrentScreen();
-  if (!screen)
-    return;
-  const int32_t i = Key - kUserTransitionKey;
-  TobElement *element = NextSelectedElement(*screen);
-  TobElement *memory = i >= 0 ? screen->UserMemories()->GetItem(i) : nullptr;
-  if (!element || !memory) {
-    fContext.UpdateDisplay();
-    return;
-  }
-  memory->smooth = element->smooth;
-  memory->transitionIn = element->transitionIn;
-  memory->transitionOut = element->transitionOut;
-  SaveUserMemory(*screen, i);
+  WithUserMemory(Key, kUserTransitionKey, true, [](TobScreen &, TobElement &Element, TobElement &Memory) {
+    Memory.smooth = Element.smooth;
+    Memory.transitionIn = Element.transitionIn;
+    Memory.transitionOut = Element.transitionOut;
+  });
 }
 
 void TPresetEdition::SetElementUserTransition(int32_t Key) {
-  TobScreen *screen = CurrentScreen();
-  if (!screen)
-    return;
-  const int32_t i = Key - kUserTransitionKey;
-  const TobElement *memory = i >= 0 ? screen->UserMemories()->GetItem(i) : nullptr;
-  if (NextSelectedElement(*screen) && memory) {
-    const TElementTransition in = memory->transitionIn, out = memory->transitionOut;
-    screen->SetCurrentElementSelectionSmooth(memory->smooth);
-    screen->SetCurrentElementSelectionTransitionIn(in.effect, in.direction, in.duration);
-    screen->SetCurrentElementSelectionTransitionOut(out.effect, out.direction, out.duration);
-  }
-  fContext.UpdateDisplay();
+  WithUserMemory(Key, kUserTransitionKey, false, [](TobScreen &Screen, TobElement &, TobElement &Memory) {
+    const TElementTransition in = Memory.transitionIn, out = Memory.transitionOut;
+    Screen.SetCurrentElementSelectionSmooth(Memory.smooth);
+    Screen.SetCurrentElementSelectionTransitionIn(in.effect, in.direction, in.duration);
+    Screen.SetCurrentElementSelectionTransitionOut(out.effect, out.direction, out.duration);
+  });
 }

@@ -96,8 +96,9 @@ private:
   // The next preset's selected element in mode pemNext; null otherwise.
   TobElement *NextSelectedElement(TobScreen &Screen) const;
   bool JoystickEditsZoom() const;
-  // Saves user memory Index; reports a failure after the refresh.
-  void SaveUserMemory(TobScreen &Screen, int32_t Index);
+  // Apply on the selected preview element and user memory Key - FirstKey, then the refresh; a store
+  // writes the memory's item and reports a failed write after the refresh. Without either, the refresh.
+  template <class Act> void WithUserMemory(int32_t Key, int32_t FirstKey, bool Store, Act Apply);
 
   IPresetEditionContext &fContext;
 };

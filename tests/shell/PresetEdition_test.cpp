@@ -9,6 +9,7 @@
 
 #include "core/Show.h"
 #include "model/ScreenList.h"
+#include "tests/shell/PresetContextStandIn.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenTestSupport.h"
 
@@ -16,39 +17,11 @@ using namespace screentest;
 
 namespace {
 
-// What the show screen gives the operations, recording refreshes and status messages in one sequence.
-struct TestContext : IPresetEditionContext {
-  TobShow *show = nullptr;
-  TPresetEditionMode editionMode = pemNext;
-  TJoystickEditionMode joystickMode = jemNone;
-  QStringList events; // "refresh", "status level|text"
-  struct Status : IStatusLine {
-    QStringList &events;
-    explicit Status(QStringList &Events) : events(Events) {}
-    void AddMessage(const QString &Text, TStatusDisplayType Level) override {
-      events << QStringLiteral("status %1|%2").arg(int(Level)).arg(Text);
-    }
-  } status{events};
-
-  TobShow *Show() const override { return show; }
-  TobServer *Server() const override { return nullptr; }
-  TPresetEditionMode PresetEditionMode() const override { return editionMode; }
-  TPresetMemoryEditionMode PresetMemoryEditionMode() const override { return pmemLoad; }
-  TPresetMemoryLoadingMode PresetMemoryLoadingMode() const override { return pmlmFull; }
-  TJoystickEditionMode JoystickEditionMode() const override { return joystickMode; }
-  int32_t PresetMemoryPageIndex() const override { return 0; }
-  IStatusLine &Status() override { return status; }
-  void UpdateDisplay() override { events << "refresh"; }
-  void ClearKeyConfirmRequest() override {}
-  IForm *BusyForm() override { return nullptr; }
-  TPresetMemoryFilter *MemoryFilter() override { return nullptr; }
-};
-
 // A show of six screens; screen 0 is current, with one scripted switcher and room for everything.
 struct EditionRig {
   ScreenRig rig;
   TobShow show{"Show", "SHOW_VEK36", 23};
-  TestContext context;
+  PresetContextStandIn context;
   TPresetEdition edition{context};
   TobScreen *screen = nullptr;
   TScriptedFamilyDriver *driver = nullptr;

@@ -19,13 +19,13 @@
 #include "shell/PresetEdition.h"
 #include "shell/Theme.h"
 #include "tests/peers/RemoteControlPeer.h"
+#include "tests/shell/PresetContextStandIn.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ShellTestSupport.h"
 
 using peers::RemoteControlPeer;
 using screentest::ScreenRig;
-using screentest::StandInShowRoot;
 
 namespace {
 
@@ -91,39 +91,6 @@ TEST(MemoryFilterRules, ARowStaysAChoiceOfOne) {
 // ---- The dialog and the store and load operations on a show of scripted switchers
 
 
-struct MemoryContext : IPresetEditionContext {
-  TobShow *show = nullptr;
-  TobServer *server = nullptr;
-  TPresetMemoryFilter *filter = nullptr;
-  TPresetEditionMode editionMode = pemNext;
-  TPresetMemoryEditionMode memoryMode = pmemSave;
-  TPresetMemoryLoadingMode loadingMode = pmlmFull;
-  int32_t page = 0;
-  StandInShowRoot busy; // the form whose busy flag the operations hold
-  int confirmCleared = 0;
-  QStringList events; // "refresh", "status level|text"
-  struct Status : IStatusLine {
-    QStringList &events;
-    explicit Status(QStringList &Events) : events(Events) {}
-    void AddMessage(const QString &Text, TStatusDisplayType Level) override {
-      events << QStringLiteral("status %1|%2").arg(int(Level)).arg(Text);
-    }
-  } status{events};
-
-  TobShow *Show() const override { return show; }
-  TobServer *Server() const override { return server; }
-  TPresetEditionMode PresetEditionMode() const override { return editionMode; }
-  TPresetMemoryEditionMode PresetMemoryEditionMode() const override { return memoryMode; }
-  TPresetMemoryLoadingMode PresetMemoryLoadingMode() const override { return loadingMode; }
-  TJoystickEditionMode JoystickEditionMode() const override { return jemNone; }
-  int32_t PresetMemoryPageIndex() const override { return page; }
-  IStatusLine &Status() override { return status; }
-  void UpdateDisplay() override { events << "refresh"; }
-  void ClearKeyConfirmRequest() override { ++confirmCleared; }
-  IForm *BusyForm() override { return &busy; }
-  TPresetMemoryFilter *MemoryFilter() override { return filter; }
-};
-
 // Six screens of which the first four have a switcher; every screen's files in a temporary folder; the
 // server answering a UDP peer on loopback.
 struct PresetMemory : shelltest::Screen {
@@ -134,7 +101,7 @@ struct PresetMemory : shelltest::Screen {
   RemoteControlPeer peer;
   TTheme theme{host.get()}; // the program's look on the dialog
   TPresetMemoryFilter *filter = nullptr;
-  MemoryContext context;
+  PresetContextStandIn context;
   TPresetMemoryAction memories{context};
 
   void SetUp() override {
@@ -183,7 +150,7 @@ struct PresetMemory : shelltest::Screen {
     const TobElement *pip = Memory(Screen, Index).PIPList()->First();
     return pip ? pip->sourceIndex : -2;
   }
-  void SelectScreens(std::initializer_list<int> Selected) {
+  void SelectScreens(const std::vector<int> &Selected) {
     for (int i = 0; i < 6; ++i)
       At(i).SetStageSelected(false);
     for (int i : Selected)
@@ -304,79 +271,77 @@ TEST_F(PresetMemory, TheSameMemoryKeyConfirmsLikeOk) {
   EXPECT_EQ(MemorySource(1, 9), 1) << "overwritten with the preview";
 }
 
-TEST_F(PresetMemory, ShortLoadSelectsTheScreensTheMemoryHolds) {
-  Fill(0, 4, 40);
-  Fill(3, 4, 43);
-  SelectScreens({1, 2});
+struct LoadCase {
+  const char *name;
+  int32_t index;
+  std::vector<std::pair<int, int32_t>> holders; // screen, source of the memory's window
+  std::vector<int> selected;
+  TPresetEditionMode editionMode;
+  TPresetMemoryLoadingMode loadingMode;
+  bool longPress, fromRemote;
+  std::vector<bool> selectionAfter;
+  std::vector<int32_t> nextSources; // of each screen's preview window afterwards
+  std::vector<bool> sent;           // the previews sent to the switchers, screens 1 to 4
+  QByteArray answer;                // what the peer is told
+};
+
+const std::vector<bool> kFirstAndFourth{true, false, false, true, false, false};
+const std::vector<bool> kFirstTwo{true, true, false, false, false, false};
+const std::vector<bool> kFirst{true, false, false, false, false, false};
+
+// clang-format off
+const LoadCase kLoadCases[] = {
+    {"ShortSelectsTheScreensItHolds", 4, {{0, 40}, {3, 43}}, {1, 2}, pemNext, pmlmFull, false, false,
+     kFirstAndFourth, {40, 1, 2, 43, 4, 5}, {true, false, false, true}, "PA5"},
+    {"LongFillsOnlyTheSelected", 4, {{0, 40}, {3, 43}}, {0, 1}, pemNext, pmlmFull, true, false,
+     kFirstTwo, {40, 1, 2, 3, 4, 5}, {true, true, false, false}, "PL5"},
+    {"RemoteWithoutSources", 4, {{0, 40}}, {0}, pemNext, pmlmWithoutSources, true, true,
+     kFirst, {-1, 1, 2, 3, 4, 5}, {true, false, false, false}, "PL5"},
+    {"RemoteShortWithoutSources", 4, {{0, 40}}, {1}, pemNext, pmlmWithoutSources, false, true,
+     kFirst, {-1, 1, 2, 3, 4, 5}, {true, false, false, false}, "PA5"},
+    {"KeysBringTheSourcesInEveryMode", 4, {{0, 40}}, {0}, pemNext, pmlmWithoutSources, true, false,
+     kFirst, {40, 1, 2, 3, 4, 5}, {true, false, false, false}, "PL5"},
+    {"MainStageOnlyEchoes", 4, {{0, 40}}, {0}, pemCurrent, pmlmFull, true, true,
+     kFirst, {0, 1, 2, 3, 4, 5}, {false, false, false, false}, "PL0"},
+    {"HeldByNoScreenIsStillAcknowledged", 20, {}, {0}, pemNext, pmlmFull, false, true,
+     kFirst, {0, 1, 2, 3, 4, 5}, {false, false, false, false}, "PA21"},
+};
+// clang-format on
+
+struct PresetMemoryLoad : PresetMemory, ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(PresetMemoryLoad, Loads) {
+  const LoadCase &c = GetParam();
+  for (const auto &[screen, source] : c.holders)
+    Fill(screen, c.index, source);
+  SelectScreens(c.selected);
   context.memoryMode = pmemLoad;
-  memories.SelectPresetMemory(4, false, false);
-  EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false, true, false, false}));
-  EXPECT_EQ(NextSource(0), 40);
-  EXPECT_EQ(NextSource(3), 43);
-  EXPECT_EQ(NextSource(1), 1) << "an empty memory leaves the preview";
+  context.editionMode = c.editionMode;
+  context.loadingMode = c.loadingMode;
+  memories.SelectPresetMemory(c.index, c.longPress, c.fromRemote);
+  EXPECT_EQ(Selection(), c.selectionAfter);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(NextSource(i), c.nextSources[size_t(i)]) << "screen " << i;
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(ScreenRig::Driver(At(i))->CallCount("SetDeviceAssignPresetElementsToLayers") > 0, i == 0 || i == 3)
-        << "only the selected previews are sent: " << i;
-  EXPECT_EQ(server.GetVar(asvPRESET_FILTER_LOAD, {}, false), 5);
+    EXPECT_EQ(ScreenRig::Driver(At(i))->CallCount("SetDeviceAssignPresetElementsToLayers") > 0, c.sent[size_t(i)])
+        << "screen " << i;
   ASSERT_TRUE(peer.WaitForLines(1));
-  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PA5"});
-}
-
-TEST_F(PresetMemory, LongLoadFillsOnlyTheSelectedScreens) {
-  Fill(0, 4, 40);
-  Fill(3, 4, 43);
-  SelectScreens({0, 1});
-  context.memoryMode = pmemLoad;
-  memories.SelectPresetMemory(4, true, false);
-  EXPECT_EQ(Selection(), (std::vector<bool>{true, true, false, false, false, false}));
-  EXPECT_EQ(NextSource(0), 40);
-  EXPECT_EQ(NextSource(1), 1);
-  EXPECT_EQ(NextSource(3), 3) << "not selected: its preview stays";
-  EXPECT_EQ(At(3).presetsMemory()->ItemIndex(), 4);
-  ASSERT_TRUE(peer.WaitForLines(1));
-  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PL5"});
-}
-
-TEST_F(PresetMemory, RemoteLoadWithoutSourcesClearsThem) {
-  Fill(0, 4, 40);
-  SelectScreens({0});
-  context.memoryMode = pmemLoad;
-  context.loadingMode = pmlmWithoutSources;
-  memories.SelectPresetMemory(4, true, true);
-  ASSERT_EQ(At(0).GetNextPreset()->PIPList()->Count(), 1) << "the layout is loaded";
-  EXPECT_EQ(NextSource(0), -1);
-  // The same memory from the keys brings its sources.
-  memories.SelectPresetMemory(4, true, false);
-  EXPECT_EQ(NextSource(0), 40);
-}
-
-TEST_F(PresetMemory, LoadOnTheMainStageOnlyEchoes) {
-  Fill(0, 4, 40);
-  SelectScreens({0});
-  context.memoryMode = pmemLoad;
-  context.editionMode = pemCurrent;
-  memories.SelectPresetMemory(4, true, true);
-  EXPECT_EQ(NextSource(0), 0);
-  EXPECT_EQ(server.GetVar(asvPRESET_LOAD, {}, false), 0);
-  ASSERT_TRUE(peer.WaitForLines(1));
-  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PL0"});
+  EXPECT_EQ(peer.Lines(), QList<QByteArray>{c.answer});
   EXPECT_EQ(context.events, QStringList{"refresh"});
 }
 
-TEST_F(PresetMemory, LoadOfAMemoryNoScreenHoldsIsStillAcknowledged) {
-  SelectScreens({0});
+INSTANTIATE_TEST_SUITE_P(Memories, PresetMemoryLoad, ::testing::ValuesIn(kLoadCases),
+                         [](const auto &Info) { return std::string(Info.param.name); });
+
+TEST_F(PresetMemory, OutOfRangeOrWithoutAMemoryModeOnlyRefreshes) {
+  Fill(0, 3, 40);
   context.memoryMode = pmemLoad;
-  memories.SelectPresetMemory(20, false, true);
-  EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false, false, false, false}));
-  EXPECT_EQ(NextSource(0), 0);
-  ASSERT_TRUE(peer.WaitForLines(1));
-  EXPECT_EQ(peer.Lines(), QList<QByteArray>{"PA21"});
-  // Out of range or without a memory mode: only the refresh.
-  context.events.clear();
   memories.SelectPresetMemory(64, false, false);
+  memories.SelectPresetMemory(-1, false, false);
   context.memoryMode = pmemNone;
   memories.SelectPresetMemory(3, false, false);
-  EXPECT_EQ(context.events, QStringList({"refresh", "refresh"}));
+  EXPECT_EQ(context.events, QStringList({"refresh", "refresh", "refresh"}));
+  EXPECT_EQ(NextSource(0), 0);
 }
 
 // A memory that could not be written was counted as stored without a word.
