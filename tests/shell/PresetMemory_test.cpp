@@ -357,15 +357,20 @@ TEST_F(PresetMemory, UnwrittenMemoryIsReportedAfterTheRefresh) {
 // guard gives back what an outer holder had.
 TEST_F(PresetMemory, DialogRunsBusyAndGivesBackAnOuterFlag) {
   Fill(2, 7, 42);
-  context.busy.busy = true;
-  bool during = false;
-  QTimer::singleShot(0, host.get(), [&] {
-    during = context.busy.busy;
-    Press(kkSettingsCancel);
-  });
-  memories.SelectPresetMemory(7, false, false);
-  EXPECT_TRUE(during);
-  EXPECT_TRUE(context.busy.busy) << "the outer holder keeps its flag";
+  for (const bool outer : {false, true}) {
+    context.busy.busy = outer;
+    context.busy.busyChanges.clear();
+    bool during = false;
+    QTimer::singleShot(0, host.get(), [&] {
+      during = context.busy.busy;
+      Press(kkSettingsCancel);
+    });
+    memories.SelectPresetMemory(7, false, false);
+    EXPECT_TRUE(during) << outer;
+    EXPECT_EQ(context.busy.busy, outer) << "the flag is given back as it was";
+    EXPECT_EQ(context.busy.busyChanges, (std::vector<bool>{true, outer}));
+    Tick(); // the hidden dialog is enabled again
+  }
 }
 
 TEST_F(PresetMemory, FilterWithoutAMemoryIndexOnlyRetitles) {
