@@ -4,6 +4,7 @@
 #include "shell/PresetMemoryAction.h"
 #include "shell/PresetMemoryFilter.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QTemporaryDir>
@@ -183,93 +184,115 @@ struct PresetMemory : shelltest::Screen {
   bool Visible(TMemoryFilterColumn Column, int Row) const { return !filter->Box(Column, Row)->isHidden(); }
 };
 
-TEST_F(PresetMemory, StoreIntoAnEmptyMemoryNeedsNoDialog) {
-  SelectScreens({0, 1});
-  memories.SelectPresetMemory(5, false, false);
-  EXPECT_TRUE(context.busy.busyChanges.empty()) << "no dialog ran";
-  EXPECT_EQ(context.events, QStringList{"refresh"});
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(Memory(i, 5).userFilled(), i < 2) << i;
-    EXPECT_EQ(At(i).presetsMemory()->ItemIndex(), 5) << i;
+struct StoreCase {
+  const char *name;
+  int32_t index, page;
+  std::vector<std::pair<int, int32_t>> holders; // screen, source of the memory's window
+  bool equalOnFirst;                            // screen 1's memory equals its preview
+  std::vector<int> selected;
+  int answer; // the key that closes the dialog; -1: no dialog is expected
+  std::function<void(PresetMemory &)> inDialog;
+  std::vector<int32_t> stored; // each screen's memory afterwards: its window's source, -2 when empty
+  QStringList events;
+};
+
+const QString kSave8 = "status 2|SAVE MEMORY 8 - Press again (or OK) to confirm";
+
+void ExpectResetOffered(PresetMemory &F) {
+  TPresetMemoryFilter &d = *F.filter;
+  EXPECT_EQ(d.gbPresetMemory()->Caption(), "Save to Memory #8");
+  EXPECT_EQ(d.gbName(2)->Caption(), "Wall 3");
+  EXPECT_FALSE(d.gbName(5)->isEnabled()) << "no switcher";
+  EXPECT_TRUE(F.Visible(mfcReset, 2));
+  EXPECT_FALSE(d.GetResetFilter(2));
+  EXPECT_TRUE(d.GetNoChangeFilter(2));
+  EXPECT_TRUE(F.Visible(mfcOverWrite, 2)) << "it holds something else";
+  EXPECT_FALSE(d.GetOverWriteFilter(2)) << "not selected";
+  EXPECT_TRUE(d.GetSaveFilter(0));
+  EXPECT_FALSE(F.Visible(mfcSave, 4));
+}
+
+// clang-format off
+const StoreCase kStoreCases[] = {
+    {"EmptyMemoryNeedsNoDialog", 5, 0, {}, false, {0, 1}, -1, nullptr,
+     {0, 1, -2, -2, -2, -2}, {"refresh"}},
+    {"ScreenWithoutSwitcherIsNeverSaved", 6, 0, {}, false, {4}, -1, nullptr,
+     {-2, -2, -2, -2, -2, -2}, {"refresh"}},
+    {"HeldElsewhereOffersReset", 7, 0, {{2, 42}}, false, {0}, kkSettingsOk,
+     [](PresetMemory &F) {
+       ExpectResetOffered(F);
+       F.Screenshot("memory-filter");
+       // Wall 3's memory is to be emptied, by touch.
+       F.Click(F.filter->Box(mfcReset, 2));
+       EXPECT_TRUE(F.filter->GetResetFilter(2));
+       EXPECT_FALSE(F.filter->GetNoChangeFilter(2));
+     },
+     {0, -2, -2, -2, -2, -2}, {kSave8, "refresh"}},
+    {"HeldElsewhereOkKeepsIt", 7, 0, {{2, 42}}, false, {0}, kkSettingsOk, ExpectResetOffered,
+     {0, -2, 42, -2, -2, -2}, {kSave8, "refresh"}},
+    {"CancelStoresNothing", 7, 0, {{2, 42}}, false, {0}, kkSettingsCancel, nullptr,
+     {-2, -2, 42, -2, -2, -2}, {kSave8, "refresh"}},
+    {"EqualMemoryIsOfferedNeitherSaveNorOverwrite", 3, 0, {}, true, {0}, kkSettingsOk,
+     [](PresetMemory &F) {
+       EXPECT_FALSE(F.Visible(mfcSave, 0));
+       EXPECT_FALSE(F.Visible(mfcOverWrite, 0));
+       EXPECT_TRUE(F.Visible(mfcReset, 0));
+       EXPECT_TRUE(F.filter->GetNoChangeFilter(0));
+     },
+     {0, -2, -2, -2, -2, -2}, {"status 2|SAVE MEMORY 4 - Press again (or OK) to confirm", "refresh"}},
+    // Memory 10 is the second key of the second page.
+    {"SameMemoryKeyConfirmsLikeOk", 9, 1, {{1, 7}}, false, {1}, kkPresetMemory2,
+     [](PresetMemory &F) { EXPECT_EQ(F.filter->keyExtraValidator, kkPresetMemory2); },
+     {-2, 1, -2, -2, -2, -2}, {"status 2|SAVE MEMORY 10 - Press again (or OK) to confirm", "refresh"}},
+};
+// clang-format on
+
+struct PresetMemoryStore : PresetMemory, ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(PresetMemoryStore, Stores) {
+  const StoreCase &c = GetParam();
+  for (const auto &[screen, source] : c.holders)
+    Fill(screen, c.index, source);
+  if (c.equalOnFirst) {
+    Memory(0, c.index).CopyFrom(At(0).GetNextPreset(), false, true);
+    Memory(0, c.index).SetUserFilled(true);
   }
-  EXPECT_EQ(MemorySource(1, 5), 1) << "the screen's own preview, with its source";
-  // Written to the screen's file.
-  TobPresetList reread(aptMemory, VEKPresetMemoryCount);
-  ASSERT_TRUE(reread.LoadFromFile(At(1).presetsMemory()->FilePathName()));
-  EXPECT_TRUE(reread.GetItem(5)->userFilled());
-  EXPECT_EQ(reread.GetItem(5)->PIPList()->Count(), 1);
-  // A screen without a switcher is never saved: it cannot even be selected.
-  SelectScreens({4});
-  memories.SelectPresetMemory(6, false, false);
-  EXPECT_FALSE(Memory(4, 6).userFilled());
+  SelectScreens(c.selected);
+  context.page = c.page;
+  for (int i = 0; i < 6; ++i)
+    At(i).presetsMemory()->SetItemIndex(30);
+  if (c.answer < 0) {
+    memories.SelectPresetMemory(c.index, false, false);
+    EXPECT_TRUE(context.busy.busyChanges.empty()) << "no dialog ran";
+  } else {
+    StoreThroughDialog(c.index, {[&] {
+                         if (c.inDialog)
+                           c.inDialog(*this);
+                         Press(c.answer);
+                       }});
+    EXPECT_EQ(context.confirmCleared, 1);
+  }
+  EXPECT_EQ(context.events, c.events);
+  const bool cancelled = c.answer == kkSettingsCancel;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Memory(i, c.index).userFilled() ? MemorySource(i, c.index) : -2, c.stored[size_t(i)]) << i;
+    EXPECT_EQ(At(i).presetsMemory()->ItemIndex(), cancelled ? 30 : c.index) << i;
+  }
+  // A memory stored from the preview is in the screen's file too.
+  for (int i = 0; i < 6; ++i) {
+    const bool heldBefore = (c.equalOnFirst && i == 0) ||
+                            std::any_of(c.holders.begin(), c.holders.end(), [i](const auto &h) { return h.first == i; });
+    if (c.stored[size_t(i)] == -2 || heldBefore)
+      continue;
+    TobPresetList reread(aptMemory, VEKPresetMemoryCount);
+    ASSERT_TRUE(reread.LoadFromFile(At(i).presetsMemory()->FilePathName()));
+    EXPECT_TRUE(reread.GetItem(c.index)->userFilled()) << i;
+    EXPECT_EQ(reread.GetItem(c.index)->PIPList()->Count(), 1) << i;
+  }
 }
 
-TEST_F(PresetMemory, MemoryHeldElsewhereOffersResetAndAsks) {
-  Fill(2, 7, 42);
-  SelectScreens({0});
-  StoreThroughDialog(7, {[&] {
-    EXPECT_EQ(filter->gbPresetMemory()->Caption(), "Save to Memory #8");
-    EXPECT_EQ(filter->gbName(2)->Caption(), "Wall 3");
-    EXPECT_FALSE(filter->gbName(5)->isEnabled()) << "no switcher";
-    EXPECT_TRUE(Visible(mfcReset, 2));
-    EXPECT_FALSE(filter->GetResetFilter(2));
-    EXPECT_TRUE(filter->GetNoChangeFilter(2));
-    EXPECT_TRUE(Visible(mfcOverWrite, 2)) << "it holds something else";
-    EXPECT_FALSE(filter->GetOverWriteFilter(2)) << "not selected";
-    EXPECT_TRUE(filter->GetSaveFilter(0));
-    EXPECT_FALSE(Visible(mfcSave, 4));
-    Screenshot("memory-filter");
-    // Wall 3's memory is to be emptied, by touch.
-    Click(filter->Box(mfcReset, 2));
-    EXPECT_TRUE(filter->GetResetFilter(2));
-    EXPECT_FALSE(filter->GetNoChangeFilter(2));
-    Press(kkSettingsOk);
-  }});
-  EXPECT_EQ(context.events, (QStringList{"status 2|SAVE MEMORY 8 - Press again (or OK) to confirm", "refresh"}));
-  EXPECT_EQ(context.confirmCleared, 1);
-  EXPECT_TRUE(Memory(0, 7).userFilled());
-  EXPECT_EQ(MemorySource(0, 7), 0);
-  EXPECT_FALSE(Memory(2, 7).userFilled());
-  EXPECT_FALSE(Memory(1, 7).userFilled());
-}
-
-TEST_F(PresetMemory, CancelledDialogStoresNothing) {
-  Fill(2, 7, 42);
-  SelectScreens({0});
-  At(0).presetsMemory()->SetItemIndex(3);
-  StoreThroughDialog(7, {[&] { Press(kkSettingsCancel); }});
-  EXPECT_FALSE(Memory(0, 7).userFilled());
-  EXPECT_EQ(MemorySource(2, 7), 42);
-  EXPECT_EQ(At(0).presetsMemory()->ItemIndex(), 3) << "the memory lists keep their place";
-  EXPECT_EQ(context.events.last(), "refresh");
-}
-
-TEST_F(PresetMemory, MemoryEqualToThePreviewIsLeftAsItIs) {
-  SelectScreens({0});
-  Memory(0, 3).CopyFrom(At(0).GetNextPreset(), false, true);
-  Memory(0, 3).SetUserFilled(true);
-  StoreThroughDialog(3, {[&] {
-    EXPECT_FALSE(Visible(mfcSave, 0));
-    EXPECT_FALSE(Visible(mfcOverWrite, 0));
-    EXPECT_TRUE(Visible(mfcReset, 0));
-    EXPECT_TRUE(filter->GetNoChangeFilter(0));
-    Press(kkSettingsOk);
-  }});
-  EXPECT_TRUE(Memory(0, 3).userFilled());
-  EXPECT_FALSE(TobScreen::CheckPresetsDifferent(&Memory(0, 3), At(0).GetNextPreset()));
-}
-
-TEST_F(PresetMemory, TheSameMemoryKeyConfirmsLikeOk) {
-  // Memory 10 is the second key of the second page.
-  context.page = 1;
-  Fill(1, 9, 7);
-  SelectScreens({1});
-  StoreThroughDialog(9, {[&] {
-    EXPECT_EQ(filter->keyExtraValidator, kkPresetMemory2);
-    Press(kkPresetMemory2);
-  }});
-  EXPECT_EQ(MemorySource(1, 9), 1) << "overwritten with the preview";
-}
+INSTANTIATE_TEST_SUITE_P(Memories, PresetMemoryStore, ::testing::ValuesIn(kStoreCases),
+                         [](const auto &Info) { return std::string(Info.param.name); });
 
 struct LoadCase {
   const char *name;
