@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include <typeinfo>
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -238,7 +240,7 @@ void TMain::ShowUserName() {
 
 void TMain::OpenModal(const QString &Name, TobButton *Button) {
   TobForm *form = Host() ? Host()->FindForm(Name) : nullptr;
-  if (form && form->metaObject() != &TobForm::staticMetaObject)
+  if (form && typeid(*form) != typeid(TobForm))
     form->ShowModal();
   Button->SetPressed(false);
 }
