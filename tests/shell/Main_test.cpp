@@ -84,6 +84,10 @@ struct MainWindow : Screen {
   // stand still, ticks come from the test.
   void Make() {
     program = CreateProgramForms(*host, folder.ini);
+    Start();
+  }
+  // The start-up on the forms made.
+  void Start() {
     main = program.Main;
     main->Dispatch()->InternalTimer().Stop();
     main->Dispatch()->ExternalTimer().Stop();
@@ -390,18 +394,7 @@ TEST_P(AutoLogOn, TheFirstTick) {
   setup->SetAutoLoad(c.AutoLoad);
   setup->SetShowName(c.ShowName);
 
-  // The fixture's start-up on the forms made above.
-  main = program.Main;
-  main->Dispatch()->InternalTimer().Stop();
-  main->Dispatch()->ExternalTimer().Stop();
-  core = hub;
-  root = new RecordingRoot(host.get());
-  services.ShowRoot = root;
-  SetUiServices(&services);
-  main->Dispatch()->InitForms();
-  Tick();
-  ShowHost();
-  main->show();
+  Start();
 
   AnswerLogOnWithAdministrator();
   Tick();
