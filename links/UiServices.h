@@ -141,6 +141,12 @@ public:
   virtual void SelectPresetMemory(int32_t Index, bool LongPress, bool FromExternal) = 0;
   // A console key as if it came from the keyboard: TKeyboardKey and TKeyState ordinals.
   virtual void MessageKeyboardEvent(int32_t Key, int32_t State) = 0;
+  // The console's other actions as the main window routes them back (T-bar position 0..1024, joystick
+  // axis and deflection, joystick button state, coder and signed steps); a screen may ignore them.
+  virtual void MessageTBarEvent(int32_t Position) {}
+  virtual void MessageJoyPosEvent(int32_t Axis, int32_t Deflection) {}
+  virtual void MessageJoyBtnEvent(int32_t State) {}
+  virtual void MessageCoderEvent(int32_t Coder, int32_t Steps) {}
   // Leaves the show; asks for confirmation unless Sender is the hub's demonstration robot.
   virtual void MenuBtn2Click(void *Sender) = 0;
 };

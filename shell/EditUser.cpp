@@ -7,6 +7,7 @@
 #include "core/User.h"
 #include "shell/EditName.h"
 #include "shell/MsgBox.h"
+#include "shell/ScreenHost.h"
 
 TEditUser::TEditUser(TScreenHost *Host, TEditName *EditName)
     : TobForm(QStringLiteral("EditUser"), Host), fEditName(EditName) {
@@ -60,7 +61,15 @@ bool TEditUser::CheckUserName(const QString &Text, QString &Message) const {
   return true;
 }
 
+bool TEditUser::FindEditName() {
+  if (!fEditName && Host())
+    fEditName = Host()->FindFormAs<TEditName>(QStringLiteral("EditName"));
+  return fEditName != nullptr;
+}
+
 void TEditUser::BtnEditNameClick() {
+  if (!FindEditName())
+    return;
   fEditName->setEnabled(true);
   fEditName->SetTitle(QStringLiteral("Please input new user's name :"));
   fEditName->SetText(UserName);
@@ -73,6 +82,8 @@ void TEditUser::BtnEditNameClick() {
 }
 
 void TEditUser::BtnEditPasswordClick() {
+  if (!FindEditName())
+    return;
   for (;;) {
     fEditName->setEnabled(true);
     fEditName->SetTitle(QStringLiteral("Please input new user's password :"));

@@ -9,6 +9,7 @@ class TobLabelEditor;
 class TEditUser : public TobForm {
   Q_OBJECT
 public:
+  // A null name entry is looked up by its form name when first needed (it is made after the editor).
   TEditUser(TScreenHost *Host, TEditName *EditName);
 
   QString UserName;
@@ -28,6 +29,7 @@ protected:
   void FormCloseQuery(bool &CanClose) override;
 
 private:
+  bool FindEditName();
   bool NameTaken(const QString &Name) const;
   void ShowError(const QString &Text);
 

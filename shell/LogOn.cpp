@@ -7,6 +7,7 @@
 #include "shell/EditName.h"
 #include "shell/EditUser.h"
 #include "shell/MsgBox.h"
+#include "shell/ScreenHost.h"
 
 namespace {
 const QString kEnterPassword = QStringLiteral("Please enter password :");
@@ -78,7 +79,9 @@ void TLogOn::DropRecoveryUser() {
 
 void TLogOn::btnNewClick() {
   TobUserList *users = CoreVars() ? CoreVars()->Users() : nullptr;
-  if (!users)
+  if (!fEditUser && Host())
+    fEditUser = Host()->FindFormAs<TEditUser>(QStringLiteral("EditUser"));
+  if (!users || !fEditUser)
     return;
   if (fEditUser->UserName.isEmpty())
     fEditUser->UserName = QStringLiteral("User");
@@ -104,6 +107,10 @@ void TLogOn::btnNewClick() {
 }
 
 bool TLogOn::AskPassword(const TobUser *User) {
+  if (!fEditName && Host())
+    fEditName = Host()->FindFormAs<TEditName>(QStringLiteral("EditName"));
+  if (!fEditName)
+    return false;
   // A form hidden less than a tick ago refuses a modal show: the entry may just have been used.
   fEditName->setEnabled(true);
   fEditName->SetTitle(kEnterPassword);

@@ -13,6 +13,7 @@ inline constexpr char VEKRecoveryUserName[] = "RecoveryMode";
 class TLogOn : public TobForm {
   Q_OBJECT
 public:
+  // A null entry or editor is looked up by its form name when first needed (they are made after it).
   TLogOn(TScreenHost *Host, TEditName *EditName, TEditUser *EditUser);
 
   void FormActivate(void *Sender) override;

@@ -25,7 +25,19 @@ TImageList &OwnLibrary() {
 }
 } // namespace
 
-TobMsgBox::TobMsgBox(TScreenHost *Host) : TobForm(QStringLiteral("obMsgBox"), Host) {
+TScreenHost *TobMsgBox::HostOf(QObject *Owner) {
+  for (QObject *o = Owner; o; o = o->parent()) {
+    if (auto *host = qobject_cast<TScreenHost *>(o))
+      return host;
+    if (auto *form = qobject_cast<TobForm *>(o))
+      return form->Host();
+  }
+  return nullptr;
+}
+
+TobMsgBox::TobMsgBox(QObject *Owner) : TobForm(QStringLiteral("obMsgBox"), HostOf(Owner)), fOwner(Owner) {
+  if (Owner)
+    connect(Owner, &QObject::destroyed, this, [this] { OwnerGone(); });
   IsPopup = true;
   parentEnable = true;
   QFont f(QStringLiteral("Arial"));
@@ -60,9 +72,25 @@ TobMsgBox::TobMsgBox(TScreenHost *Host) : TobForm(QStringLiteral("obMsgBox"), Ho
   Background()->SetColor(ColorFromBGR(13819102));
 }
 
-TobMsgBox::TobMsgBox(TScreenHost *Host, TobCoreVars *Hub) : TobMsgBox(Host) {
+TobMsgBox::TobMsgBox(QObject *Owner, TobCoreVars *Hub) : TobMsgBox(Owner) {
   SetCoreVars(Hub);
   setEnabled(true);
+}
+
+TobMsgBox::~TobMsgBox() {
+  // A modal show ends as the form base goes (Cancel); a waiting box gives its window back here.
+  if (fSplashShown)
+    CloseSplash();
+}
+
+void TobMsgBox::OwnerGone() {
+  if (Modal()) {
+    fCancelAsIs = true;
+    CloseModal(mrCancel);
+    fCancelAsIs = false;
+  } else if (fSplashShown) {
+    CloseSplash();
+  }
 }
 
 QColor TobMsgBox::BorderColorOf(TobMsgType MsgType) {
@@ -167,6 +195,8 @@ void TobMsgBox::updateSizePositions() {
 }
 
 void TobMsgBox::FormCloseQuery(bool &CanClose) {
+  if (fCancelAsIs)
+    return;
   if (ModalResult() == mrOk && fCtrls.Contains(amcYes))
     SetModalResult(mrYes);
   else if (ModalResult() == mrCancel && fCtrls.Contains(amcNo))
@@ -184,11 +214,13 @@ void TobMsgBox::ShowSplash(const QString &Text, TobMsgType MsgType, TobMsgCtrls 
   parentEnable = parentHandle && parentHandle->isEnabled();
   if (parentHandle && parentEnable)
     parentHandle->setEnabled(false);
+  fSplashShown = true;
   setVisible(true);
   repaint();
 }
 
 void TobMsgBox::CloseSplash() {
+  fSplashShown = false;
   if (parentHandle && parentEnable)
     parentHandle->setEnabled(true);
   setVisible(false);

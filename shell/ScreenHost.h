@@ -47,6 +47,8 @@ public:
   // The registered form of that object name; null when none is. Forms that open one another by name
   // need not know each other's class.
   TobForm *FindForm(const QString &Name) const;
+  // The same, of class T only.
+  template <typename T> T *FindFormAs(const QString &Name) const { return qobject_cast<T *>(FindForm(Name)); }
 
   // Ends every modal level with Cancel and refuses new ones: the program is stopping.
   void EndModalLevels();

@@ -23,6 +23,9 @@
 #include "links/LogCommander.h"
 #include "links/MultiDriverFactory.h"
 #include "platform/SingleInstance.h"
+#include "shell/EditName.h"
+#include "shell/EditUser.h"
+#include "shell/LogOn.h"
 #include "shell/Main.h"
 #include "shell/MsgBox.h"
 #include "shell/PresetMemoryFilter.h"
@@ -102,6 +105,16 @@ TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, 
       break;
     case 2:
       form = forms.Theme = new TTheme(&Host, forms.SplashScreen);
+      break;
+    // The log-on and the user editor find the forms made after them by name.
+    case 4:
+      form = new TLogOn(&Host, nullptr, nullptr);
+      break;
+    case 5:
+      form = new TEditUser(&Host, nullptr);
+      break;
+    case 6:
+      form = new TEditName(&Host);
       break;
     case 9:
       form = forms.ShowRoot = new TShowRoot(&Host);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "shell/Frame.h"
 #include "shell/ProgressBar.h"
 #include "shell/Theme.h"
 #include "tests/support/ShellTestSupport.h"
@@ -210,6 +211,87 @@ TEST_F(MsgBoxTest, TheBoxIgnoresActivationAndTimers) {
   const QPoint at = box.pos();
   box.FormActivate(nullptr);
   EXPECT_EQ(box.pos(), at);
+}
+
+TEST_F(MsgBoxTest, ABoxGoesOnTheScreenOfItsOwner) {
+  TobForm *form = NewForm("Form");
+  auto *frame = new TobFrame("Page", form->Background());
+  TFormRegistry otherForms;
+  TScreenHost newer(otherForms);
+  ASSERT_EQ(TScreenHost::Instance(), &newer);
+  for (QObject *owner : {static_cast<QObject *>(host.get()), static_cast<QObject *>(form),
+                         static_cast<QObject *>(frame)}) {
+    SCOPED_TRACE(owner->objectName().toStdString());
+    TobMsgBox box(owner, Hub());
+    EXPECT_EQ(box.Host(), host.get());
+    EXPECT_EQ(box.parentWidget(), host.get());
+    EXPECT_EQ(box.Owner(), owner);
+    EXPECT_EQ(forms.Count(), 2);
+    EXPECT_EQ(otherForms.Count(), 0);
+  }
+  TobMsgBox box(nullptr, Hub());
+  EXPECT_EQ(box.Host(), &newer) << "without an owner: the program's screen";
+  EXPECT_EQ(otherForms.Count(), 1);
+}
+
+TEST_F(MsgBoxTest, FreeingABoxWhileItIsUpIsSafe) {
+  ShowHost();
+  TobForm *form = NewForm("Form");
+  Tick();
+  form->show();
+
+  // A modal box freed by its holder answers Cancel, even in a Yes/No question, and leaves its level.
+  std::unique_ptr<IMessageBox> holder = std::make_unique<TobMsgBox>(form, Hub());
+  QPointer<TobMsgBox> box = static_cast<TobMsgBox *>(holder.get());
+  QTimer::singleShot(0, host.get(), [&] {
+    EXPECT_EQ(host->ModalForm(), box.data());
+    holder.reset();
+  });
+  EXPECT_EQ(box->ShowDialog("Delete the show?", amtQuestion, {amcYes, amcNo}), mrCancel);
+  EXPECT_TRUE(box.isNull());
+  EXPECT_EQ(host->ModalDepth(), 0);
+  EXPECT_EQ(forms.Count(), 1);
+  EXPECT_EQ(host->ActiveForm(), form);
+
+  // One without buttons is closed from code.
+  {
+    TobMsgBox plain(form, Hub());
+    QTimer::singleShot(0, host.get(), [&] { plain.CloseModal(mrCancel); });
+    EXPECT_EQ(plain.ShowDialog("Connecting...", amtInformation, {}), mrCancel);
+  }
+
+  // A waiting box freed without CloseSplash gives the form back.
+  auto *waiting = new TobMsgBox(form, Hub());
+  waiting->ShowSplash("One moment please...", amtInformation, {amcProgress});
+  EXPECT_FALSE(form->isEnabled());
+  delete waiting;
+  EXPECT_TRUE(form->isEnabled());
+  EXPECT_EQ(host->ActiveForm(), form);
+}
+
+TEST_F(MsgBoxTest, TheOwnersEndClosesItsBox) {
+  ShowHost();
+  TobForm *form = NewForm("Form");
+  Tick();
+  form->show();
+  auto *owner = new TobForm("Owner", host.get());
+  {
+    TobMsgBox box(owner, Hub());
+    QTimer::singleShot(0, host.get(), [&] { delete owner; });
+    EXPECT_EQ(box.ShowDialog("Delete the show?", amtQuestion, {amcYes, amcNo}), mrCancel)
+        << "Cancel as it is, not turned into No";
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_EQ(box.Owner(), nullptr);
+    EXPECT_EQ(host->ModalDepth(), 0);
+  }
+  auto *frame = new TobFrame("Page", form->Background());
+  TobMsgBox waiting(frame, Hub());
+  waiting.ShowSplash("One moment please...", amtInformation, {});
+  EXPECT_FALSE(form->isEnabled());
+  delete frame;
+  EXPECT_TRUE(waiting.isHidden());
+  EXPECT_TRUE(form->isEnabled());
+  EXPECT_EQ(host->ActiveForm(), form);
 }
 
 } // namespace

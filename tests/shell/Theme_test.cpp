@@ -1,5 +1,6 @@
 #include "shell/Theme.h"
 
+#include "controls/ListBox.h"
 #include "shell/Artwork.h"
 #include "shell/Frame.h"
 #include "shell/FrmMenu.h"
@@ -50,6 +51,55 @@ TEST_F(Screen, ApplyFormCallsTheElevenSettersInOrderAndDressesWhatTheFormOwns) {
   EXPECT_EQ(button->Look().Colors.Disabled, ColorFromBGR(12759473));
   EXPECT_EQ(label->Font3D().Style, fxShadow);
   EXPECT_EQ(form->ImageForm(), &theme.ImgForm());
+}
+
+// A settings dialog's shape: a pop-up whose frame holds buttons, a page control with pages of their own
+// (one with a nested frame) and a list box, with a page control directly on the form as well.
+TEST_F(Screen, TheLookReachesControlsNestedInFramesAndPages) {
+  TTheme theme(host.get());
+  auto *form = new TobForm("Dialog", host.get());
+  form->IsPopup = true;
+  auto *frame = new TobFrame("Page", form->Background());
+  auto *frameButton = new TobButton(frame->Background());
+  auto *pages = new TobPageControl(frame->Background());
+  auto *page = new QWidget;
+  pages->addTab(page, "General");
+  auto *pageButton = new TobButton(page);
+  auto *nested = new TobFrame("Nested", page);
+  auto *nestedButton = new TobButton(nested->Background());
+  auto *nestedList = new TobListBox(nested->Background());
+  auto *nestedLabel = new TSimpleLabel(nested->Background());
+  auto *list = new TobListBox(frame->Background());
+  auto *formPages = new TobPageControl(form->Background());
+  auto *formPage = new QWidget;
+  formPages->addTab(formPage, "Other");
+  auto *formPageButton = new TobButton(formPage);
+
+  theme.ApplyForm(form);
+  const TButtonLook &look = theme.BtnTheme()->Look();
+  for (TobButton *b : {frameButton, pageButton, nestedButton, formPageButton}) {
+    SCOPED_TRACE(b->parentWidget()->objectName().toStdString());
+    EXPECT_EQ(b->Look().Colors, look.Colors);
+    EXPECT_EQ(b->Look().Shape, look.Shape);
+  }
+  for (TobPageControl *p : {pages, formPages}) {
+    EXPECT_EQ(p->ActiveTabFont().family(), "Arial");
+    EXPECT_EQ(p->ActiveTabFont().pixelSize(), 21);
+    EXPECT_EQ(p->ActiveTabFontColor(), QColor(Qt::red));
+  }
+  for (TobListBox *l : {list, nestedList}) {
+    EXPECT_EQ(l->GetImageList(), &theme.ImgList());
+    EXPECT_EQ(l->GetFontFX().Style, fxShadow);
+  }
+  for (TobFrame *f : {frame, nested}) {
+    EXPECT_EQ(f->ImageList(), &theme.ImgList());
+    EXPECT_EQ(f->ImageForm(), &theme.ImgForm());
+    EXPECT_EQ(f->Background()->Color(), ColorFromBGR(13819102));
+    EXPECT_EQ(f->ButtonLook(), theme.BtnTheme());
+  }
+  EXPECT_EQ(nestedLabel->Font3D().Style, fxShadow);
+  ASSERT_NE(form->Bevel(), nullptr) << "a pop-up takes the bevel";
+  EXPECT_EQ(form->Background()->Bevel(), theme.Background()->Bevel());
 }
 
 TEST(Artwork, SixteenSetsWithTheirCellsAndTheNamedBackgrounds) {
