@@ -1,6 +1,7 @@
 #include "dialogs/EditSource.h"
 
 #include "controls/ComboBox.h"
+#include "dialogs/NewControls.h"
 #include "controls/LabelEditor.h"
 #include "core/CoreVars.h"
 #include "core/Show.h"
@@ -14,22 +15,6 @@
 #include "shell/ScreenHost.h"
 
 namespace {
-
-TobComboBox2 *NewCombo(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *combo = new TobComboBox2(Parent);
-  combo->setObjectName(QLatin1String(Name));
-  combo->SetLabelCaption(Caption);
-  combo->setGeometry(Geometry);
-  return combo;
-}
-
-TobCheckBox *NewCheck(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *check = new TobCheckBox(Parent);
-  check->setObjectName(QLatin1String(Name));
-  check->SetCaption(Caption);
-  check->setGeometry(Geometry);
-  return check;
-}
 
 // A list as a rule of the editor wants it; set from code, so nothing is written or sent.
 void ShowChoice(TobComboBox2 &Combo, const TSourceChoice &Choice) {

@@ -1,6 +1,7 @@
 #include "dialogs/OutputConfig.h"
 
 #include "controls/ComboBox.h"
+#include "dialogs/NewControls.h"
 #include "controls/TunerCoder.h"
 #include "core/CoreVars.h"
 #include "core/Show.h"
@@ -24,22 +25,6 @@ TobButton *NewButton(QWidget *Parent, const char *Name, const QString &Caption, 
   button->SetCaption(Caption);
   button->setGeometry(Geometry);
   return button;
-}
-
-TobComboBox2 *NewCombo(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *combo = new TobComboBox2(Parent);
-  combo->setObjectName(QLatin1String(Name));
-  combo->SetLabelCaption(Caption);
-  combo->setGeometry(Geometry);
-  return combo;
-}
-
-TobCheckBox *NewCheck(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *check = new TobCheckBox(Parent);
-  check->setObjectName(QLatin1String(Name));
-  check->SetCaption(Caption);
-  check->setGeometry(Geometry);
-  return check;
 }
 
 TobTunerCoder2 *NewCoder(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry, int Coder,

@@ -43,10 +43,10 @@ TOutputLayout MakeLayout(QWidget *Parent, const char *GroupName, const QString &
   l.Selector->setGeometry(10, 20, 340, 66);
   l.Content = new TPanelFill(l.Group);
   l.Content->setObjectName(QStringLiteral("grpContent"));
-  l.Content->setGeometry(370, 16, 400, 74);
+  l.Content->setGeometry(370, 14, 400, 80);
   l.Label = new QLabel(l.Content);
   l.Label->setObjectName(QStringLiteral("LblOutputContent"));
-  l.Label->setGeometry(4, 2, 392, 70);
+  l.Label->setGeometry(4, 0, 392, 80);
   l.Label->setAlignment(Qt::AlignCenter);
   QFont font = l.Label->font();
   font.setBold(true);
