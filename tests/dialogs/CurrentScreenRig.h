@@ -1,0 +1,74 @@
+// A settings dialog's world: the host window and hub of the shell tests, a logged-on user with an open
+// show whose current screen runs on a recording family driver, the show screen's status line, and a
+// touch on a row of a combo box.
+#pragma once
+#include <QScopeGuard>
+
+#include "controls/ComboBox.h"
+#include "core/Show.h"
+#include "core/User.h"
+#include "model/ScreenList.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/ShellTestSupport.h"
+#include "controls/ScrollBar.h"
+
+namespace dialogtest {
+
+struct CurrentScreenRig : shelltest::Screen {
+  screentest::ScriptedFamilies families;
+  screentest::StandInUi ui;
+  TobShow *show = nullptr;
+
+  // Shows the window and opens show "Gala" of the first user, its first screen current, of Family in Mode.
+  void OpenShow(TVEKScreenType Family = astKaleon, TVEKScreenMode Mode = asmMixer) {
+    ShowHost();
+    Hub()->Users()->SetItemIndex(0);
+    ASSERT_NE(Hub()->GetCurrentUser(), nullptr);
+    ASSERT_TRUE(Hub()->GetCurrentUser()->Shows()->NewShow("Gala"));
+    show = Hub()->GetCurrentShow();
+    ASSERT_NE(show, nullptr);
+    show->Screens()->SetItemIndex(0);
+    Screen0()->SetScreenType(Family);
+    Screen0()->SetScreenMode(Mode);
+    ASSERT_NE(Driver(), nullptr);
+    Driver()->AddDevice();
+    Driver()->ClearLog();
+  }
+  TobScreen *Screen0() const { return show->Screens()->GetItem(0); }
+  TScriptedFamilyDriver *Driver() const { return dynamic_cast<TScriptedFamilyDriver *>(Screen0()->GetIMultiDriver()); }
+  // A form of the dialogs library made ready like the start-up does: the hub, then a tick.
+  template <class F> F *Prepare(F *Form) {
+    Form->SetCoreVars(Hub());
+    Tick();
+    return Form;
+  }
+  // Drops Combo and touches its row, scrolled into view as an operator would.
+  void Choose(TobComboBox2 *Combo, int Row) {
+    ASSERT_TRUE(Combo->isVisible() && Combo->isEnabled()) << Combo->objectName().toStdString();
+    Click(Combo->DropButton());
+    ASSERT_TRUE(Combo->Dropped()) << Combo->objectName().toStdString();
+    TobListBox *list = Combo->List();
+    ASSERT_TRUE(list->GetVisibleItem(Row)) << "row " << Row << " of " << Combo->objectName().toStdString();
+    int shown = 0;
+    for (int i = 0; i < Row; ++i)
+      shown += list->GetVisibleItem(i);
+    list->ScrollBar()->SetPosition(shown);
+    Click(list->GetItemComponent(Row));
+  }
+  // The shown rows of a combo box.
+  static std::vector<int> ShownRows(const TobComboBox2 *Combo) {
+    std::vector<int> rows;
+    for (int i = 0; i < Combo->GetCount(); ++i)
+      if (Combo->List()->GetVisibleItem(i))
+        rows.push_back(i);
+    return rows;
+  }
+  static std::vector<int> Range(int From, int To) {
+    std::vector<int> rows;
+    for (int i = From; i <= To; ++i)
+      rows.push_back(i);
+    return rows;
+  }
+};
+
+} // namespace dialogtest
