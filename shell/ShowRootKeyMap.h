@@ -43,6 +43,7 @@ public:
   static constexpr int32_t ElementPageBorder = 4;
 
   explicit TShowRootKeyMap(IShowRootKeyHost &Host) : fHost(Host) {}
+  virtual ~TShowRootKeyMap() = default;
 
   // Keys whose release needs a second release to act.
   static bool IsConfirmKey(int32_t Key);
@@ -57,26 +58,26 @@ public:
   // press sets its page mode, its release clears it); Long: a long press.
   void Act(int32_t Key, bool Pressed, bool Long);
 
-  // --- The preset memory and preset edition operations of the keys.
-  void SelectPresetMemory(int32_t Index, bool Long);
-  void ReloadPreset(bool FromPrevious);
-  void ClearPresetSelection();
-  void ClearPresetElements(TVEKElementType Type);
-  void ClearPreset();
-  void SetElementSwitchFreeze();
-  void SetElementAspectRatio(bool Long);
-  void SetPresetSwitchMask();
-  void SetElementDepth(int32_t Delta);
-  void SelectNextElement(TVEKElementType Type);
-  void AddElement(TVEKElementType Type);
-  void GetElementUserPosSize(int32_t Key);
-  void SetElementUserPosSize(int32_t Key);
-  void SetElementTransition(int32_t Key);
-  void GetElementUserTransition(int32_t Key);
-  void SetElementUserTransition(int32_t Key);
-  void SetScreenSwitchPresetToggle();
+  // --- The preset memory and preset edition operations of the keys, each the one place its rows reach.
+  virtual void SelectPresetMemory(int32_t Index, bool Long);
+  virtual void ReloadPreset(bool FromPrevious);
+  virtual void ClearPresetSelection();
+  virtual void ClearPresetElements(TVEKElementType Type);
+  virtual void ClearPreset();
+  virtual void SetElementSwitchFreeze();
+  virtual void SetElementAspectRatio(bool Long);
+  virtual void SetPresetSwitchMask();
+  virtual void SetElementDepth(int32_t Delta);
+  virtual void SelectNextElement(TVEKElementType Type);
+  virtual void AddElement(TVEKElementType Type);
+  virtual void GetElementUserPosSize(int32_t Key);
+  virtual void SetElementUserPosSize(int32_t Key);
+  virtual void SetElementTransition(int32_t Key);
+  virtual void GetElementUserTransition(int32_t Key);
+  virtual void SetElementUserTransition(int32_t Key);
+  virtual void SetScreenSwitchPresetToggle();
   // A touch on a preset viewer picked element Index of the type's list.
-  void SelectElement(TVEKElementType Type, int32_t Index);
+  virtual void SelectElement(TVEKElementType Type, int32_t Index);
 
 private:
   void ActNext(int32_t Key, bool Pressed, bool Long);
