@@ -1,24 +1,185 @@
-// The screen on which a show is worked, as far as the program has it yet: a form that answers every
-// remote write with the value the server holds, with its own status line.
+// The screen on which an open show is operated: the menu bar with the screens' dots, the preset edition
+// host and the status line, and the console turned into the show's control surface (keys, T-bar, take
+// keys, joystick). Created once at start-up and shown whenever a show is opened; its console work and
+// timers act only in the show state, which the setup dialogs of its menu bar leave for their time.
+//
+// The source is split by concern: ShowRoot.cpp (life cycle, refresh, ticks, menu, switcher start),
+// ShowRootKeys.cpp (console keys and the selections they make), ShowRootTake.cpp (T-bar, takes,
+// joystick).
 #pragma once
+#include <cstdint>
+#include <memory>
+
+#include <QEvent>
+
+#include "controls/Joystick.h"
+#include "controls/TBar.h"
 #include "shell/Form.h"
+#include "shell/ProgPresetEdition.h"
+#include "shell/ShowRootKeyMap.h"
+#include "shell/ShowRootLightPlanner.h"
+#include "shell/ShowRootModes.h"
+#include "shell/ViewerScreen.h"
 
 class TStatus;
+class TobFrmMenu;
+class TobPreset;
+class TobScreenList;
+class TobShow;
 
-class TShowRoot : public TobForm, public IShowRoot {
+// A console event re-posted by the show root screen to the main window (2025 key, 2026 T-bar, 2028
+// joystick axis, 2029 joystick button, 2030 coder), so that it is handled from the message loop after
+// the dispatcher's call returned.
+class TShowRootMessage : public QEvent {
+public:
+  static QEvent::Type EventType();
+  TShowRootMessage(int32_t Msg, int32_t WParam, int32_t LParam)
+      : QEvent(EventType()), Msg(Msg), WParam(WParam), LParam(LParam) {}
+  int32_t Msg, WParam, LParam;
+};
+
+class TShowRoot : public TobForm, public IShowRoot, public IShowRootKeyHost {
   Q_OBJECT
 public:
-  explicit TShowRoot(TScreenHost *Host = nullptr);
+  static constexpr uint32_t RefreshDelay = 100; // ms from the last refresh request to the full refresh
+  static constexpr int ScreenCount = 6;
 
+  explicit TShowRoot(TScreenHost *Host = nullptr);
+  ~TShowRoot() override;
+
+  TobFrmMenu *Menu() const { return fMenu; }
+  TStatus *StatusLine() const { return fStatus; }
+  TProgPresetEdition *ProgPresetEdition() const { return fProgPresetEdition; }
+  const TobTBar &TBar() const { return fTBar; }
+  const TobJoystick &Joystick() const { return fJoystick; }
+  TShowRootKeyMap &KeyMap() { return fKeyMap; }
+  // The viewers' screen: the current screen of the open show; null without one.
+  IViewerScreen *ViewerCurrentScreen();
+
+  // --- Properties
+  bool InShow() const { return fInShow; }
+  void SetInShow(bool Value);
+  int32_t keyConfirmRequest() const { return fKeyConfirmRequest; }
+  TPresetEditionMode PresetEditionMode() const { return fPresetEditionMode; }
+  void SetPresetEditionMode(TPresetEditionMode Mode) override;
+  TPresetMemoryEditionMode PresetMemoryEditionMode() const { return fPresetMemoryEditionMode; }
+  void SetPresetMemoryEditionMode(TPresetMemoryEditionMode Mode) override;
+  TPresetMemoryLoadingMode PresetMemoryLoadingMode() const { return fPresetMemoryLoadingMode; }
+  void SetPresetMemoryLoadingMode(TPresetMemoryLoadingMode Mode);
+  TJoystickEditionMode JoystickEditionMode() const { return fJoystickEditionMode; }
+  void SetJoystickEditionMode(TJoystickEditionMode Mode);
+  TPageSelectionMode PageSelectionMode() const { return fPageSelectionMode; }
+  void SetPageSelectionMode(TPageSelectionMode Mode) override;
+  const TVEKPageManager &PresetMemoryPageManager() const { return fPresetMemoryPageManager; }
+  // Tick at which the delayed refresh is due; 0 for none.
+  uint64_t TimeToRefresh() const { return fTimeToRefresh; }
+  bool Taking() const { return CheckTakeRunning(); }
+  bool TakingByTBar() const { return CheckTakeByTBar(); }
+  // False without a show or outside the show state.
+  bool CheckTakeRunning() const;
+  bool CheckTakeByTBar() const;
+
+  // --- IShowRoot
   IStatusLine &Status() override;
   bool IsShowing() const override { return !isHidden(); }
+  // Returns at once until the waiting box of the remote entry points is built.
   void WaitForScreen(TobScreen *) override {}
-  // No show is open: the peer gets the stored value back.
+  // Echoes the stored value to the peer until the remote entry points are built.
   void OnServerEvent(void *Sender, int32_t Variable, uint16_t Value, const TIndexList &Indexes) override;
-  void SelectPresetMemory(int32_t, bool, bool) override {}
-  void MessageKeyboardEvent(int32_t, int32_t) override {}
-  void MenuBtn2Click(void *) override {}
+  // Shows the state again until the preset memories are built.
+  void SelectPresetMemory(int32_t Index, bool LongPress, bool FromExternal) override;
+  void MessageKeyboardEvent(int32_t Key, int32_t State) override;
+  void MenuBtn2Click(void *Sender) override;
+
+  // --- IForm
+  void OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) override;
+  void OnInternalTimerUpdate(void *Sender, uint32_t Interval) override;
+  void OnExternalTimerUpdate(void *Sender, uint32_t Interval) override;
+  void SetFillObject(const TFillObject &Fill) override;
+
+  // --- Refresh and switchers
+  void UpdateDisplay() override;
+  void InitScreen(int32_t Index);
+  void DisplayProgPreset(TProgPresetEditionMode Mode);
+  void DisplayProgElement(int32_t Mode) override;
+  void DisplayProgSource(bool Keying) override;
+  void OnRefreshRequest(void *Sender);
+  void OnSelectionChange(TobPreset *Sender);
+
+  // --- Console keys
+  void SetKeyConfirmRequest(int32_t Key);
+  void SelectScreen(int32_t Index, bool Exclusive) override;
+  void SelectPageIndex(int32_t Index) override;
+  void SelectSource(int32_t Index, bool Long) override;
+  void MessageJoyBtnEvent(int32_t State);
+  void MessageCoderEvent(int32_t Coder, int32_t Steps);
+
+  // --- T-bar, take, joystick
+  void MessageTBarEvent(int32_t Position);
+  void MessageJoyPosEvent(int32_t Axis, int32_t Deflection);
+  void TakeScreens(bool ForceCut) override;
+  void TakeTBarFromKey() override;
+  void SelectJoystickEditionMode(int32_t Key) override;
+
+  // --- Menu buttons
+  void MenuBtn0Click(void *Sender);
+  void MenuBtn1Click(void *Sender);
+
+  // --- IShowRootKeyHost
+  TPresetEditionMode GetPresetEditionMode() const override { return fPresetEditionMode; }
+  TPageSelectionMode GetPageSelectionMode() const override { return fPageSelectionMode; }
+  TVEKPageManager GetPresetMemoryPageManager() const override { return fPresetMemoryPageManager; }
+  bool GetPresetToggle() const override;
+
+protected:
+  void FormShow() override;
+  void FormHide() override;
+  bool event(QEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  class TKeyLightSink;
+
+  TobCoreVars *Hub() const;
+  TobShow *Show() const;
+  TobScreenList *Screens() const;
+  TobScreen *CurrentScreen() const;
+  bool BotRunning() const;
+  bool Busy() const { return DisableProcessingTimer; }
+  TShowRootLightState LightState() const;
+  void UpdateScreenStatusDisplay();
+  void UpdateStatusDisplay();
+  void SetServerVar(int32_t Variable, int32_t Value);
+  int32_t LeverPosition() const;
+  // Where the console messages go: the main window, or this form without one.
+  QObject *MessageTarget();
+  void HandleMessage(const TShowRootMessage &Message);
+  void SetKeyLight(int32_t Key, const TKeyLight &Light);
+  // The joystick's step on the current screen, the page host refreshed when it shows the value.
+  void JoystickStep();
+  // A modal dialog of another library, found by its form name; mrCancel when there is none.
+  int32_t ShowFormModal(const char *Name);
+  // Yes or No to Text in a message box of this screen.
+  int32_t Ask(const QString &Text, TobMsgType Type);
+
+  TobFrmMenu *fMenu;
   TStatus *fStatus;
+  TProgPresetEdition *fProgPresetEdition;
+  bool fInShow = false;
+  int32_t fKeyConfirmRequest = -1;
+  TPresetEditionMode fPresetEditionMode = pemNext;
+  TPresetMemoryEditionMode fPresetMemoryEditionMode = pmemNone;
+  TPresetMemoryLoadingMode fPresetMemoryLoadingMode = pmlmFull;
+  TJoystickEditionMode fJoystickEditionMode = jemNone;
+  TobJoystick fJoystick;
+  TobTBar fTBar;
+  TPageSelectionMode fPageSelectionMode = psmNone;
+  TVEKPageManager fPresetMemoryPageManager;
+  uint64_t fTimeToRefresh = 0;
+
+  std::unique_ptr<IKeyLightSink> fLightSink;
+  TShowRootLightPlanner fLights;
+  TShowRootKeyMap fKeyMap;
+  TViewerScreen fViewerScreen;
+  QObject *fFilteredTarget = nullptr;
 };
