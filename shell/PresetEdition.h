@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/VEKTypes.h"
+#include "shell/ShowRootModes.h"
 
 class IForm;
 class IStatusLine;
@@ -16,15 +17,6 @@ class TobScreen;
 class TobServer;
 class TobShow;
 class TPresetMemoryFilter;
-
-// Which stage preset the keys edit: the main stage's (current) or the preview's (next).
-enum TPresetEditionMode { pemCurrent, pemNext };
-// What a preset memory key does.
-enum TPresetMemoryEditionMode { pmemNone, pmemSave, pmemLoad };
-// Whether a remote memory load brings the sources along.
-enum TPresetMemoryLoadingMode { pmlmFull, pmlmWithoutSources };
-// What the joystick moves.
-enum TJoystickEditionMode { jemNone, jemWindowPos, jemWindowSize, jemZoomPos, jemZoomSize };
 
 // What the edition and memory operations read of the show screen and ask of it.
 class IPresetEditionContext {

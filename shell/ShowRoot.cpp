@@ -51,11 +51,6 @@ private:
   const TShowRoot &fRoot;
 };
 
-QEvent::Type TShowRootMessage::EventType() {
-  static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
-  return type;
-}
-
 TShowRoot::TShowRoot(TScreenHost *Host)
     : TobForm(QStringLiteral("ShowRoot"), Host), fLightSink(std::make_unique<TKeyLightSink>(*this)),
       fLights(*fLightSink), fKeyMap(*this) {
@@ -81,8 +76,6 @@ TShowRoot::TShowRoot(TScreenHost *Host)
 }
 
 TShowRoot::~TShowRoot() {
-  if (fFilteredTarget)
-    fFilteredTarget->removeEventFilter(this);
   // The screens of a show that outlives the form report to it no more.
   if (TobScreenList *screens = Screens()) {
     if (screens->OnRefreshRequest)

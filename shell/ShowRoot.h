@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 
-#include <QEvent>
 
 #include "controls/Joystick.h"
 #include "controls/TBar.h"
@@ -26,17 +25,6 @@ class TobFrmMenu;
 class TobPreset;
 class TobScreenList;
 class TobShow;
-
-// A console event re-posted by the show root screen to the main window (2025 key, 2026 T-bar, 2028
-// joystick axis, 2029 joystick button, 2030 coder), so that it is handled from the message loop after
-// the dispatcher's call returned.
-class TShowRootMessage : public QEvent {
-public:
-  static QEvent::Type EventType();
-  TShowRootMessage(int32_t Msg, int32_t WParam, int32_t LParam)
-      : QEvent(EventType()), Msg(Msg), WParam(WParam), LParam(LParam) {}
-  int32_t Msg, WParam, LParam;
-};
 
 class TShowRoot : public TobForm, public IShowRoot, public IShowRootKeyHost {
   Q_OBJECT
@@ -111,12 +99,12 @@ public:
   void SelectScreen(int32_t Index, bool Exclusive) override;
   void SelectPageIndex(int32_t Index) override;
   void SelectSource(int32_t Index, bool Long) override;
-  void MessageJoyBtnEvent(int32_t State);
-  void MessageCoderEvent(int32_t Coder, int32_t Steps);
+  void MessageJoyBtnEvent(int32_t State) override;
+  void MessageCoderEvent(int32_t Coder, int32_t Steps) override;
 
   // --- T-bar, take, joystick
-  void MessageTBarEvent(int32_t Position);
-  void MessageJoyPosEvent(int32_t Axis, int32_t Deflection);
+  void MessageTBarEvent(int32_t Position) override;
+  void MessageJoyPosEvent(int32_t Axis, int32_t Deflection) override;
   void TakeScreens(bool ForceCut) override;
   void TakeTBarFromKey() override;
   void SelectJoystickEditionMode(int32_t Key) override;
@@ -134,8 +122,6 @@ public:
 protected:
   void FormShow() override;
   void FormHide() override;
-  bool event(QEvent *Event) override;
-  bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
   class TKeyLightSink;
@@ -151,9 +137,6 @@ private:
   void UpdateStatusDisplay();
   void SetServerVar(int32_t Variable, int32_t Value);
   int32_t LeverPosition() const;
-  // Where the console messages go: the main window, or this form without one.
-  QObject *MessageTarget();
-  void HandleMessage(const TShowRootMessage &Message);
   void SetKeyLight(int32_t Key, const TKeyLight &Light);
   // The joystick's step on the current screen, the page host refreshed when it shows the value.
   void JoystickStep();
@@ -181,5 +164,4 @@ private:
   TShowRootLightPlanner fLights;
   TShowRootKeyMap fKeyMap;
   TViewerScreen fViewerScreen;
-  QObject *fFilteredTarget = nullptr;
 };

@@ -2,34 +2,16 @@
 // selections of screens, pages and sources that the keys make.
 #include "shell/ShowRoot.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "core/CoreVars.h"
 #include "core/Show.h"
 #include "links/KeyboardDriverHard.h"
 #include "model/ScreenList.h"
+#include "shell/Main.h"
 #include "shell/MsgBox.h"
 #include "shell/ScreenHost.h"
 #include "shell/Status.h"
-
-namespace {
-enum : int32_t { kMsgKey = 2025, kMsgTBar = 2026, kMsgJoyPos = 2028, kMsgJoyBtn = 2029, kMsgCoder = 2030 };
-} // namespace
-
-QObject *TShowRoot::MessageTarget() {
-  QObject *main = Host() ? Host()->FindForm(QStringLiteral("Main")) : nullptr;
-  if (!main)
-    return this;
-  if (fFilteredTarget != main) {
-    if (fFilteredTarget)
-      fFilteredTarget->removeEventFilter(this);
-    main->installEventFilter(this);
-    fFilteredTarget = main;
-    connect(main, &QObject::destroyed, this, [this] { fFilteredTarget = nullptr; });
-  }
-  return main;
-}
 
 void TShowRoot::OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) {
   if (!BotRunning())
@@ -40,68 +22,28 @@ void TShowRoot::OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) {
   switch (Event.EventType) {
   case evKey: {
     const auto &e = static_cast<const TKeyboardEventKey &>(Event);
-    msg = kMsgKey, wParam = e.KeyNumber, lParam = e.KeyState;
+    msg = cmKeyboard, wParam = e.KeyNumber, lParam = e.KeyState;
     break;
   }
   case evTBar:
-    msg = kMsgTBar, lParam = static_cast<const TKeyboardEventTBar &>(Event).Position;
+    msg = cmTBar, lParam = static_cast<const TKeyboardEventTBar &>(Event).Position;
     break;
   case evJoystickPos: {
     const auto &e = static_cast<const TKeyboardEventJoystickPos &>(Event);
-    msg = kMsgJoyPos, wParam = e.AxisNumber, lParam = e.Delta;
+    msg = cmJoyPos, wParam = e.AxisNumber, lParam = e.Delta;
     break;
   }
   case evJoystickBtn:
-    msg = kMsgJoyBtn, lParam = static_cast<const TKeyboardEventJoystickBtn &>(Event).State;
+    msg = cmJoyBtn, lParam = static_cast<const TKeyboardEventJoystickBtn &>(Event).State;
     break;
   case evCoder: {
     const auto &e = static_cast<const TKeyboardEventCoder &>(Event);
-    msg = kMsgCoder, wParam = e.CoderNumber, lParam = e.Delta;
+    msg = cmCoder, wParam = e.CoderNumber, lParam = e.Delta;
     break;
   }
   }
-  QCoreApplication::postEvent(MessageTarget(), new TShowRootMessage(msg, wParam, lParam));
-}
-
-bool TShowRoot::event(QEvent *Event) {
-  if (Event->type() == TShowRootMessage::EventType()) {
-    HandleMessage(*static_cast<TShowRootMessage *>(Event));
-    return true;
-  }
-  return TobForm::event(Event);
-}
-
-bool TShowRoot::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Watched == fFilteredTarget && Event->type() == TShowRootMessage::EventType()) {
-    HandleMessage(*static_cast<TShowRootMessage *>(Event));
-    return true;
-  }
-  return TobForm::eventFilter(Watched, Event);
-}
-
-void TShowRoot::HandleMessage(const TShowRootMessage &M) {
-  // Only while the form is up and not in the middle of being shown.
-  if (isHidden() || Showing())
-    return;
-  switch (M.Msg) {
-  case kMsgKey:
-    MessageKeyboardEvent(M.WParam, M.LParam);
-    break;
-  case kMsgTBar:
-    MessageTBarEvent(M.LParam);
-    break;
-  case kMsgJoyPos:
-    MessageJoyPosEvent(M.WParam, M.LParam);
-    break;
-  case kMsgJoyBtn:
-    MessageJoyBtnEvent(M.LParam);
-    break;
-  case kMsgCoder:
-    MessageCoderEvent(M.WParam, M.LParam);
-    break;
-  default:
-    break;
-  }
+  // Handled from the message loop, after the dispatcher's call returned, by the main window's filter.
+  PostConsoleMessage(msg, wParam, lParam);
 }
 
 void TShowRoot::SetKeyLight(int32_t Key, const TKeyLight &Light) { fLightSink->SetKeyLight(Key, Light, false); }
