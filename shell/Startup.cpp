@@ -26,7 +26,9 @@
 #include "shell/Main.h"
 #include "shell/MsgBox.h"
 #include "shell/ScreenHost.h"
+#include "shell/ShowMainMenu.h"
 #include "shell/ShowRoot.h"
+#include "shell/ShowSelect.h"
 #include "shell/Theme.h"
 
 const std::array<const char *, ProgramFormCount> ProgramFormNames = {
@@ -101,6 +103,12 @@ TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, 
       break;
     case 2:
       form = forms.Theme = new TTheme(&Host, forms.SplashScreen);
+      break;
+    case 7:
+      form = new TShowMainMenu(&Host);
+      break;
+    case 8:
+      form = new TShowSelect(&Host);
       break;
     case 9:
       form = forms.ShowRoot = new TShowRoot(&Host);
