@@ -10,12 +10,8 @@ TShowMainMenu::TShowMainMenu(TScreenHost *Host) : TobForm(QStringLiteral("ShowMa
   IsPopup = true;
   resize(420, 310);
   auto button = [this](const char *Name, const char *Caption, int Top, void (TShowMainMenu::*Click)()) {
-    auto *b = new TobButton(Background());
-    b->setObjectName(QLatin1String(Name));
-    b->SetCaption(QLatin1String(Caption));
-    b->setGeometry(20, Top, 380, 60);
-    b->OnClickAddon = [this, Click](QObject *) { (this->*Click)(); };
-    return b;
+    return showforms::NewButton(Background(), Name, Caption, QRect(20, Top, 380, 60),
+                                [this, Click] { (this->*Click)(); });
   };
   fBtnNew = button("BtnNew", "Create a new show", 20, &TShowMainMenu::BtnNewClick);
   fBtnOpen = button("BtnOpen", "Use or modify a show", 90, &TShowMainMenu::BtnOpenClick);

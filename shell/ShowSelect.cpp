@@ -75,6 +75,16 @@ int32_t showforms::Ask(TobForm &Owner, const QString &Text, TobMsgType Type, Tob
   return box.ShowDialog(Text, Type, Buttons);
 }
 
+TobButton *showforms::NewButton(QWidget *Parent, const char *Name, const char *Caption, const QRect &Geometry,
+                               std::function<void()> Click) {
+  auto *b = new TobButton(Parent);
+  b->setObjectName(QLatin1String(Name));
+  b->SetCaption(QLatin1String(Caption));
+  b->setGeometry(Geometry);
+  b->OnClickAddon = [Click = std::move(Click)](QObject *) { Click(); };
+  return b;
+}
+
 void showforms::ShowShowRoot(TScreenHost *Host) {
   TobForm *root = Host ? Host->FindForm(QStringLiteral("ShowRoot")) : nullptr;
   if (!root)
@@ -96,12 +106,8 @@ TShowSelect::TShowSelect(TScreenHost *Host) : TobForm(QStringLiteral("ShowSelect
   fLstShow->setGeometry(16, 16, 400, 302);
   fLstShow->OnItemIndexChange = [this](QObject *) { LstShowItemIndexChange(); };
   auto button = [this](const char *Name, const char *Caption, int Top, void (TShowSelect::*Click)()) {
-    auto *b = new TobButton(Background());
-    b->setObjectName(QLatin1String(Name));
-    b->SetCaption(QLatin1String(Caption));
-    b->setGeometry(432, Top, 225, 60);
-    b->OnClickAddon = [this, Click](QObject *) { (this->*Click)(); };
-    return b;
+    return showforms::NewButton(Background(), Name, Caption, QRect(432, Top, 225, 60),
+                                [this, Click] { (this->*Click)(); });
   };
   fBtnOpen = button("BtnOpen", "Open show", 16, &TShowSelect::BtnOpenClick);
   fBtnDelete = button("BtnDelete", "Delete show", 86, &TShowSelect::BtnDeleteClick);
@@ -299,7 +305,7 @@ void TShowSelect::BtnCopyClick() {
   UpdateDisplay();
 }
 
-void TShowSelect::BtnImportClick() {
+void TShowSelect::CopyAcross(bool Import) {
   TobShowList *shows = UserShows();
   if (!shows || !IsSelectionValid())
     return;
@@ -307,20 +313,29 @@ void TShowSelect::BtnImportClick() {
     Inform(kNoUsb);
     return;
   }
+  TobShowList &from = Import ? usbShows : *shows;
+  TobShowList &to = Import ? *shows : usbShows;
   const int index = fLstShow->ItemIndex();
-  usbShows.SetItemIndex(index);
-  const QString name = usbShows.GetItem(index)->Name();
+  from.SetItemIndex(index);
+  const QString name = from.GetItem(index)->Name();
   // Room is checked for a replaced show too: its copy stands beside it until it takes its place.
-  if (!CoreVars()->CheckDiskDataFreeSpace()) {
-    Inform(kNoDataSpace);
-  } else if (shows->IndexOf(name) >= 0 && showforms::Ask(*this, kOverwrite, amtQuestion, {amcYes, amcNo}) != mrYes) {
+  const bool room = Import ? CoreVars()->CheckDiskDataFreeSpace() : CoreVars()->CheckDiskUSBFreeSpace();
+  if (!room) {
+    Inform(Import ? kNoDataSpace : kNoUsbSpace);
+  } else if (to.IndexOf(name) >= 0 && showforms::Ask(*this, kOverwrite, amtQuestion, {amcYes, amcNo}) != mrYes) {
     return;
   } else if (!UsbPresent()) {
     Inform(kNoUsb);
   } else {
+    // An exported show takes its logs along, packed into one archive in the copy's "Logs".
+    TLogCommander *log = Import ? nullptr : CoreVars()->LogCommander();
+    const QString logs = from.ShowFolder(index) + QLatin1Char('/') + QLatin1String(VEKShowLogsFolder);
+    auto packLogs = [log, &logs](const QString &Copy) {
+      return !log || log->PackNCopyLogFilesTo(logs, Copy + QLatin1Char('/') + QLatin1String(VEKShowLogsFolder), false);
+    };
     TobMsgBox wait(Host(), CoreVars());
     wait.ShowSplash(kWait, amtInformation, {});
-    const bool copied = shows->ReceiveShow(usbShows, index, name);
+    const bool copied = to.ReceiveShow(from, index, name, packLogs);
     wait.CloseSplash();
     if (!copied)
       Inform(kNotCopied, amtError);
@@ -328,35 +343,5 @@ void TShowSelect::BtnImportClick() {
   EndDialog();
 }
 
-void TShowSelect::BtnExportClick() {
-  TobShowList *shows = UserShows();
-  if (!shows || !IsSelectionValid())
-    return;
-  if (!UsbPresent()) {
-    Inform(kNoUsb);
-    return;
-  }
-  const int index = fLstShow->ItemIndex();
-  shows->SetItemIndex(index);
-  const QString name = shows->GetItem(index)->Name();
-  if (!CoreVars()->CheckDiskUSBFreeSpace()) {
-    Inform(kNoUsbSpace);
-  } else if (usbShows.IndexOf(name) >= 0 &&
-             showforms::Ask(*this, kOverwrite, amtQuestion, {amcYes, amcNo}) != mrYes) {
-    return;
-  } else if (!UsbPresent()) {
-    Inform(kNoUsb);
-  } else {
-    TobMsgBox wait(Host(), CoreVars());
-    wait.ShowSplash(kWait, amtInformation, {});
-    TLogCommander *log = CoreVars()->LogCommander();
-    const QString logs = shows->ShowFolder(index) + QLatin1Char('/') + QLatin1String(VEKShowLogsFolder);
-    const bool copied = usbShows.ReceiveShow(*shows, index, name, [log, &logs](const QString &Copy) {
-      return !log || log->PackNCopyLogFilesTo(logs, Copy + QLatin1Char('/') + QLatin1String(VEKShowLogsFolder), false);
-    });
-    wait.CloseSplash();
-    if (!copied)
-      Inform(kNotCopied, amtError);
-  }
-  EndDialog();
-}
+void TShowSelect::BtnImportClick() { CopyAcross(true); }
+void TShowSelect::BtnExportClick() { CopyAcross(false); }

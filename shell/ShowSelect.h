@@ -2,6 +2,8 @@
 // import, or the user's shows to export to the key. Opening a show ends the selection and puts the show
 // screen over the show menu that opened it.
 #pragma once
+#include <functional>
+
 #include "core/Show.h"
 #include "shell/Form.h"
 
@@ -21,6 +23,9 @@ bool CheckShowName(const TobCoreVars *Hub, const QString &Text, QString &Message
 bool AskShowName(TobForm &Owner, const QString &Title, QString &Name);
 // A box of Owner's screen; its answer.
 int32_t Ask(TobForm &Owner, const QString &Text, TobMsgType Type, TobMsgCtrls Buttons);
+// A button of Parent that calls Click.
+TobButton *NewButton(QWidget *Parent, const char *Name, const char *Caption, const QRect &Geometry,
+                     std::function<void()> Click);
 // The show screen, modally; nothing without one.
 void ShowShowRoot(TScreenHost *Host);
 } // namespace showforms
@@ -69,6 +74,8 @@ private:
   // Ends the selection with Cancel; inside the close rule the rule lets it close.
   void EndDialog();
   void Inform(const QString &Text, TobMsgType Type = amtInformation);
+  // Import (the selected USB show to the user's shows) or export (the other way), then the end.
+  void CopyAcross(bool Import);
   // Opens row Index's show; True when a show is now open.
   bool OpenSelected(int Index);
 

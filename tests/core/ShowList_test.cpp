@@ -358,12 +358,14 @@ TEST_F(ReceivedShows, AFailedCopyKeepsTheOldShowAndItsEntry) {
     const char *what;
     std::function<bool()> receive;
   } cases[] = {
-      {"a disk that fills midway", [&] {
+      {"a disk that fills midway",
+       [&] {
          // Room for the first file but not for the presets.
          testfiles::FileSizeLimit full(2000);
          return shows.ReceiveShow(usbShows, 0, "Gala");
        }},
-      {"an addition that fails", [&] { return shows.ReceiveShow(usbShows, 0, "Gala", [](const QString &) { return false; }); }},
+      {"an addition that fails",
+       [&] { return shows.ReceiveShow(usbShows, 0, "Gala", [](const QString &) { return false; }); }},
       {"a name that cannot be a folder", [&] { return shows.ReceiveShow(usbShows, 0, ".."); }},
       {"a show outside the source", [&] { return shows.ReceiveShow(usbShows, 1, "Gala"); }},
   };

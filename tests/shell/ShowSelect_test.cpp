@@ -12,6 +12,7 @@
 #include "shell/ShowMainMenu.h"
 #include "shell/ShowRoot.h"
 #include "shell/VirtualKeyboard.h"
+#include "tests/core/ShowStandIns.h"
 #include "tests/support/ShellTestSupport.h"
 #include "tests/support/TestFiles.h"
 
@@ -22,19 +23,6 @@ namespace {
 const QString kOverwrite = "This Show already exist. Overwrite ?";
 const QString kNoUsb = "No USB key found.";
 const QString kNotCopied = "The show could not be copied.";
-
-// Every file below Folder by its path there, with its bytes.
-QMap<QString, QByteArray> FolderFiles(const QString &Folder) {
-  QMap<QString, QByteArray> files;
-  QDirIterator it(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    files.insert(QDir(Folder).relativeFilePath(path), f.readAll());
-  }
-  return files;
-}
 
 void Write(const QString &Name, const QByteArray &Bytes) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(Name).absolutePath()));
@@ -279,7 +267,7 @@ TEST_F(ShowsTest, RenameDeleteAndCopy) {
   NewShow("Gala");
   NewShow("Party");
   Write(UserFolder() + "Taken", "a file where the renamed folder must go");
-  const auto gala = FolderFiles(UserFolder() + "Gala");
+  const auto gala = showtest::FolderFiles(UserFolder() + "Gala");
   EXPECT_EQ(Selection(ftUseModify, {[&] {
                                       SelectRow("Gala");
                                       Click(select->BtnRename());
@@ -299,7 +287,7 @@ TEST_F(ShowsTest, RenameDeleteAndCopy) {
                                     [&] {
                                       ExpectBox("The show could not be renamed.", amtError);
                                       EXPECT_EQ(UserShowNames(), QStringList({"Gala", "Party"}));
-                                      EXPECT_EQ(FolderFiles(UserFolder() + "Gala"), gala);
+                                      EXPECT_EQ(showtest::FolderFiles(UserFolder() + "Gala"), gala);
                                       Key(Qt::Key_Return);
                                     },
                                     [&] {
@@ -314,7 +302,7 @@ TEST_F(ShowsTest, RenameDeleteAndCopy) {
                                     },
                                     [&] {
                                       EXPECT_EQ(ListedRows(), QStringList({"Fair", "Party"}));
-                                      EXPECT_EQ(FolderFiles(UserFolder() + "Fair"), gala);
+                                      EXPECT_EQ(showtest::FolderFiles(UserFolder() + "Fair"), gala);
                                       EXPECT_FALSE(QFileInfo::exists(UserFolder() + "Gala"));
                                       SelectRow("Party");
                                       Click(select->BtnDelete());
@@ -346,7 +334,7 @@ TEST_F(ShowsTest, RenameDeleteAndCopy) {
                                     }}),
             mrCancel);
   EXPECT_EQ(UserShowNames(), QStringList({"Fair", "Fair copy"}));
-  EXPECT_EQ(FolderFiles(UserFolder() + "Fair copy"), gala);
+  EXPECT_EQ(showtest::FolderFiles(UserFolder() + "Fair copy"), gala);
   TobShowList saved;
   saved.LoadFromFile(UserFolder() + "Shows.xml");
   EXPECT_EQ(ShowNames(saved), QStringList({"Fair", "Fair copy"}));
@@ -402,7 +390,7 @@ TEST_F(ShowsTest, ImportListsOnlyUsableNamesAndOverwritesOnYes) {
                                  }}),
             mrCancel);
   EXPECT_EQ(UserShowNames(), QStringList({"Gala"}));
-  EXPECT_EQ(FolderFiles(UserFolder() + "Gala"), (QMap<QString, QByteArray>{{"Screens.xml", "usb screens"}}));
+  EXPECT_EQ(showtest::FolderFiles(UserFolder() + "Gala"), (QMap<QString, QByteArray>{{"Screens.xml", "usb screens"}}));
   EXPECT_EQ(QDir(folder.data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), dataTop);
   EXPECT_EQ(QDir(UserFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"Gala", "Shows.xml"}));
@@ -425,7 +413,8 @@ TEST_F(ShowsTest, ImportListsOnlyUsableNamesAndOverwritesOnYes) {
                                  [&] { Click(static_cast<TobMsgBox *>(host->ActiveForm())->BtnYes()); }}),
             mrCancel);
   EXPECT_EQ(UserShowNames(), QStringList({"Gala"}));
-  EXPECT_EQ(FolderFiles(UserFolder() + "Gala"), (QMap<QString, QByteArray>{{"Screens.xml", "newer usb screens"}}));
+  EXPECT_EQ(showtest::FolderFiles(UserFolder() + "Gala"),
+            (QMap<QString, QByteArray>{{"Screens.xml", "newer usb screens"}}));
 
   // An overwrite whose copy fails midway keeps the old show.
   Write(UsbShowsFolder() + "Gala/Big.bin", QByteArray(100000, 'b'));
@@ -445,7 +434,8 @@ TEST_F(ShowsTest, ImportListsOnlyUsableNamesAndOverwritesOnYes) {
                                  }}),
             mrCancel);
   EXPECT_EQ(UserShowNames(), QStringList({"Gala"}));
-  EXPECT_EQ(FolderFiles(UserFolder() + "Gala"), (QMap<QString, QByteArray>{{"Screens.xml", "newer usb screens"}}));
+  EXPECT_EQ(showtest::FolderFiles(UserFolder() + "Gala"),
+            (QMap<QString, QByteArray>{{"Screens.xml", "newer usb screens"}}));
   EXPECT_EQ(QDir(UserFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"Gala", "Shows.xml"}));
 }
@@ -465,7 +455,7 @@ TEST_F(ShowsTest, ExportPacksTheShowsLogsIntoTheCopyAndOverwritesOnYes) {
                                  }}),
             mrCancel);
   EXPECT_EQ(UsbShowNames(), QStringList({"Gala"}));
-  const auto copy = FolderFiles(UsbShowsFolder() + "Gala");
+  const auto copy = showtest::FolderFiles(UsbShowsFolder() + "Gala");
   EXPECT_EQ(copy.keys().filter("Logs/"), QStringList({"Logs/LogPack.tar"}));
   EXPECT_TRUE(copy["Logs/LogPack.tar"].contains("[1][OnClickEvent][a record]"));
   EXPECT_TRUE(copy["Logs/LogPack.tar"].contains("[2][Server][another]"));
