@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "core/ShowMigrations.h"
 #include "links/LogCommander.h"
@@ -78,6 +79,61 @@ private:
   std::unique_ptr<IMessageBox> fBox;
   bool fClosed = false;
 };
+
+// The sub-folders of a show that its copies leave out: its logs and folders with a dot in their names.
+bool KeptOutOfCopies(const QString &Name) {
+  return Name.contains(QLatin1Char('.')) || Name == QLatin1String(VEKShowLogsFolder);
+}
+
+const QDir::Filters kCopiedFiles = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+const QDir::Filters kCopiedFolders = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+
+bool SameBytes(const QString &A, const QString &B) {
+  QFile a(A), b(B);
+  if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+    return false;
+  constexpr qint64 kChunk = 1 << 16;
+  while (!a.atEnd())
+    if (a.read(kChunk) != b.read(kChunk))
+      return false;
+  return b.atEnd();
+}
+
+// Copy holds the regular files and folders of Source, with the same bytes, and nothing else; at the top
+// of a show, the folders its copies leave out are left out here too.
+bool SameTree(const QString &Source, const QString &Copy, bool ShowTop) {
+  const QDir from(Source), to(Copy);
+  QStringList folders = from.entryList(kCopiedFolders);
+  if (ShowTop)
+    folders.removeIf(KeptOutOfCopies);
+  const QStringList files = from.entryList(kCopiedFiles);
+  QStringList expected = files + folders;
+  QStringList held = to.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  expected.sort();
+  held.sort();
+  if (held != expected)
+    return false;
+  for (const QString &file : files) {
+    const QFileInfo copy(to.filePath(file));
+    if (copy.isSymLink() || !copy.isFile() || !SameBytes(from.filePath(file), copy.filePath()))
+      return false;
+  }
+  for (const QString &folder : folders) {
+    const QFileInfo copy(to.filePath(folder));
+    if (copy.isSymLink() || !copy.isDir() || !SameTree(from.filePath(folder), copy.filePath(), false))
+      return false;
+  }
+  return true;
+}
+
+// A new empty folder in Parent whose name begins with a dot and Tag; empty when none could be made.
+QString NewHiddenFolder(const QString &Parent, const QString &Tag) {
+  QTemporaryDir dir(WithSeparator(Parent) + QLatin1Char('.') + Tag + QStringLiteral("-XXXXXX"));
+  if (!dir.isValid())
+    return QString();
+  dir.setAutoRemove(false);
+  return dir.path();
+}
 
 } // namespace
 
@@ -301,7 +357,7 @@ bool TobShowList::CopyTargetAllowed(const QString &Folder, const QString &Source
   return false;
 }
 
-bool TobShowList::CopyShowTo(int Index, const QString &Folder) {
+bool TobShowList::CopyShowTo(int Index, const QString &Folder) const {
   const QString source = ShowFolder(Index);
   if (source.isEmpty() || !CopyTargetAllowed(Folder, source))
     return false;
@@ -310,19 +366,108 @@ bool TobShowList::CopyShowTo(int Index, const QString &Folder) {
     return false;
   bool ok = true;
   const QDir from(source);
-  for (const QFileInfo &file : from.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+  for (const QFileInfo &file : from.entryInfoList(kCopiedFiles)) {
     const QString target = destination + file.fileName();
     if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
       QFile::remove(target);
     ok = QFile::copy(file.absoluteFilePath(), target) && ok;
   }
-  for (const QFileInfo &sub : from.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+  for (const QFileInfo &sub : from.entryInfoList(kCopiedFolders)) {
     const QString name = sub.fileName();
-    if (name.contains(QLatin1Char('.')) || name == QLatin1String(VEKShowLogsFolder))
+    if (KeptOutOfCopies(name))
       continue;
     ok = CopyFullDir(sub.absoluteFilePath(), destination + name) && ok;
   }
   return ok;
+}
+
+bool TobShowList::ReceiveShow(const TobShowList &Source, int Index, const QString &Name,
+                              const TCopyAddition &Addition) {
+  const TobShow *from = Source.GetItem(Index);
+  const QString source = Source.ShowFolder(Index);
+  const QString shows = UserFolder();
+  const int existing = IndexOf(Name);
+  // A show that is replaced keeps its entry, and with it the spelling of its folder's name.
+  const QString name = existing >= 0 ? GetItem(existing)->Name() : Name;
+  const QString target = platform::ChildFolder(shows, name);
+  // A linked show folder could lead anywhere: only real folders are copied.
+  if (!from || source.isEmpty() || QFileInfo(source).isSymLink() || !QFileInfo(source).isDir() || target.isEmpty() ||
+      (&Source == this && existing == Index) || !QDir().mkpath(shows))
+    return false;
+  const QString fileType = from->FileType();
+  const int32_t fileVersion = from->FileVersion();
+  auto discard = [&shows](const QString &Folder) {
+    if (!Folder.isEmpty() && platform::IsInsideFolder(Folder, shows))
+      RemoveFullDir(Folder);
+  };
+
+  const QString copy = NewHiddenFolder(shows, QStringLiteral("copy"));
+  if (copy.isEmpty())
+    return false;
+  if (!Source.CopyShowTo(Index, copy) || !SameTree(source, copy, true) || (Addition && !Addition(copy))) {
+    discard(copy);
+    return false;
+  }
+
+  // The old show waits aside until the new one is in place and listed.
+  QString aside;
+  const QFileInfo old(target);
+  if (old.exists() || old.isSymLink()) {
+    aside = NewHiddenFolder(shows, QStringLiteral("old"));
+    if (aside.isEmpty() || !QDir().rename(target, aside + QStringLiteral("/show"))) {
+      discard(copy);
+      discard(aside);
+      return false;
+    }
+  }
+  auto putBack = [&] {
+    if (!aside.isEmpty() && QDir().rename(aside + QStringLiteral("/show"), target))
+      discard(aside);
+  };
+  if (!QDir().rename(copy, target)) {
+    discard(copy);
+    putBack();
+    return false;
+  }
+
+  TobShow *show = existing >= 0 ? GetItem(existing) : Add(std::make_unique<TobShow>(name, fileType, fileVersion));
+  const QString oldType = show->FileType();
+  const int32_t oldVersion = show->FileVersion();
+  show->SetFileType(fileType);
+  show->SetFileVersion(fileVersion);
+  if (!Save()) {
+    if (existing >= 0) {
+      show->SetFileType(oldType);
+      show->SetFileVersion(oldVersion);
+    } else {
+      Delete(Count() - 1);
+    }
+    discard(target);
+    putBack();
+    return false;
+  }
+  discard(aside);
+  return true;
+}
+
+bool TobShowList::RenameShow(int Index, const QString &Name) {
+  TobShow *show = GetItem(Index);
+  const QString folder = ShowFolder(Index);
+  const QString target = platform::ChildFolder(UserFolder(), Name);
+  const int other = IndexOf(Name);
+  if (!show || folder.isEmpty() || target.isEmpty() || (other >= 0 && other != Index) || !QFileInfo(folder).isDir())
+    return false;
+  const QString oldName = show->Name();
+  if (folder != target && !QDir().rename(folder, target))
+    return false;
+  show->SetName(Name);
+  if (Save())
+    return true;
+  // The file is written whole or not at all: it still holds the old name.
+  show->SetName(oldName);
+  if (folder != target)
+    QDir().rename(target, folder);
+  return false;
 }
 
 void TobShowList::DeleteShow(int Index) {

@@ -2,6 +2,7 @@
 // list of them, whose file lies in the user's folder beside one folder per show.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -148,7 +149,20 @@ public:
   // Copies show Index's files and folders (but "Logs" and folders with a dot in their name) into
   // Folder, which must lie inside the user folder, the current user's folder or the USB key. True when
   // every file was copied.
-  bool CopyShowTo(int Index, const QString &Folder);
+  bool CopyShowTo(int Index, const QString &Folder) const;
+  // What is added to a checked copy before it takes its place; false stops the copy.
+  using TCopyAddition = std::function<bool(const QString &Folder)>;
+  // Copies show Index of Source (this list or another, such as the USB key's) into this list as the show
+  // Name, with Source's file type and version. The files go to a new folder beside the shows, with a dot
+  // in its name so that it is never taken for one, are compared with the source and handed to Addition;
+  // only then does the folder take the show's place, replacing a show of that name (whose entry is
+  // updated, else an entry is added), and the list is saved. False, with the list and every show folder
+  // as they were, when any step fails.
+  bool ReceiveShow(const TobShowList &Source, int Index, const QString &Name, const TCopyAddition &Addition = {});
+  // Show Index's folder and entry take the name Name and the list is saved. False, with both as they
+  // were, for a name that cannot be a folder name or is another show's, a show without a folder, or a
+  // rename or save that fails.
+  bool RenameShow(int Index, const QString &Name);
   // Removes show Index's folder and entry, saves the list and leaves no show current.
   void DeleteShow(int Index);
   // Converts show Index of an older version into a new last show "<name>_Updated" of the current

@@ -30,7 +30,9 @@
 #include "shell/MsgBox.h"
 #include "shell/PresetMemoryFilter.h"
 #include "shell/ScreenHost.h"
+#include "shell/ShowMainMenu.h"
 #include "shell/ShowRoot.h"
+#include "shell/ShowSelect.h"
 #include "shell/Theme.h"
 
 const std::array<const char *, ProgramFormCount> ProgramFormNames = {
@@ -115,6 +117,12 @@ TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, 
       break;
     case 6:
       form = new TEditName(&Host);
+      break;
+    case 7:
+      form = new TShowMainMenu(&Host);
+      break;
+    case 8:
+      form = new TShowSelect(&Host);
       break;
     case 9:
       form = forms.ShowRoot = new TShowRoot(&Host);

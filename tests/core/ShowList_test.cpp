@@ -290,6 +290,125 @@ TEST_F(ShowListFlow, CopiesLeaveOutLogsAndDottedFoldersAndStayInTheirPlaces) {
   EXPECT_FALSE(shows.CopyShowTo(1, user + "/Other"));
 }
 
+// A show of the USB key beside the user's list, with files at two depths.
+struct ReceivedShows : ShowListFlow {
+  QString usb = dir.path() + "/usb/VEK36/Shows";
+  TobShowList usbShows;
+  void SetUp() override {
+    ShowListFlow::SetUp();
+    hub.usbFolder = dir.path() + "/usb/";
+    ASSERT_TRUE(QDir().mkpath(usb));
+    usbShows.LoadFromFile(usb + "/Shows.xml");
+    usbShows.Add(std::make_unique<TobShow>("Gala", "SHOW_VEK36", 22));
+    ASSERT_TRUE(usbShows.Save());
+    Write(usb + "/Gala/Screens.xml", "new screens");
+    Write(usb + "/Gala/Screen0/Presets.xml", QByteArray(3000, 'p'));
+    Write(usb + "/Gala/Logs/Log_old.txt", "logs stay behind");
+  }
+  static void Write(const QString &Name, const QByteArray &Bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Name).absolutePath()));
+    QFile f(Name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Bytes);
+  }
+  QString ShowsFile() const {
+    QFile f(user + "/Shows.xml");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+};
+
+TEST_F(ReceivedShows, ACopyTakesItsPlaceOnlyWhenWholeAndListed) {
+  ASSERT_TRUE(shows.ReceiveShow(usbShows, 0, "Gala", [](const QString &Folder) {
+    ReceivedShows::Write(Folder + "/Logs/LogPack.tar", "tar");
+    return true;
+  }));
+  ASSERT_EQ(shows.Count(), 1);
+  EXPECT_EQ(shows.GetItem(0)->FileVersion(), 22);
+  EXPECT_EQ(showtest::FolderFiles(user + "/Gala"),
+            (QMap<QString, QByteArray>{{"Screens.xml", "new screens"},
+                                       {"Screen0/Presets.xml", QByteArray(3000, 'p')},
+                                       {"Logs/LogPack.tar", "tar"}}));
+  EXPECT_EQ(UserEntries(), QStringList({"Gala", "Shows.xml"})) << "no folder is left aside";
+  EXPECT_TRUE(ShowsFile().contains("<FileVersion>22</FileVersion>"));
+
+  // Over a show of that name in another letter case: its entry and folder name stay, the files change.
+  ASSERT_TRUE(shows.RenameShow(0, "gala"));
+  Write(user + "/gala/Old.xml", "old");
+  Write(usb + "/Gala/Screens.xml", "newer screens");
+  usbShows.GetItem(0)->SetFileVersion(23);
+  ASSERT_TRUE(shows.ReceiveShow(usbShows, 0, "Gala"));
+  ASSERT_EQ(shows.Count(), 1);
+  EXPECT_EQ(shows.GetItem(0)->Name(), "gala");
+  EXPECT_EQ(shows.GetItem(0)->FileVersion(), 23);
+  EXPECT_EQ(showtest::FolderFiles(user + "/gala").keys(), QStringList({"Screen0/Presets.xml", "Screens.xml"}));
+  EXPECT_EQ(UserEntries(), QStringList({"Shows.xml", "gala"}));
+
+  // Within one list: a copy under a new name, never onto itself.
+  ASSERT_TRUE(shows.ReceiveShow(shows, 0, "Copy"));
+  EXPECT_EQ(showtest::FolderFiles(user + "/Copy"), showtest::FolderFiles(user + "/gala"));
+  EXPECT_FALSE(shows.ReceiveShow(shows, 0, "GALA"));
+  EXPECT_EQ(shows.Count(), 2);
+}
+
+TEST_F(ReceivedShows, AFailedCopyKeepsTheOldShowAndItsEntry) {
+  AddShow("Gala", "SHOW_VEK36", 20);
+  const auto before = showtest::FolderFiles(user + "/Gala");
+  const QString file = ShowsFile();
+  struct Case {
+    const char *what;
+    std::function<bool()> receive;
+  } cases[] = {
+      {"a disk that fills midway",
+       [&] {
+         // Room for the first file but not for the presets.
+         testfiles::FileSizeLimit full(2000);
+         return shows.ReceiveShow(usbShows, 0, "Gala");
+       }},
+      {"an addition that fails",
+       [&] { return shows.ReceiveShow(usbShows, 0, "Gala", [](const QString &) { return false; }); }},
+      {"a name that cannot be a folder", [&] { return shows.ReceiveShow(usbShows, 0, ".."); }},
+      {"a show outside the source", [&] { return shows.ReceiveShow(usbShows, 1, "Gala"); }},
+  };
+  for (const Case &c : cases) {
+    EXPECT_FALSE(c.receive()) << c.what;
+    ASSERT_EQ(shows.Count(), 1) << c.what;
+    EXPECT_EQ(shows.GetItem(0)->FileVersion(), 20) << c.what;
+    EXPECT_EQ(showtest::FolderFiles(user + "/Gala"), before) << c.what;
+    EXPECT_EQ(UserEntries(), QStringList({"Gala", "Shows.xml"})) << c.what;
+    EXPECT_EQ(ShowsFile(), file) << c.what;
+  }
+
+  // A source folder that is a link is not followed.
+  ASSERT_TRUE(QDir(usb + "/Gala").removeRecursively());
+  ASSERT_TRUE(QFile::link(user + "/Gala", usb + "/Gala"));
+  EXPECT_FALSE(shows.ReceiveShow(usbShows, 0, "Other"));
+  EXPECT_EQ(UserEntries(), QStringList({"Gala", "Shows.xml"}));
+}
+
+TEST_F(ShowListFlow, RenameMovesFolderAndEntryOrNothing) {
+  AddShow("Gala", "SHOW_VEK36", 23);
+  AddShow("Other", "SHOW_VEK36", 23);
+  ASSERT_TRUE(shows.RenameShow(0, "Party"));
+  EXPECT_EQ(shows.GetItem(0)->Name(), "Party");
+  EXPECT_EQ(UserEntries(), QStringList({"Other", "Party", "Shows.xml"}));
+  TobShowList again;
+  again.LoadFromFile(user + "/Shows.xml");
+  EXPECT_EQ(again.GetItem(0)->Name(), "Party");
+
+  // A file where the folder must go, another show's name, a bad name, a show without its folder.
+  QFile blocker(user + "/Taken");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  for (const QString name : {"Taken", "other", "a/b", ""})
+    EXPECT_FALSE(shows.RenameShow(0, name)) << name.toStdString();
+  ASSERT_TRUE(QDir(user + "/Other").removeRecursively());
+  EXPECT_FALSE(shows.RenameShow(1, "Elsewhere"));
+  EXPECT_EQ(shows.GetItem(0)->Name(), "Party");
+  EXPECT_EQ(shows.GetItem(1)->Name(), "Other");
+  EXPECT_EQ(UserEntries(), QStringList({"Party", "Shows.xml", "Taken"}));
+  EXPECT_EQ(showtest::FolderFiles(user + "/Party").keys(), QStringList({"Screens.xml"}));
+}
+
 TEST_F(ShowListFlow, DeletingTheCurrentShowRemovesItsFolderAndEntry) {
   ASSERT_TRUE(shows.NewShow("Gala"));
   ASSERT_TRUE(shows.NewShow("Other"));
