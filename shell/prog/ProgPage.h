@@ -16,6 +16,7 @@
 class IMultiDriver;
 class TGroupBox;
 class TobComboBox2;
+class TobElement;
 class TobForm;
 class TobPanelBox;
 class TobTunerCoder2;
@@ -60,6 +61,12 @@ struct TCoderSettings {
   QString Unit;
   bool Relative = false;
   int Step = 1;
+  // The same settings on another coder.
+  TCoderSettings On(int Number) const {
+    TCoderSettings settings = *this;
+    settings.Coder = Number;
+    return settings;
+  }
 };
 
 namespace progpage {
