@@ -44,18 +44,11 @@ void TProgPage::SetCoderLights(const std::array<bool, 4> &Lit) {
     keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + key), Lit[size_t(key)] ? kLightGreenBlink : kLightOff, false);
 }
 
-bool TProgPage::ShowProgramDialog(const QString &Name, const std::function<void(TobForm &)> &Prepare) {
+TobForm *TProgPage::ProgramDialog(const QString &Name) const {
   if (fHost.Taking())
-    return false;
+    return nullptr;
   TScreenHost *screenHost = TScreenHost::Instance();
-  TobForm *form = screenHost ? screenHost->FindForm(Name) : nullptr;
-  if (!form)
-    return false;
-  TBusyGuard busy(fHost.BusyForm());
-  if (Prepare)
-    Prepare(*form);
-  form->ShowModal();
-  return true;
+  return screenHost ? screenHost->FindForm(Name) : nullptr;
 }
 
 void TProgPage::ReportSave(bool Saved, const QString &Failure) {

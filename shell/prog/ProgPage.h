@@ -41,9 +41,9 @@ protected:
   IMultiDriver *Devices() const;
   // Green blink for the coder keys set, Off for the others; not forced.
   void SetCoderLights(const std::array<bool, 4> &Lit);
-  // Shows the program form Name modally, the show root held busy meanwhile; Prepare runs on it first.
-  // False, nothing shown, while a take runs or when there is no such form.
-  bool ShowProgramDialog(const QString &Name, const std::function<void(TobForm &)> &Prepare = {});
+  // The program form Name, for a page to show modally with the show root held busy (TBusyGuard on
+  // BusyForm); null while a take runs, as a modal level would halt the take engine, or without the form.
+  TobForm *ProgramDialog(const QString &Name) const;
   // A save that answered False is told on the status line as an error.
   void ReportSave(bool Saved, const QString &Failure);
 
