@@ -17,9 +17,9 @@ TProgBorder::TProgBorder(QWidget *Parent, IProgPageHost &Host)
   resize(540, 360);
   const auto change = [this](QObject *s) { coderUserChange(s); };
   pbBorderType = progpage::PanelBox(this, QStringLiteral("pbBorderType"), QStringLiteral("Border Type"),
-                                    QRect(5, 5, 262, 66), 2, 140, 60);
+                                    QRect(5, 5, 262, 66), 2, 140, 60, agTopLeft);
   pbBorderPosition = progpage::PanelBox(this, QStringLiteral("pbBorderPosition"), QStringLiteral(" "),
-                                        QRect(273, 5, 262, 66), 4, 60, 60);
+                                        QRect(273, 5, 262, 66), 4, 60, 60, agTopRight);
   coderSizeH = progpage::Coder(this, QStringLiteral("coderSizeH"), QStringLiteral("Size H"), QRect(5, 80, 262, 66),
                                {.Coder = 0, .Mini = 0, .Maxi = 127, .Value = 10, .Unit = QStringLiteral("px")}, change);
   coderSizeV = progpage::Coder(this, QStringLiteral("coderSizeV"), QStringLiteral("Size V"), QRect(273, 80, 262, 66),

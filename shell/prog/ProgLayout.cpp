@@ -14,7 +14,7 @@ TProgLayout::TProgLayout(QWidget *Parent, IProgPageHost &Host)
   resize(800, 360);
   gbLayout = progpage::GroupBox(this, QStringLiteral("gbLayout"), QStringLiteral("Layout"), QRect(0, 0, 800, 360));
   pbTemplate = progpage::PanelBox(gbLayout, QStringLiteral("pbTemplate"), QStringLiteral("Select"),
-                                  QRect(10, 25, 320, 66), 4, 60, 60);
+                                  QRect(10, 25, 320, 66), 4, 60, 60, agTopLeft);
   gbViewer = new TPanelFill(gbLayout);
   gbViewer->setObjectName(QStringLiteral("gbViewer"));
   gbViewer->setGeometry(340, 25, 450, 330);

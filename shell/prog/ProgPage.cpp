@@ -109,7 +109,7 @@ TobTunerCoder2 *Coder(QWidget *Parent, const QString &Name, const QString &Capti
 }
 
 TobPanelBox *PanelBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect, int Columns,
-                      int ItemWidth, int ItemHeight) {
+                      int ItemWidth, int ItemHeight, TAlignment Alignment) {
   auto *box = new TobPanelBox(Parent);
   box->setObjectName(Name);
   box->SetLabelCaption(Caption);
@@ -117,6 +117,7 @@ TobPanelBox *PanelBox(QWidget *Parent, const QString &Name, const QString &Capti
   box->SetPanelColumns(Columns);
   box->panelItemWidth = ItemWidth;
   box->panelItemHeight = ItemHeight;
+  box->panelAlignment = Alignment;
   return box;
 }
 

@@ -81,8 +81,9 @@ TobCheckBox *CheckBox(QWidget *Parent, const QString &Name, const QString &Capti
 // Value and default are both Settings.Value.
 TobTunerCoder2 *Coder(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                       const TCoderSettings &Settings, THandler OnUserChange);
+// Alignment: where the item panel opens over the box, so that it stays inside the page.
 TobPanelBox *PanelBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect, int Columns,
-                      int ItemWidth, int ItemHeight);
+                      int ItemWidth, int ItemHeight, TAlignment Alignment);
 TobComboBox2 *ComboBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                        THandler OnItemIndexChange);
 // The coder's limits and step from a screen's (Min, Step, Max) of one axis.

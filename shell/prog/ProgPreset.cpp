@@ -17,7 +17,7 @@ TProgPreset::TProgPreset(QWidget *Parent, IProgPageHost &Host)
   gbViewer->setObjectName(QStringLiteral("gbViewer"));
   gbViewer->setGeometry(0, 0, 740, 360);
   pbCloneMode = progpage::PanelBox(gbPreset, QStringLiteral("pbCloneMode"), QStringLiteral("Clone"),
-                                   QRect(590, 290, 200, 66), 4, 60, 60);
+                                   QRect(590, 290, 200, 66), 4, 60, 60, agBottomRight);
   pbCloneMode->OnPanelItemMouseUp = [this](QObject *s) { pbCloneModePanelItemMouseUp(s); };
   // Over the viewer's corner.
   pbCloneMode->raise();

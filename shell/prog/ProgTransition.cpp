@@ -23,13 +23,13 @@ TProgTransition::TProgTransition(QWidget *Parent, IProgPageHost &Host)
   coderDurationOut = progpage::Coder(this, QStringLiteral("coderDurationOut"), QStringLiteral("Duration"),
                                      QRect(5, 265, 262, 66), duration.On(2), durationChange);
   pbEffectIn = progpage::PanelBox(this, QStringLiteral("pbEffectIn"), QStringLiteral("Transition IN"),
-                                  QRect(5, 50, 262, 66), 3, 110, 60);
+                                  QRect(5, 50, 262, 66), 3, 110, 60, agTopLeft);
   pbDirectionIn = progpage::PanelBox(this, QStringLiteral("pbDirectionIn"), QStringLiteral(" "),
-                                     QRect(273, 50, 262, 66), 4, 60, 60);
+                                     QRect(273, 50, 262, 66), 4, 60, 60, agTopRight);
   pbEffectOut = progpage::PanelBox(this, QStringLiteral("pbEffectOut"), QStringLiteral("Transition OUT"),
-                                   QRect(5, 195, 262, 66), 3, 110, 60);
+                                   QRect(5, 195, 262, 66), 3, 110, 60, agBottomLeft);
   pbDirectionOut = progpage::PanelBox(this, QStringLiteral("pbDirectionOut"), QStringLiteral(" "),
-                                      QRect(273, 195, 262, 66), 4, 60, 60);
+                                      QRect(273, 195, 262, 66), 4, 60, 60, agBottomRight);
   gbSaveUserEffect = std::make_unique<TSaveToButtons>(this, QStringLiteral("gbSaveUserEffect"),
                                                       QStringLiteral("BtnSaveUserEffect"), QRect(305, 265, 230, 95), 2,
                                                       [this](QObject *s) { BtnSaveUserEffectClick(s); });
