@@ -17,10 +17,8 @@ TProgPreset::TProgPreset(QWidget *Parent, IProgPageHost &Host)
   gbViewer->setObjectName(QStringLiteral("gbViewer"));
   gbViewer->setGeometry(0, 0, 740, 360);
   pbCloneMode = progpage::PanelBox(gbPreset, QStringLiteral("pbCloneMode"), QStringLiteral("Clone"),
-                                   QRect(590, 290, 200, 66), 4, 60, 60, agBottomRight);
+                                   QRect(740, 0, 60, 66), 4, 60, 60, agTopRight);
   pbCloneMode->OnPanelItemMouseUp = [this](QObject *s) { pbCloneModePanelItemMouseUp(s); };
-  // Over the viewer's corner.
-  pbCloneMode->raise();
 
   SetTitle(QStringLiteral("Preset"));
   fPresetViewer = new TobScreenPresetViewer(gbViewer);
