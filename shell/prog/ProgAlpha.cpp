@@ -11,8 +11,7 @@ TProgAlpha::TProgAlpha(QWidget *Parent, IProgPageHost &Host) : TProgPage(QString
 
 void TProgAlpha::UpdateCtrls() {
   TobScreen *screen = Screen();
-  TobPreset *preset = screen ? screen->GetSelectedPreset() : nullptr;
-  if (const TobElement *element = preset ? preset->GetSelectedElement() : nullptr)
+  if (const TobElement *element = SelectedElement())
     coderAlpha->SetValue(element->alpha);
 }
 

@@ -44,8 +44,7 @@ void TProgBorder::UpdateCtrls() {
     return;
   pbBorderType->SetPanelVisible(false);
   pbBorderPosition->SetPanelVisible(false);
-  TobPreset *preset = screen->GetSelectedPreset();
-  const TobElement *element = preset ? preset->GetSelectedElement() : nullptr;
+  const TobElement *element = SelectedElement();
   if (!element)
     return;
   IMultiDriver *devices = screen->GetIMultiDriver();

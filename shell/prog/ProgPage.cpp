@@ -30,6 +30,12 @@ void TProgPage::UpdateDisplay() {
 
 TobScreen *TProgPage::Screen() const { return fHost.Hub() ? fHost.CurrentScreen() : nullptr; }
 
+TobElement *TProgPage::SelectedElement() const {
+  TobScreen *screen = Screen();
+  TobPreset *preset = screen ? screen->GetSelectedPreset() : nullptr;
+  return preset ? preset->GetSelectedElement() : nullptr;
+}
+
 IMultiDriver *TProgPage::Devices() const {
   TobScreen *screen = Screen();
   return screen ? screen->GetIMultiDriver() : nullptr;
@@ -131,12 +137,16 @@ TobComboBox2 *ComboBox(QWidget *Parent, const QString &Name, const QString &Capt
   return box;
 }
 
-void SetCoderRange(TobTunerCoder2 *Coder, int Mini, int Step, int Maxi) {
-  // Widened first, so the value is not clamped by a bound about to move past it.
-  Coder->SetMini(std::min(Mini, Coder->Mini()));
-  Coder->SetMaxi(Maxi);
-  Coder->SetMini(Mini);
-  Coder->SetStep(Step);
+void SetCoderRanges(TobTunerCoder2 *H, TobTunerCoder2 *V, const TMinMaxStep &Range) {
+  const auto set = [](TobTunerCoder2 *Coder, int Mini, int Step, int Maxi) {
+    // Widened first, so that a bound about to move past the other is not refused.
+    Coder->SetMini(std::min(Mini, Coder->Mini()));
+    Coder->SetMaxi(Maxi);
+    Coder->SetMini(Mini);
+    Coder->SetStep(Step);
+  };
+  set(H, Range.Min.x(), Range.Step.x(), Range.Max.x());
+  set(V, Range.Min.y(), Range.Step.y(), Range.Max.y());
 }
 
 } // namespace progpage

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include "model/Geometry.h"
 #include "shell/Frame.h"
 #include "shell/prog/ProgPageHost.h"
 
@@ -37,6 +38,8 @@ public:
 protected:
   // The current screen; null without a hub, a show or a current screen (then a page does nothing).
   TobScreen *Screen() const;
+  // The selected element of the screen's selected preset; null without either.
+  TobElement *SelectedElement() const;
   // The screen's switchers; null without a screen or a driver.
   IMultiDriver *Devices() const;
   // Green blink for the coder keys set, Off for the others; not forced.
@@ -86,8 +89,8 @@ TobPanelBox *PanelBox(QWidget *Parent, const QString &Name, const QString &Capti
                       int ItemWidth, int ItemHeight, TAlignment Alignment);
 TobComboBox2 *ComboBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                        THandler OnItemIndexChange);
-// The coder's limits and step from a screen's (Min, Step, Max) of one axis.
-void SetCoderRange(TobTunerCoder2 *Coder, int Mini, int Step, int Maxi);
+// The coders' limits and steps from a screen's (Min, Step, Max): x for H, y for V.
+void SetCoderRanges(TobTunerCoder2 *H, TobTunerCoder2 *V, const TMinMaxStep &Range);
 } // namespace progpage
 
 // The group "SaveTo" of three 60 x 60 buttons that store the page's values into user memory 0, 1 or 2.

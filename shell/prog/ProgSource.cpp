@@ -32,15 +32,13 @@ TProgSource::TProgSource(QWidget *Parent, IProgPageHost &Host)
 
 TobSource *TProgSource::SelectedSource() const {
   TobScreen *screen = Screen();
-  TobPreset *preset = screen ? screen->GetSelectedPreset() : nullptr;
-  const TobElement *element = preset ? preset->GetSelectedElement() : nullptr;
+  const TobElement *element = SelectedElement();
   return element ? screen->GetElementSource(element) : nullptr;
 }
 
 void TProgSource::UpdateCtrls() {
   TobScreen *screen = Screen();
-  TobPreset *preset = screen ? screen->GetSelectedPreset() : nullptr;
-  const TobElement *element = preset ? preset->GetSelectedElement() : nullptr;
+  const TobElement *element = SelectedElement();
   if (!element)
     return;
   if (const TobSource *source = screen->GetElementSource(element)) {
@@ -102,7 +100,7 @@ void TProgSource::BtnImageSettingsClick(QObject *) {
   IMultiDriver *devices = screen ? screen->GetIMultiDriver() : nullptr;
   if (!source || source->SType() != astLive || !dialog || !devices)
     return;
-  const int32_t index = screen->GetSelectedPreset()->GetSelectedElement()->sourceIndex;
+  const int32_t index = SelectedElement()->sourceIndex;
   bool saved = false;
   {
     TBusyGuard busy(PageHost().BusyForm());

@@ -58,8 +58,7 @@ void TProgTransition::UpdateCtrls() {
     return;
   for (TobPanelBox *box : {pbEffectIn, pbDirectionIn, pbEffectOut, pbDirectionOut})
     box->SetPanelVisible(false);
-  TobPreset *preset = screen->GetSelectedPreset();
-  const TobElement *element = preset ? preset->GetSelectedElement() : nullptr;
+  const TobElement *element = SelectedElement();
   if (!element)
     return;
   IMultiDriver *devices = screen->GetIMultiDriver();

@@ -36,18 +36,13 @@ void TProgWindow::SetImageList(TImageList *List) {
 
 void TProgWindow::UpdateWindowPosSizeExtrema(const TobElement *Element) {
   TobScreen *screen = Screen();
-  const TMinMaxStep position = screen->GetElementPositionMinMaxStep(Element);
-  progpage::SetCoderRange(coderWindowPosH, position.Min.x(), position.Step.x(), position.Max.x());
-  progpage::SetCoderRange(coderWindowPosV, position.Min.y(), position.Step.y(), position.Max.y());
-  const TMinMaxStep size = screen->GetElementSizeMinMaxStep(Element);
-  progpage::SetCoderRange(coderWindowSizeH, size.Min.x(), size.Step.x(), size.Max.x());
-  progpage::SetCoderRange(coderWindowSizeV, size.Min.y(), size.Step.y(), size.Max.y());
+  progpage::SetCoderRanges(coderWindowPosH, coderWindowPosV, screen->GetElementPositionMinMaxStep(Element));
+  progpage::SetCoderRanges(coderWindowSizeH, coderWindowSizeV, screen->GetElementSizeMinMaxStep(Element));
 }
 
 void TProgWindow::UpdateCtrls() {
   TobScreen *screen = Screen();
-  TobPreset *preset = screen ? screen->GetSelectedPreset() : nullptr;
-  const TobElement *element = preset ? preset->GetSelectedElement() : nullptr;
+  const TobElement *element = SelectedElement();
   if (!element)
     return;
   const bool pip = element->eType == aetPip;
@@ -102,8 +97,7 @@ void TProgWindow::coderUserChange(QObject *Sender) {
 void TProgWindow::BtnSaveUserPosSizeClick(QObject *Sender) {
   TobScreen *screen = Screen();
   const int memory = gbSaveUserPosSize->MemoryOf(Sender);
-  TobPreset *preset = screen ? screen->GetSelectedPreset() : nullptr;
-  const TobElement *element = preset ? preset->GetSelectedElement() : nullptr;
+  const TobElement *element = SelectedElement();
   TobElementList *memories = screen ? screen->UserMemories() : nullptr;
   if (memory < 0 || !element || !memories || memory >= memories->Count())
     return;

@@ -28,18 +28,13 @@ void TProgZoom::SetImageList(TImageList *List) {
 
 void TProgZoom::UpdateZoomPosSizeExtrema(const TobElement *Element) {
   TobScreen *screen = Screen();
-  const TMinMaxStep position = screen->GetElementCropPositionMinMaxStep(Element);
-  progpage::SetCoderRange(coderZoomPosH, position.Min.x(), position.Step.x(), position.Max.x());
-  progpage::SetCoderRange(coderZoomPosV, position.Min.y(), position.Step.y(), position.Max.y());
-  const TMinMaxStep size = screen->GetElementCropSizeMinMaxStep(Element);
-  progpage::SetCoderRange(coderZoomSizeH, size.Min.x(), size.Step.x(), size.Max.x());
-  progpage::SetCoderRange(coderZoomSizeV, size.Min.y(), size.Step.y(), size.Max.y());
+  progpage::SetCoderRanges(coderZoomPosH, coderZoomPosV, screen->GetElementCropPositionMinMaxStep(Element));
+  progpage::SetCoderRanges(coderZoomSizeH, coderZoomSizeV, screen->GetElementCropSizeMinMaxStep(Element));
 }
 
 void TProgZoom::UpdateCtrls() {
   TobScreen *screen = Screen();
-  TobPreset *preset = screen ? screen->GetSelectedPreset() : nullptr;
-  const TobElement *element = preset ? preset->GetSelectedElement() : nullptr;
+  const TobElement *element = SelectedElement();
   if (!element)
     return;
   UpdateZoomPosSizeExtrema(element);
