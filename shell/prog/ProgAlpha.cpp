@@ -10,7 +10,6 @@ TProgAlpha::TProgAlpha(QWidget *Parent, IProgPageHost &Host) : TProgPage(QString
 }
 
 void TProgAlpha::UpdateCtrls() {
-  TobScreen *screen = Screen();
   if (const TobElement *element = SelectedElement())
     coderAlpha->SetValue(element->alpha);
 }

@@ -61,7 +61,7 @@ struct TCoderSettings {
   int Maxi = 65535;
   int Value = 0;
   double Factor = 1;
-  QString Unit;
+  QString Unit = QString();
   bool Relative = false;
   int Step = 1;
   // The same settings on another coder.

@@ -33,7 +33,6 @@ void TProgZoom::UpdateZoomPosSizeExtrema(const TobElement *Element) {
 }
 
 void TProgZoom::UpdateCtrls() {
-  TobScreen *screen = Screen();
   const TobElement *element = SelectedElement();
   if (!element)
     return;

@@ -106,7 +106,9 @@ struct ProgPages : shelltest::Screen {
   }
   // The element on layer 0 of device 0, so that its changes reach the switchers.
   void OnLayer(const TobElement &E) {
-    driver->Layers[{0, aptNext, screen->GetElementSourceType(&E)}] = {TScriptedLayer{E.Id()}};
+    TScriptedLayer layer;
+    layer.Id = E.Id();
+    driver->Layers[{0, aptNext, screen->GetElementSourceType(&E)}] = {layer};
   }
   // The page on the shown show root, under a 60-pixel band.
   template <class Page> Page *Show() {
@@ -792,8 +794,9 @@ TEST_F(ProgPages, AudioLabelsByModeAndStage) {
     driver->Script("CheckDevicesAudioInputValid", true);
     auto *page = Show<TProgAudio>();
     EXPECT_EQ(page->cbAudioSourceOutput1->GetLabelCaption(), c.First);
-    if (c.Second)
+    if (c.Second) {
       EXPECT_EQ(page->cbAudioSourceOutput2->GetLabelCaption(), "Audio Output2");
+    }
     EXPECT_EQ(!page->cbAudioSourceOutput2->isHidden(), c.Second);
     EXPECT_EQ(!page->chkMuteAuxOutput2->isHidden(), c.Second);
     EXPECT_EQ(page->cbAudioSourceOutput1->isEnabled(), c.Enabled);
