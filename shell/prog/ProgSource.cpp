@@ -76,16 +76,13 @@ void TProgSource::BtnEditNameClick(QObject *) {
   auto *entry = qobject_cast<TEditName *>(ProgramDialog(QStringLiteral("EditName")));
   if (!source || !entry)
     return;
-  bool accepted = false;
-  {
-    TBusyGuard busy(PageHost().BusyForm());
-    entry->SetTitle(QStringLiteral("Source name:"));
-    entry->SetText(source->Name());
-    entry->SetIsPassword(false);
-    entry->fValidator = &CheckSourceName;
-    accepted = entry->ShowModal() == mrOk;
-    entry->fValidator = nullptr;
-  }
+  entry->SetTitle(QStringLiteral("Source name:"));
+  entry->SetText(source->Name());
+  entry->SetIsPassword(false);
+  entry->fValidator = &CheckSourceName;
+  const bool accepted = entry->ShowModal() == mrOk;
+  // The entry is shared; the next caller brings its own check.
+  entry->fValidator = nullptr;
   if (!accepted)
     return;
   source->SetName(entry->GetText());

@@ -673,9 +673,7 @@ TEST_F(ProgPages, SourceNameEntryRenamesAndSaves) {
   pip.sourceIndex = 1;
   Select(pip);
   auto *page = Show<TProgSource>();
-  bool busyInside = false;
   QTimer::singleShot(0, host.get(), [&] {
-    busyInside = root->DisableProcessingTimer;
     EXPECT_EQ(entry->GetTitle(), "Source name:");
     QString error;
     EXPECT_FALSE(entry->fValidator(QString(), error));
@@ -683,8 +681,7 @@ TEST_F(ProgPages, SourceNameEntryRenamesAndSaves) {
     entry->CloseModal(mrOk);
   });
   Click(page->LblName->buttonZone);
-  EXPECT_TRUE(busyInside);
-  EXPECT_FALSE(root->DisableProcessingTimer);
+  EXPECT_EQ(host->ModalDepth(), 0);
   EXPECT_EQ(screen->liveSources()->GetItem(1)->Name(), "Camera 2");
   EXPECT_EQ(page->LblName->GetEditCaption(), "Camera 2");
   TobSourceList reread(astLive, 64);
