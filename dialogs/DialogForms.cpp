@@ -1,6 +1,7 @@
 #include "dialogs/DialogForms.h"
 
 #include "dialogs/EditSource.h"
+#include "dialogs/ImageSettings.h"
 #include "dialogs/OutputSettings.h"
 #include "shell/EditName.h"
 #include "shell/ScreenHost.h"
@@ -15,6 +16,16 @@ void RegisterDialogForms() {
   SetProgramFormMaker("RecordingSettings", [](TScreenHost &Host, TUiServices &S) {
     auto *f = new TRecordingSettings(&Host);
     S.RecordingSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("ImageSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TImageSettings(&Host);
+    S.ImageSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("LiveImageSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TLiveImageSettings(&Host);
+    S.LiveImageSettings = f;
     return f;
   });
   SetProgramFormMaker("EditSource", [](TScreenHost &Host, TUiServices &) {

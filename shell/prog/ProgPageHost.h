@@ -30,8 +30,12 @@ public:
   virtual void UpdateDisplay() = 0;
 };
 
-// What the source page tells the live image settings dialog before showing it; the dialog implements
-// it. A dialog that does not is shown as it is.
+// What the live image settings dialog does once shown: nothing more; start auto centering at once and
+// close with OK when the switchers end it; open on the keying page.
+enum TLiveImageSettingsRequest { lisrNone, lisrAutoCentering, lisrKeying };
+
+// What the show root tells the live image settings dialog before showing it; the dialog implements it.
+// A dialog that does not is shown as it is.
 class ILiveImageSettingsTarget {
 public:
   virtual ~ILiveImageSettingsTarget() = default;
@@ -39,4 +43,6 @@ public:
   virtual void SetCurrentSourceIndex(int32_t Index) = 0;
   // Whether the dialog may change the source's keying.
   virtual void SetEnableKeyingChange(bool Value) = 0;
+  // Set before each showing; the dialog goes back to none when it hides.
+  virtual void SetRequest(TLiveImageSettingsRequest Request) { (void)Request; }
 };
