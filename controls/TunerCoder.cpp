@@ -169,11 +169,12 @@ void TobTunerCoder2::TrackChange() {
   const uint64_t now = platform::TickCount();
   if (userChanged || (userChanging && now - fLastEventTime >= kSliderReportMs)) {
     AddToLog(QStringLiteral("TrkChange"), QStringLiteral("obTunerCoder2 : "), QString::number(fValue));
+    // Cleared first: a value the handler sets in its turn is the program's, not the operator's.
+    userChanged = false;
     if (OnUserChange)
       OnUserChange(this);
     if (!self)
       return;
-    userChanged = false;
     if (userChanging)
       fLastEventTime = now;
   }

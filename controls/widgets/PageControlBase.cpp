@@ -48,6 +48,9 @@ void TPageControlBase::SetFontColor(const QColor &Value) {
 
 void TPageControlBase::DrawTabs(TCanvas &Canvas) {
   for (int i = 0; i < count(); ++i) {
+    // A hidden tab has no place on the bar.
+    if (!fBar->isTabVisible(i))
+      continue;
     const TRect r = TRect::FromQRect(fBar->tabRect(i));
     for (TTabDrawStep step : {tdsBackground, tdsEdges, tdsContents}) {
       bool useDefault = true;

@@ -217,6 +217,24 @@ TEST_F(TunerCoderTest, SmallRangeStepsAreExact) {
   EXPECT_EQ(coder->Value(), 6);
 }
 
+TEST_F(TunerCoderTest, AValueTheHandlerSetsIsNotTheOperators) {
+  coder->SetMaxi(100);
+  coder->SetValue(50);
+  Reset();
+  int calls = 0;
+  coder->OnUserChange = [&](QObject *) {
+    ++calls;
+    // A handler that keeps the value above a floor, as a level that may not pass another.
+    if (coder->Value() < 40)
+      coder->SetValue(40);
+  };
+  Turn(-20, 2000);
+  EXPECT_EQ(coder->Value(), 40);
+  EXPECT_EQ(calls, 1);
+  Turn(+1, 2000);
+  EXPECT_EQ(calls, 2) << "the next turn is the operator's again";
+}
+
 TEST_F(TunerCoderTest, OtherCodersHiddenOrDisabledEditorsIgnoreTheCoder) {
   coder->SetValue(100);
   Reset();

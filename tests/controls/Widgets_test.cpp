@@ -6,6 +6,7 @@
 #include "controls/Application.h"
 #include "controls/widgets/Buttons.h"
 #include "controls/widgets/Graphics.h"
+#include "controls/widgets/PageControlBase.h"
 #include "controls/widgets/Panels.h"
 #include "tests/controls/ControlsTestSupport.h"
 #include "tests/support/QtPrinters.h"
@@ -165,6 +166,40 @@ TEST(ShapeButton, GroupedButtonsArePressedOneAtATime) {
   EXPECT_EQ(b[1]->StateColor(), b[1]->Look().Colors.Disabled);
   EXPECT_EQ(PixelAt(b[1], QPoint(30, 5)), b[1]->Look().Colors.Disabled);
   host.Screenshot("shape_buttons");
+}
+
+TEST(RadioGroup, ItemsMadeInADisabledParentFollowItOnceEnabled) {
+  THost host;
+  auto *parent = new QWidget(host.Window());
+  parent->setEnabled(false);
+  auto *radio = new TPlatformRadioGroup(parent);
+  radio->SetItems({"A", "B"});
+  radio->SetItemIndex(0);
+  radio->setGeometry(10, 10, 200, 80);
+  parent->setGeometry(0, 0, 300, 200);
+  parent->show();
+  EXPECT_FALSE(radio->Item(1)->isEnabled());
+  parent->setEnabled(true);
+  EXPECT_TRUE(radio->Item(1)->isEnabled());
+  host.Click(radio->Item(1));
+  EXPECT_EQ(radio->ItemIndex(), 1);
+}
+
+TEST(PageControl, HiddenTabsAreNotDrawn) {
+  TPageControlBase pages;
+  for (const char *caption : {"One", "Two", "Three"})
+    pages.addTab(new QWidget, QLatin1String(caption));
+  pages.resize(400, 200);
+  pages.setTabVisible(0, false);
+  std::vector<int> drawn;
+  pages.OnDrawTab = [&](TPageControlBase *, TCanvas &, int Index, TTabDrawStep Step, const TRect &, bool &) {
+    if (Step == tdsContents)
+      drawn.push_back(Index);
+  };
+  QImage face(400, 60, QImage::Format_ARGB32_Premultiplied);
+  TCanvas canvas(face);
+  pages.DrawTabs(canvas);
+  EXPECT_EQ(drawn, (std::vector<int>{1, 2}));
 }
 
 TEST(ShapeButton, AssignLookKeepsTheOwnTextPosition) {
