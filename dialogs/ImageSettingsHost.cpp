@@ -1,5 +1,7 @@
 #include "dialogs/ImageSettingsHost.h"
 
+#include <QTabBar>
+
 #include "controls/ComboBox.h"
 #include "controls/LoggedControls.h"
 #include "core/CoreVars.h"
@@ -56,11 +58,15 @@ TImageSettingsHost::TImageSettingsHost(const QString &Name, TScreenHost *Host, i
   PageControl->setObjectName(QStringLiteral("PageControl"));
   if (tabsAbove) {
     PageControl->setGeometry(130, 0, 670, 480);
-    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { height: 40px; min-width: 60px; }"));
+    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { height: 40px; padding: 0px 4px; }"));
+    QFont small = PageControl->font();
+    small.setPixelSize(13);
+    PageControl->setFont(small);
+    PageControl->tabBar()->setUsesScrollButtons(false);
   } else {
     PageControl->setGeometry(140, 0, 660, 480);
     PageControl->setTabPosition(QTabWidget::West);
-    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: 60px; height: 200px; }"));
+    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: 200px; height: 60px; }"));
   }
   for (int i = 0; i < ispCount; ++i) {
     auto *sheet = new QWidget;
