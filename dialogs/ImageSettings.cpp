@@ -69,13 +69,7 @@ void TImageSettings::FormShow() {
   screen->OnTakeEnd = [this](void *) { OnTakerEvent(); };
   InitCtrls();
   CheckCurrentSource();
-  if (ActivePage() != ispAdjust)
-    SetActivePage(ispAdjust);
-  else
-    UpdateDisplay();
-  TImageSettingsHost::FormShow();
-  // The base show darkened every key: the source keys must be lit to be pressed.
-  UpdateSourceDisplay();
+  ShowOnAdjust();
 }
 
 void TImageSettings::FormHide() {
@@ -123,7 +117,9 @@ void TImageSettings::KeyboardEvent(int Key, TKeyState State) {
     UpdateSourceDisplay();
 }
 
-void TImageSettings::JoystickPositionEvent(int Axis, int Delta) { ImageSettingsKeyingLevel->UpdateJoystick(Axis, Delta); }
+void TImageSettings::JoystickPositionEvent(int Axis, int Delta) {
+  ImageSettingsKeyingLevel->UpdateJoystick(Axis, Delta);
+}
 
 void TImageSettings::OnTakerEvent() {
   PageControlChange();
@@ -195,12 +191,7 @@ void TLiveImageSettings::FormShow() {
   if (!Screen())
     return;
   SetCurrentSourceDualHeadOffset(0);
-  if (ActivePage() != ispAdjust)
-    SetActivePage(ispAdjust);
-  else
-    UpdateDisplay();
-  TImageSettingsHost::FormShow();
-  UpdateSourceDisplay();
+  ShowOnAdjust();
   switch (fRequest) {
   case lisrAutoCentering:
     if (PageShown(ispOptimizeComputer))

@@ -15,11 +15,12 @@
 
 namespace {
 
-const char *const kCaptions[ispCount] = {"Adjust",      "Advanced",     "Position / Size", "Optimize", "Optimize",
-                                         "Aspect Ratio", "Zoom",         "Zoom",            "Keying",   "Keying Level"};
-const char *const kTabNames[ispCount] = {"TabAdjust",      "TabAdvanced", "TabSizePosition", "TabOptimizeComputer",
-                                         "TabOptimizeVideo", "TabAspectRatio", "TabZoom",    "TabZoomFinder",
-                                         "TabKeying",      "TabKeyingLevel"};
+const char *const kCaptions[ispCount] = {
+    "Adjust", "Advanced", "Position / Size", "Optimize",    "Optimize", "Aspect Ratio",
+    "Zoom",   "Zoom",     "Keying",          "Keying Level"};
+const char *const kTabNames[ispCount] = {"TabAdjust",        "TabAdvanced",    "TabSizePosition", "TabOptimizeComputer",
+                                         "TabOptimizeVideo", "TabAspectRatio", "TabZoom",         "TabZoomFinder",
+                                         "TabKeying",        "TabKeyingLevel"};
 
 } // namespace
 
@@ -104,9 +105,9 @@ TImageSettingsHost::TImageSettingsHost(const QString &Name, TScreenHost *Host, i
 TImageSettingsHost::~TImageSettingsHost() = default;
 
 std::array<TImageSettingsPage *, ispCount> TImageSettingsHost::Pages() const {
-  return {ImageSettingsAdjust,      ImageSettingsColor, ImageSettingsPosSize,    ImageSettingsOptimizeComputer,
-          ImageSettingsOptimizeVideo, ImageSettingsAspectRatio, ImageSettingsZoom, ImageSettingsZoomFinder,
-          ImageSettingsKeying,      ImageSettingsKeyingLevel};
+  return {ImageSettingsAdjust,        ImageSettingsColor,       ImageSettingsPosSize, ImageSettingsOptimizeComputer,
+          ImageSettingsOptimizeVideo, ImageSettingsAspectRatio, ImageSettingsZoom,    ImageSettingsZoomFinder,
+          ImageSettingsKeying,        ImageSettingsKeyingLevel};
 }
 
 void TImageSettingsHost::SetCurrentSourceIndex(int32_t Value) {
@@ -132,6 +133,15 @@ void TImageSettingsHost::SetActivePage(int Index) {
   PageControl->setCurrentIndex(Index);
   fChangingPages = false;
   PageControlChange();
+}
+
+void TImageSettingsHost::ShowOnAdjust() {
+  if (ActivePage() != ispAdjust)
+    SetActivePage(ispAdjust);
+  else
+    UpdateDisplay();
+  TobFormConfig::FormShow();
+  UpdateSourceDisplay();
 }
 
 void TImageSettingsHost::ZoomFinderOff() {

@@ -123,6 +123,9 @@ protected:
   void CloseUnasked(int32_t Result);
   void FormCloseQuery(bool &CanClose) override;
   void FormClose() override;
+  // The show of both dialogs: page 0 active, the base show (lights, Retrieve, SaveOldSettings), then the
+  // source keys lit again, as the base show darkened every key.
+  void ShowOnAdjust();
   // Switches the zoom finder off on every device of the screen, for the source adjusted now.
   void ZoomFinderOff();
 

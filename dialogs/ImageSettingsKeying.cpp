@@ -28,9 +28,9 @@ void PaintSwatch(TPanelFill &Box, const TSourceSettingsLink &Link) {
   const TobSource *source = Link.Source();
   if (!source)
     return;
-  const TKeySwatchLevels levels{source->KeyingType(),          source->KeyingLumaWhiteLevel(),
-                                source->KeyingLumaBlackLevel(), source->KeyingChromaRedLevel(),
-                                source->KeyingChromaGreenLevel(), source->KeyingChromaBlueLevel()};
+  const TKeySwatchLevels levels{
+      source->KeyingType(),           source->KeyingLumaWhiteLevel(),   source->KeyingLumaBlackLevel(),
+      source->KeyingChromaRedLevel(), source->KeyingChromaGreenLevel(), source->KeyingChromaBlueLevel()};
   const TKeySwatchColors colors = KeySwatchColors(Link.Screen()->sType(), levels);
   const std::vector<TRGBColor> lines = KeySwatchGradient(colors.Top, colors.Bottom, Box.height());
   if (lines.empty() || Box.width() <= 0) {
@@ -194,8 +194,9 @@ bool TImageSettingsKeying::CheckSettingsChange() {
 void TImageSettingsKeying::UpdateCtrls() {
   if (const TobSource *source = Link().Source()) {
     const TVEKSourceKeyingType type = source->KeyingType();
-    LblColor->setText(IsLuma(type) ? QStringLiteral("Luma Level") : IsChroma(type) ? QStringLiteral("Chroma Color")
-                                                                                   : QString());
+    LblColor->setText(IsLuma(type)     ? QStringLiteral("Luma Level")
+                      : IsChroma(type) ? QStringLiteral("Chroma Color")
+                                       : QString());
     coderShadow->setVisible(type == asktDSKLuma || type == asktDSKChroma);
   }
   UpdateCoders();
@@ -211,8 +212,8 @@ TImageSettingsKeyingLevel::TImageSettingsKeyingLevel(QWidget *Parent, int Width)
   const int left = Width - 110;
   const QRect level0 = CoderRow(0, 80).adjusted(0, 0, -110, 0), level1 = CoderRow(1, 80).adjusted(0, 0, -110, 0),
               level2 = CoderRow(2, 80).adjusted(0, 0, -110, 0);
-  RdoLevelType = NewRadio(this, "RdoLevelType", QStringLiteral("Type"), {QStringLiteral("Luma"), QStringLiteral("Chroma")},
-                          2, {10, 0, 200, 80});
+  RdoLevelType = NewRadio(this, "RdoLevelType", QStringLiteral("Type"),
+                          {QStringLiteral("Luma"), QStringLiteral("Chroma")}, 2, {10, 0, 200, 80});
   chkGrabber = NewCheck(this, "chkGrabber", QStringLiteral("Grabber"), {220, 10, 120, 40});
   btnGrab = NewButton(this, "btnGrab", QStringLiteral("Pick"), {220, 50, 120, 36});
   panGrpColor = NewSwatch(this, "panGrpColor", {left, level0.top(), 100, level2.bottom() - level0.top()}, pbColor);
@@ -223,8 +224,7 @@ TImageSettingsKeyingLevel::TImageSettingsKeyingLevel(QWidget *Parent, int Width)
   coderRedLevel = NewCoder(this, "coderRedLevel", QStringLiteral("Red"), level0, 0, 0, 255, 0, false);
   coderGreenLevel = NewCoder(this, "coderGreenLevel", QStringLiteral("Green"), level1, 1, 0, 255, 255, false);
   coderBlueLevel = NewCoder(this, "coderBlueLevel", QStringLiteral("Blue"), level2, 2, 0, 255, 0, false);
-  coderTolerance = NewCoder(this, "coderTolerance", QStringLiteral("Tolerance"), CoderRow(3, 80), 3, 0, 255,
-                            16, false);
+  coderTolerance = NewCoder(this, "coderTolerance", QStringLiteral("Tolerance"), CoderRow(3, 80), 3, 0, 255, 16, false);
   for (TobTunerCoder2 *coder : Coders())
     coder->SetValue(coder->DefaultValue());
   coderLumaLevel->setVisible(false);
@@ -233,9 +233,7 @@ TImageSettingsKeyingLevel::TImageSettingsKeyingLevel(QWidget *Parent, int Width)
   chkGrabber->setVisible(false);
   btnGrab->setVisible(false);
 
-  RdoLevelType->OnChangeAddon = [this](QObject *, int Item) {
-    SetMode(Item == 1 ? isklmChroma : isklmLuma);
-  };
+  RdoLevelType->OnChangeAddon = [this](QObject *, int Item) { SetMode(Item == 1 ? isklmChroma : isklmLuma); };
   chkGrabber->OnClickAddon = [this](QObject *) {
     ApplyGrabEnable();
     UpdateCtrls();
@@ -261,8 +259,8 @@ TImageSettingsKeyingLevel::TImageSettingsKeyingLevel(QWidget *Parent, int Width)
 }
 
 std::array<TobTunerCoder2 *, 7> TImageSettingsKeyingLevel::Coders() const {
-  return {coderWhiteLevel, coderLumaLevel, coderBlackLevel, coderRedLevel, coderGreenLevel, coderBlueLevel,
-          coderTolerance};
+  return {coderWhiteLevel, coderLumaLevel, coderBlackLevel, coderRedLevel,
+          coderGreenLevel, coderBlueLevel, coderTolerance};
 }
 
 bool TImageSettingsKeyingLevel::Allowed() const { return enableKeyingChange && Link().Valid(); }
@@ -325,8 +323,7 @@ void TImageSettingsKeyingLevel::ApplyWhiteLevel() {
 
 void TImageSettingsKeyingLevel::ApplyLumaLevel() {
   const TSourceSettingsLink link = Link();
-  if (!enableKeyingChange || !link.Valid() || link.Screen()->sType() != astRyn2 ||
-      !IsLuma(link.Source()->KeyingType()))
+  if (!enableKeyingChange || !link.Valid() || link.Screen()->sType() != astRyn2 || !IsLuma(link.Source()->KeyingType()))
     return;
   link.Source()->SetKeyingLumaWhiteLevel(coderLumaLevel->Value());
   link.Filtered()->SetDevicesSourceSettingsKeyingLumaLevel(true, link.Number(), 1, coderLumaLevel->Value());
@@ -432,30 +429,33 @@ void TImageSettingsKeyingLevel::Retrieve() {
 }
 
 void TImageSettingsKeyingLevel::SaveOldSettings() {
-  oldWhiteLevel = coderWhiteLevel->Value();
-  oldLumaLevel = coderLumaLevel->Value();
-  oldBlackLevel = coderBlackLevel->Value();
-  oldRedLevel = coderRedLevel->Value();
-  oldGreenLevel = coderGreenLevel->Value();
-  oldBlueLevel = coderBlueLevel->Value();
-  oldTolerance = coderTolerance->Value();
+  KeepCoders({{&oldWhiteLevel, coderWhiteLevel},
+              {&oldLumaLevel, coderLumaLevel},
+              {&oldBlackLevel, coderBlackLevel},
+              {&oldRedLevel, coderRedLevel},
+              {&oldGreenLevel, coderGreenLevel},
+              {&oldBlueLevel, coderBlueLevel},
+              {&oldTolerance, coderTolerance}});
 }
 
 void TImageSettingsKeyingLevel::RestoreOldSettings() {
-  coderWhiteLevel->SetValue(oldWhiteLevel);
-  coderLumaLevel->SetValue(oldLumaLevel);
-  coderBlackLevel->SetValue(oldBlackLevel);
-  coderRedLevel->SetValue(oldRedLevel);
-  coderGreenLevel->SetValue(oldGreenLevel);
-  coderBlueLevel->SetValue(oldBlueLevel);
-  coderTolerance->SetValue(oldTolerance);
+  PutBackCoders({{&oldWhiteLevel, coderWhiteLevel},
+                 {&oldLumaLevel, coderLumaLevel},
+                 {&oldBlackLevel, coderBlackLevel},
+                 {&oldRedLevel, coderRedLevel},
+                 {&oldGreenLevel, coderGreenLevel},
+                 {&oldBlueLevel, coderBlueLevel},
+                 {&oldTolerance, coderTolerance}});
 }
 
 bool TImageSettingsKeyingLevel::CheckSettingsChange() {
-  return coderWhiteLevel->Value() != oldWhiteLevel || coderLumaLevel->Value() != oldLumaLevel ||
-         coderBlackLevel->Value() != oldBlackLevel || coderRedLevel->Value() != oldRedLevel ||
-         coderGreenLevel->Value() != oldGreenLevel || coderBlueLevel->Value() != oldBlueLevel ||
-         coderTolerance->Value() != oldTolerance;
+  return CodersMoved({{&oldWhiteLevel, coderWhiteLevel},
+                      {&oldLumaLevel, coderLumaLevel},
+                      {&oldBlackLevel, coderBlackLevel},
+                      {&oldRedLevel, coderRedLevel},
+                      {&oldGreenLevel, coderGreenLevel},
+                      {&oldBlueLevel, coderBlueLevel},
+                      {&oldTolerance, coderTolerance}});
 }
 
 void TImageSettingsKeyingLevel::UpdateCtrls() {

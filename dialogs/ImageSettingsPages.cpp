@@ -70,6 +70,30 @@ void TImageSettingsPage::SetCoderLights(const TKeyLight &Pos, const std::array<b
     keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + i), Coders[size_t(i)] ? kGreenBlink : kOff, false);
 }
 
+void TImageSettingsPage::KeepCoders(std::initializer_list<TKeptCoder> Coders) {
+  for (const auto &[old, coder] : Coders)
+    *old = coder->Value();
+}
+
+void TImageSettingsPage::PutBackCoders(std::initializer_list<TKeptCoder> Coders) {
+  for (const auto &[old, coder] : Coders)
+    coder->SetValue(*old);
+}
+
+bool TImageSettingsPage::CodersMoved(std::initializer_list<TKeptCoder> Coders) {
+  for (const auto &[old, coder] : Coders)
+    if (coder->Value() != *old)
+      return true;
+  return false;
+}
+
+void TImageSettingsPage::SetPair(TobTunerCoder2 *X, TobTunerCoder2 *Y, const TPoint &Point) {
+  X->SetValue(Point.x());
+  Y->SetValue(Point.y());
+}
+
+TPoint TImageSettingsPage::Pair(const TobTunerCoder2 *X, const TobTunerCoder2 *Y) { return {X->Value(), Y->Value()}; }
+
 // --- Adjust
 
 TImageSettingsAdjust::TImageSettingsAdjust(QWidget *Parent, int Width)
@@ -127,22 +151,18 @@ void TImageSettingsAdjust::Retrieve() {
 }
 
 void TImageSettingsAdjust::SaveOldSettings() {
-  oldBrightness = coderBrightness->Value();
-  oldContrast = coderContrast->Value();
-  oldColor = coderColor->Value();
-  oldHue = coderHue->Value();
+  KeepCoders(
+      {{&oldBrightness, coderBrightness}, {&oldContrast, coderContrast}, {&oldColor, coderColor}, {&oldHue, coderHue}});
 }
 
 void TImageSettingsAdjust::RestoreOldSettings() {
-  coderBrightness->SetValue(oldBrightness);
-  coderContrast->SetValue(oldContrast);
-  coderColor->SetValue(oldColor);
-  coderHue->SetValue(oldHue);
+  PutBackCoders(
+      {{&oldBrightness, coderBrightness}, {&oldContrast, coderContrast}, {&oldColor, coderColor}, {&oldHue, coderHue}});
 }
 
 bool TImageSettingsAdjust::CheckSettingsChange() {
-  return coderBrightness->Value() != oldBrightness || coderContrast->Value() != oldContrast ||
-         coderColor->Value() != oldColor || coderHue->Value() != oldHue;
+  return CodersMoved(
+      {{&oldBrightness, coderBrightness}, {&oldContrast, coderContrast}, {&oldColor, coderColor}, {&oldHue, coderHue}});
 }
 
 void TImageSettingsAdjust::UpdateCtrls() {
@@ -201,19 +221,15 @@ void TImageSettingsColor::Retrieve() {
 }
 
 void TImageSettingsColor::SaveOldSettings() {
-  oldRed = coderRed->Value();
-  oldGreen = coderGreen->Value();
-  oldBlue = coderBlue->Value();
+  KeepCoders({{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}});
 }
 
 void TImageSettingsColor::RestoreOldSettings() {
-  coderRed->SetValue(oldRed);
-  coderGreen->SetValue(oldGreen);
-  coderBlue->SetValue(oldBlue);
+  PutBackCoders({{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}});
 }
 
 bool TImageSettingsColor::CheckSettingsChange() {
-  return coderRed->Value() != oldRed || coderGreen->Value() != oldGreen || coderBlue->Value() != oldBlue;
+  return CodersMoved({{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}});
 }
 
 void TImageSettingsColor::UpdateCoders() { SetCoderLights(kOff, {true, true, true, false}); }
@@ -224,10 +240,10 @@ TImageSettingsPosSize::TImageSettingsPosSize(QWidget *Parent, int Width)
     : TImageSettingsPage(QStringLiteral("ImageSettingsPosSize"), Parent, Width) {
   coderHorizontalPosition = PageCoder(this, "coderHorizontalPosition", QStringLiteral("Horizontal Position"),
                                       CoderRow(0), 0, 0, 2048, 1024, true);
-  coderVerticalPosition = PageCoder(this, "coderVerticalPosition", QStringLiteral("Vertical Position"), CoderRow(1),
-                                    1, 0, 2048, 1024, true);
-  coderHorizontalSize = PageCoder(this, "coderHorizontalSize", QStringLiteral("Horizontal Size"), CoderRow(2), 2, 0,
-                                  4096, 2048, true);
+  coderVerticalPosition = PageCoder(this, "coderVerticalPosition", QStringLiteral("Vertical Position"), CoderRow(1), 1,
+                                    0, 2048, 1024, true);
+  coderHorizontalSize =
+      PageCoder(this, "coderHorizontalSize", QStringLiteral("Horizontal Size"), CoderRow(2), 2, 0, 4096, 2048, true);
   coderVerticalSize =
       PageCoder(this, "coderVerticalSize", QStringLiteral("Vertical Size"), CoderRow(3), 3, 0, 4096, 2048, true);
   coderHorizontalPosition->OnUserChange = [this](QObject *) { ApplyPosition(); };
@@ -239,15 +255,13 @@ TImageSettingsPosSize::TImageSettingsPosSize(QWidget *Parent, int Width)
 void TImageSettingsPosSize::ApplyPosition() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsPosition(true, link.Number(),
-                                        TPoint{coderHorizontalPosition->Value(), coderVerticalPosition->Value()});
+    d->SetDevicesSourceSettingsPosition(true, link.Number(), Pair(coderHorizontalPosition, coderVerticalPosition));
 }
 
 void TImageSettingsPosSize::ApplySize() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsSize(true, link.Number(),
-                                    TPoint{coderHorizontalSize->Value(), coderVerticalSize->Value()});
+    d->SetDevicesSourceSettingsSize(true, link.Number(), Pair(coderHorizontalSize, coderVerticalSize));
 }
 
 void TImageSettingsPosSize::Apply() {
@@ -258,34 +272,31 @@ void TImageSettingsPosSize::Apply() {
 void TImageSettingsPosSize::Retrieve() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered()) {
-    const TPoint position = d->GetDevicesSourceSettingsPosition(true, link.Number());
-    coderHorizontalPosition->SetValue(position.x());
-    coderVerticalPosition->SetValue(position.y());
-    const TPoint size = d->GetDevicesSourceSettingsSize(true, link.Number());
-    coderHorizontalSize->SetValue(size.x());
-    coderVerticalSize->SetValue(size.y());
+    SetPair(coderHorizontalPosition, coderVerticalPosition, d->GetDevicesSourceSettingsPosition(true, link.Number()));
+    SetPair(coderHorizontalSize, coderVerticalSize, d->GetDevicesSourceSettingsSize(true, link.Number()));
   }
   UpdateCtrls();
 }
 
 void TImageSettingsPosSize::SaveOldSettings() {
-  oldHorizontalPosition = coderHorizontalPosition->Value();
-  oldVerticalPosition = coderVerticalPosition->Value();
-  oldHorizontalSize = coderHorizontalSize->Value();
-  oldVerticalSize = coderVerticalSize->Value();
+  KeepCoders({{&oldHorizontalPosition, coderHorizontalPosition},
+              {&oldVerticalPosition, coderVerticalPosition},
+              {&oldHorizontalSize, coderHorizontalSize},
+              {&oldVerticalSize, coderVerticalSize}});
 }
 
 void TImageSettingsPosSize::RestoreOldSettings() {
-  coderHorizontalPosition->SetValue(oldHorizontalPosition);
-  coderVerticalPosition->SetValue(oldVerticalPosition);
-  coderHorizontalSize->SetValue(oldHorizontalSize);
-  coderVerticalSize->SetValue(oldVerticalSize);
+  PutBackCoders({{&oldHorizontalPosition, coderHorizontalPosition},
+                 {&oldVerticalPosition, coderVerticalPosition},
+                 {&oldHorizontalSize, coderHorizontalSize},
+                 {&oldVerticalSize, coderVerticalSize}});
 }
 
 bool TImageSettingsPosSize::CheckSettingsChange() {
-  return coderHorizontalPosition->Value() != oldHorizontalPosition ||
-         coderVerticalPosition->Value() != oldVerticalPosition || coderHorizontalSize->Value() != oldHorizontalSize ||
-         coderVerticalSize->Value() != oldVerticalSize;
+  return CodersMoved({{&oldHorizontalPosition, coderHorizontalPosition},
+                      {&oldVerticalPosition, coderVerticalPosition},
+                      {&oldHorizontalSize, coderHorizontalSize},
+                      {&oldVerticalSize, coderVerticalSize}});
 }
 
 void TImageSettingsPosSize::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
@@ -312,13 +323,13 @@ TImageSettingsZoom::TImageSettingsZoom(QWidget *Parent, int Width)
 void TImageSettingsZoom::ApplyPosition() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsZoomPosition(true, link.Number(), TPoint{coderHPos->Value(), coderVPos->Value()});
+    d->SetDevicesSourceSettingsZoomPosition(true, link.Number(), Pair(coderHPos, coderVPos));
 }
 
 void TImageSettingsZoom::ApplySize() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsZoomSize(true, link.Number(), TPoint{coderHSize->Value(), coderVSize->Value()});
+    d->SetDevicesSourceSettingsZoomSize(true, link.Number(), Pair(coderHSize, coderVSize));
 }
 
 void TImageSettingsZoom::Apply() {
@@ -329,33 +340,22 @@ void TImageSettingsZoom::Apply() {
 void TImageSettingsZoom::Retrieve() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered()) {
-    const TPoint position = d->GetDevicesSourceSettingsZoomPosition(true, link.Number());
-    coderHPos->SetValue(position.x());
-    coderVPos->SetValue(position.y());
-    const TPoint size = d->GetDevicesSourceSettingsZoomSize(true, link.Number());
-    coderHSize->SetValue(size.x());
-    coderVSize->SetValue(size.y());
+    SetPair(coderHPos, coderVPos, d->GetDevicesSourceSettingsZoomPosition(true, link.Number()));
+    SetPair(coderHSize, coderVSize, d->GetDevicesSourceSettingsZoomSize(true, link.Number()));
   }
   UpdateCtrls();
 }
 
 void TImageSettingsZoom::SaveOldSettings() {
-  oldHPos = coderHPos->Value();
-  oldVPos = coderVPos->Value();
-  oldHSize = coderHSize->Value();
-  oldVSize = coderVSize->Value();
+  KeepCoders({{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}});
 }
 
 void TImageSettingsZoom::RestoreOldSettings() {
-  coderHPos->SetValue(oldHPos);
-  coderVPos->SetValue(oldVPos);
-  coderHSize->SetValue(oldHSize);
-  coderVSize->SetValue(oldVSize);
+  PutBackCoders({{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}});
 }
 
 bool TImageSettingsZoom::CheckSettingsChange() {
-  return coderHPos->Value() != oldHPos || coderVPos->Value() != oldVPos || coderHSize->Value() != oldHSize ||
-         coderVSize->Value() != oldVSize;
+  return CodersMoved({{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}});
 }
 
 void TImageSettingsZoom::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
@@ -373,7 +373,8 @@ TImageSettingsZoomFinder::TImageSettingsZoomFinder(QWidget *Parent, int Width)
     coder->SetDisplayFactor(0.048828125);
     coder->SetDisplayUnit(QStringLiteral("%"));
   }
-  cbFinderEnable = NewCheck(this, "cbFinderEnable", QStringLiteral("Activate Finder"), {10, height() - 36, Width - 20, 32});
+  cbFinderEnable =
+      NewCheck(this, "cbFinderEnable", QStringLiteral("Activate Finder"), {10, height() - 36, Width - 20, 32});
   coderHStart->OnUserChange = [this](QObject *) { ApplyPositionStart(); };
   coderVStart->OnUserChange = [this](QObject *) { ApplyPositionStart(); };
   coderHEnd->OnUserChange = [this](QObject *) { ApplyPositionEnd(); };
@@ -384,13 +385,13 @@ TImageSettingsZoomFinder::TImageSettingsZoomFinder(QWidget *Parent, int Width)
 void TImageSettingsZoomFinder::ApplyPositionStart() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsZoomPositionStart(true, link.Number(), TPoint{coderHStart->Value(), coderVStart->Value()});
+    d->SetDevicesSourceSettingsZoomPositionStart(true, link.Number(), Pair(coderHStart, coderVStart));
 }
 
 void TImageSettingsZoomFinder::ApplyPositionEnd() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsZoomPositionEnd(true, link.Number(), TPoint{coderHEnd->Value(), coderVEnd->Value()});
+    d->SetDevicesSourceSettingsZoomPositionEnd(true, link.Number(), Pair(coderHEnd, coderVEnd));
 }
 
 void TImageSettingsZoomFinder::ApplyFinderEnable() {
@@ -407,12 +408,8 @@ void TImageSettingsZoomFinder::Apply() {
 void TImageSettingsZoomFinder::Retrieve() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered()) {
-    const TPoint start = d->GetDevicesSourceSettingsZoomPositionStart(true, link.Number());
-    coderHStart->SetValue(start.x());
-    coderVStart->SetValue(start.y());
-    const TPoint end = d->GetDevicesSourceSettingsZoomPositionEnd(true, link.Number());
-    coderHEnd->SetValue(end.x());
-    coderVEnd->SetValue(end.y());
+    SetPair(coderHStart, coderVStart, d->GetDevicesSourceSettingsZoomPositionStart(true, link.Number()));
+    SetPair(coderHEnd, coderVEnd, d->GetDevicesSourceSettingsZoomPositionEnd(true, link.Number()));
     if (d->CheckDevicesSourceSettingsZoomFinderEnabled(true, link.Number()))
       cbFinderEnable->setChecked(true);
   }
@@ -420,22 +417,16 @@ void TImageSettingsZoomFinder::Retrieve() {
 }
 
 void TImageSettingsZoomFinder::SaveOldSettings() {
-  oldHStart = coderHStart->Value();
-  oldVStart = coderVStart->Value();
-  oldHEnd = coderHEnd->Value();
-  oldVEnd = coderVEnd->Value();
+  KeepCoders({{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}});
 }
 
 void TImageSettingsZoomFinder::RestoreOldSettings() {
-  coderHStart->SetValue(oldHStart);
-  coderVStart->SetValue(oldVStart);
-  coderHEnd->SetValue(oldHEnd);
-  coderVEnd->SetValue(oldVEnd);
+  PutBackCoders({{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}});
 }
 
 bool TImageSettingsZoomFinder::CheckSettingsChange() {
-  return coderHStart->Value() != oldHStart || coderVStart->Value() != oldVStart || coderHEnd->Value() != oldHEnd ||
-         coderVEnd->Value() != oldVEnd;
+  return CodersMoved(
+      {{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}});
 }
 
 void TImageSettingsZoomFinder::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
@@ -447,15 +438,15 @@ TImageSettingsAspectRatio::TImageSettingsAspectRatio(QWidget *Parent, int Width)
   const int half = (Width - 30) / 2;
   chkOverscan = NewCheck(this, "chkOverscan", QStringLiteral("Overscan"), {10, 10, half, 40});
   chkForce4_3 = NewCheck(this, "chkForce4_3", QStringLiteral("Force 4/3"), {20 + half, 10, half, 40});
-  RdoAspectRatioIn = NewRadio(this, "RdoAspectRatioIn", QStringLiteral("Aspect Ratio IN"),
-                              {QStringLiteral("Native"), QStringLiteral("LetterBox 1.78"),
-                               QStringLiteral("LetterBox 2.35"), QStringLiteral("PillarBox"),
-                               QStringLiteral("Anamorphic")},
-                              2, {10, 60, Width - 20, 200});
-  RdoAspectRatioOut = NewRadio(this, "RdoAspectRatioOut", QStringLiteral("Aspect Ratio OUT"),
-                               {QStringLiteral("1:1"), QStringLiteral("FullScreen"), QStringLiteral("Centered"),
-                                QStringLiteral("Cropped")},
-                               2, {10, 270, Width - 20, 150});
+  RdoAspectRatioIn =
+      NewRadio(this, "RdoAspectRatioIn", QStringLiteral("Aspect Ratio IN"),
+               {QStringLiteral("Native"), QStringLiteral("LetterBox 1.78"), QStringLiteral("LetterBox 2.35"),
+                QStringLiteral("PillarBox"), QStringLiteral("Anamorphic")},
+               2, {10, 60, Width - 20, 200});
+  RdoAspectRatioOut = NewRadio(
+      this, "RdoAspectRatioOut", QStringLiteral("Aspect Ratio OUT"),
+      {QStringLiteral("1:1"), QStringLiteral("FullScreen"), QStringLiteral("Centered"), QStringLiteral("Cropped")}, 2,
+      {10, 270, Width - 20, 150});
   chkOverscan->OnClickAddon = [this](QObject *) { ApplyOverscan(); };
   chkForce4_3->OnClickAddon = [this](QObject *) { ApplyForce4_3(); };
   RdoAspectRatioIn->OnChangeAddon = [this](QObject *, int) { ApplyAspectRatioIn(); };
@@ -529,7 +520,8 @@ void TImageSettingsAspectRatio::UpdateCtrls() {
     const int32_t n = link.Number();
     const bool firstHead = fCurrentSourceDualHeadOffset == 0;
     chkOverscan->setVisible(d->CheckDevicesSourceIsVideo(true, n));
-    chkForce4_3->setVisible(firstHead && d->CheckDevicesSourceIsAnalogic(true, n) && d->CheckDevicesSourceIsSDTV(true, n));
+    chkForce4_3->setVisible(firstHead && d->CheckDevicesSourceIsAnalogic(true, n) &&
+                            d->CheckDevicesSourceIsSDTV(true, n));
     RdoAspectRatioOut->setVisible(firstHead);
   }
   UpdateCoders();
@@ -657,10 +649,12 @@ TImageSettingsOptimizeVideo::TImageSettingsOptimizeVideo(QWidget *Parent, int Wi
     : TImageSettingsPage(QStringLiteral("ImageSettingsOptimizeVideo"), Parent, Width) {
   const QStringList offAuto{QStringLiteral("Off"), QStringLiteral("Auto")};
   cbUserFormat = NewCombo(this, "cbUserFormat", QStringLiteral("Format"), {10, 10, Width - 20, 66});
-  RdoPulldown22 = NewRadio(this, "RdoPulldown22", QStringLiteral("Pulldown 2:2"), offAuto, 2, {10, 110, Width - 20, 100});
-  RdoPulldown32 = NewRadio(this, "RdoPulldown32", QStringLiteral("Pulldown 3:2"), offAuto, 2, {10, 225, Width - 20, 100});
-  coderMotionCorrection = PageCoder(this, "coderMotionCorrection", QStringLiteral("Motion Correction"), CoderRow(3),
-                                    3, 0, 100, 0, false);
+  RdoPulldown22 =
+      NewRadio(this, "RdoPulldown22", QStringLiteral("Pulldown 2:2"), offAuto, 2, {10, 110, Width - 20, 100});
+  RdoPulldown32 =
+      NewRadio(this, "RdoPulldown32", QStringLiteral("Pulldown 3:2"), offAuto, 2, {10, 225, Width - 20, 100});
+  coderMotionCorrection =
+      PageCoder(this, "coderMotionCorrection", QStringLiteral("Motion Correction"), CoderRow(3), 3, 0, 100, 0, false);
   coderMotionCorrection->SetDisplayUnit(QStringLiteral("%"));
   FillInputFormats(*cbUserFormat);
   cbUserFormat->OnItemIndexChange = [this](QObject *) { ApplyUserFormat(); };

@@ -3,6 +3,8 @@
 // back from them; only the keying pages store their settings in the source.
 #pragma once
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "controls/Joystick.h"
 #include "dialogs/ConfigBase.h"
@@ -63,6 +65,16 @@ public:
   virtual void UpdateCoders() = 0;
 
 protected:
+  // A kept value and the coder editor it was kept from.
+  using TKeptCoder = std::pair<int32_t *, TobTunerCoder2 *>;
+  static void KeepCoders(std::initializer_list<TKeptCoder> Coders);
+  // Into the editors, sending nothing.
+  static void PutBackCoders(std::initializer_list<TKeptCoder> Coders);
+  static bool CodersMoved(std::initializer_list<TKeptCoder> Coders);
+  // A point into a pair of editors (X, Y), and a pair as a point.
+  static void SetPair(TobTunerCoder2 *X, TobTunerCoder2 *Y, const TPoint &Point);
+  static TPoint Pair(const TobTunerCoder2 *X, const TobTunerCoder2 *Y);
+
   TSourceSettingsLink Link() const { return {CoreVars(), fCurrentSourceIndex, fCurrentSourceDualHeadOffset}; }
   // Only while displayed: kkSettingsPos, then kkSettingsSet1 .. 4 Green blink where Coders says so.
   void SetCoderLights(const TKeyLight &Pos, const std::array<bool, 4> &Coders);

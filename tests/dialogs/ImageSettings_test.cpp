@@ -85,8 +85,8 @@ TEST(ImageSettingsPages, KeyingTypeToAndFromTheBoxAndTitling) {
     bool titling;
     TVEKSourceKeyingType type;
   };
-  const Case cases[] = {{0, false, asktNone},    {0, true, asktNone},    {1, false, asktLuma},
-                        {1, true, asktDSKLuma},  {2, false, asktChroma}, {2, true, asktDSKChroma}};
+  const Case cases[] = {{0, false, asktNone},   {0, true, asktNone},    {1, false, asktLuma},
+                        {1, true, asktDSKLuma}, {2, false, asktChroma}, {2, true, asktDSKChroma}};
   for (const Case &c : cases) {
     EXPECT_EQ(KeyingTypeOf(c.item, c.titling), c.type) << c.item << c.titling;
     int item = -1;
@@ -173,9 +173,10 @@ struct ImageSettingsTest : CurrentScreenRig {
 
         continue;
       }
-      const QString source = call.Name == "CheckDevicesSourceIsKeyable" ? call.Arguments.value(2) : call.Arguments.value(1);
-      EXPECT_EQ(filter.toStdString(), ("FilterDeviceBySource(" + source + ")").toStdString()) << call.Text().toStdString();
-
+      const QString source =
+          call.Name == "CheckDevicesSourceIsKeyable" ? call.Arguments.value(2) : call.Arguments.value(1);
+      EXPECT_EQ(filter.toStdString(), ("FilterDeviceBySource(" + source + ")").toStdString())
+          << call.Text().toStdString();
     }
   }
   void Coder(int Number, int Delta) {
@@ -216,40 +217,40 @@ TEST_F(ImageSettingsTest, FirstEnabledSourceTakenThenPagesSendForIt) {
   Driver()->Script("GetDevicesSourceSettingsPosition", TPoint(1024, 1000));
   Driver()->Script("GetDevicesSourceSettingsZoomPosition", TPoint(32768, 32768));
   RunModal(image, {[&] {
-    EXPECT_EQ(image->currentSourceIndex(), 2);
-    EXPECT_EQ(Screen0()->liveSources()->ItemIndex(), 2);
-    EXPECT_TRUE(Screen0()->CheckTakeRunning()) << "taken at once";
-    Tick();
-    ASSERT_NE(image->takingSplashBox, nullptr);
-    EXPECT_EQ(image->takingSplashBox->Lbl()->Caption(), "One moment please...");
-    Screenshot("ImageSettings_taking");
-    RunTake();
-    EXPECT_EQ(image->gbSourceName->Caption(), Live(2)->Name());
-    EXPECT_EQ(Light(kkSourcePreview3), kBoth);
-    EXPECT_EQ(Light(kkSourcePreview1), kOff) << "disabled";
-    EXPECT_EQ(Light(kkSourcePreview4), kGreenBlink);
-    EXPECT_EQ(hub->Keyboard()->SectionLight(ksSourcePreview).Rythm, 0x55FF);
+             EXPECT_EQ(image->currentSourceIndex(), 2);
+             EXPECT_EQ(Screen0()->liveSources()->ItemIndex(), 2);
+             EXPECT_TRUE(Screen0()->CheckTakeRunning()) << "taken at once";
+             Tick();
+             ASSERT_NE(image->takingSplashBox, nullptr);
+             EXPECT_EQ(image->takingSplashBox->Lbl()->Caption(), "One moment please...");
+             Screenshot("ImageSettings_taking");
+             RunTake();
+             EXPECT_EQ(image->gbSourceName->Caption(), Live(2)->Name());
+             EXPECT_EQ(Light(kkSourcePreview3), kBoth);
+             EXPECT_EQ(Light(kkSourcePreview1), kOff) << "disabled";
+             EXPECT_EQ(Light(kkSourcePreview4), kGreenBlink);
+             EXPECT_EQ(hub->Keyboard()->SectionLight(ksSourcePreview).Rythm, 0x55FF);
 
-    size_t mark = Mark();
-    Coder(0, -10);
-    EXPECT_EQ(image->ImageSettingsAdjust->coderBrightness->ValueLabel()->Caption(), "-10");
-    EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsBrightness(True, 2, 118)"});
-    EXPECT_EQ(Light(kkSettingsSet4), kOff) << "not NTSC: no hue";
+             size_t mark = Mark();
+             Coder(0, -10);
+             EXPECT_EQ(image->ImageSettingsAdjust->coderBrightness->ValueLabel()->Caption(), "-10");
+             EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsBrightness(True, 2, 118)"});
+             EXPECT_EQ(Light(kkSettingsSet4), kOff) << "not NTSC: no hue";
 
-    ClickTab(image, ispSizePosition);
-    mark = Mark();
-    Coder(0, 6);
-    EXPECT_EQ(image->ImageSettingsPosSize->coderHorizontalPosition->ValueLabel()->Caption(), "+6");
-    EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsPosition(True, 2, (1030, 1000))"});
+             ClickTab(image, ispSizePosition);
+             mark = Mark();
+             Coder(0, 6);
+             EXPECT_EQ(image->ImageSettingsPosSize->coderHorizontalPosition->ValueLabel()->Caption(), "+6");
+             EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsPosition(True, 2, (1030, 1000))"});
 
-    ClickTab(image, ispZoom);
-    Coder(2, 60000);
-    Coder(0, 40000);
-    EXPECT_EQ(image->ImageSettingsZoom->coderHSize->Value(), 58981);
-    EXPECT_EQ(image->ImageSettingsZoom->coderHSize->ValueLabel()->Caption(), "90.00%");
-    EXPECT_EQ(image->ImageSettingsZoom->coderHPos->ValueLabel()->Caption(), "+50.00%");
-    Key(Qt::Key_Return);
-  }});
+             ClickTab(image, ispZoom);
+             Coder(2, 60000);
+             Coder(0, 40000);
+             EXPECT_EQ(image->ImageSettingsZoom->coderHSize->Value(), 58981);
+             EXPECT_EQ(image->ImageSettingsZoom->coderHSize->ValueLabel()->Caption(), "90.00%");
+             EXPECT_EQ(image->ImageSettingsZoom->coderHPos->ValueLabel()->Caption(), "+50.00%");
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, SourceKeyTakesTheNewSourceWhoseValuesCancelRestores) {
@@ -292,23 +293,23 @@ TEST_F(ImageSettingsTest, TwentySourcesPagedOnTheKeys) {
     Screen0()->liveSources()->Delete(Screen0()->liveSources()->Count() - 1);
   Screen0()->presetSourcePageManager[aptNext][astLive] = {8, 3, 0};
   RunModal(image, {[&] {
-    RunTake();
-    Console(kkSourcePreviewPage, ksPressedShort);
-    EXPECT_TRUE(image->PageSelection());
-    EXPECT_EQ(Light(kkSourcePreviewPage), kBoth);
-    EXPECT_EQ(Light(kkSourcePreview1), kBoth);
-    EXPECT_EQ(Light(kkSourcePreview3), kGreenBlink);
-    EXPECT_EQ(Light(kkSourcePreview4), kOff);
-    Console(kkSourcePreview6, ksReleased);
-    EXPECT_EQ(image->SourceLivePageManager().Page(astLive).currentPageIndex, 0) << "dark key";
-    Console(kkSourcePreview2, ksReleased);
-    Console(kkSourcePreviewPage, ksReleased);
-    EXPECT_EQ(Light(kkSourcePreviewPage), kBoth) << "the adjusted source is on another page";
-    Press(kkSourcePreview2);
-    EXPECT_EQ(image->currentSourceIndex(), 9);
-    RunTake();
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             Console(kkSourcePreviewPage, ksPressedShort);
+             EXPECT_TRUE(image->PageSelection());
+             EXPECT_EQ(Light(kkSourcePreviewPage), kBoth);
+             EXPECT_EQ(Light(kkSourcePreview1), kBoth);
+             EXPECT_EQ(Light(kkSourcePreview3), kGreenBlink);
+             EXPECT_EQ(Light(kkSourcePreview4), kOff);
+             Console(kkSourcePreview6, ksReleased);
+             EXPECT_EQ(image->SourceLivePageManager().Page(astLive).currentPageIndex, 0) << "dark key";
+             Console(kkSourcePreview2, ksReleased);
+             Console(kkSourcePreviewPage, ksReleased);
+             EXPECT_EQ(Light(kkSourcePreviewPage), kBoth) << "the adjusted source is on another page";
+             Press(kkSourcePreview2);
+             EXPECT_EQ(image->currentSourceIndex(), 9);
+             RunTake();
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, SecondHeadSendsSourcePlus64AndZoomFinderGoesOff) {
@@ -321,26 +322,26 @@ TEST_F(ImageSettingsTest, SecondHeadSendsSourcePlus64AndZoomFinderGoesOff) {
   Driver()->Script("GetDevicesSourceSettingsPhase", int32_t(50));
   size_t mark = 0;
   RunModal(image, {[&] {
-    RunTake();
-    EXPECT_FALSE(image->RdoDualHeadSelect->isHidden());
-    EXPECT_EQ(image->RdoDualHeadSelect->Items(), (QStringList{"Left", "Right"}));
-    ClickTab(image, ispOptimizeComputer);
-    EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderPhase->Value(), 50) << "Ryn2 phases run to 63";
-    EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Maxi(), 200) << "a 0 maximum leaves 200";
-    EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Value(), 200);
-    ClickTab(image, ispZoomFinder);
-    Click(image->ImageSettingsZoomFinder->cbFinderEnable);
-    mark = Mark();
-    Click(image->RdoDualHeadSelect->Item(1));
-    EXPECT_EQ(image->GetCurrentSourceIndex(), 64);
-    EXPECT_EQ(Since(mark).value(0), "SetDevicesSourceSettingsZoomFinderEnable(False, 64, False)");
-    EXPECT_TRUE(Since(mark).contains("GetDevicesSourceSettingsZoomPositionStart(True, 64)"));
-    ClickTab(image, ispAspectRatio);
-    EXPECT_TRUE(image->ImageSettingsAspectRatio->RdoAspectRatioOut->isHidden()) << "second head";
-    EXPECT_TRUE(image->ImageSettingsAspectRatio->chkForce4_3->isHidden());
-    mark = Mark();
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             EXPECT_FALSE(image->RdoDualHeadSelect->isHidden());
+             EXPECT_EQ(image->RdoDualHeadSelect->Items(), (QStringList{"Left", "Right"}));
+             ClickTab(image, ispOptimizeComputer);
+             EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderPhase->Value(), 50) << "Ryn2 phases run to 63";
+             EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Maxi(), 200) << "a 0 maximum leaves 200";
+             EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Value(), 200);
+             ClickTab(image, ispZoomFinder);
+             Click(image->ImageSettingsZoomFinder->cbFinderEnable);
+             mark = Mark();
+             Click(image->RdoDualHeadSelect->Item(1));
+             EXPECT_EQ(image->GetCurrentSourceIndex(), 64);
+             EXPECT_EQ(Since(mark).value(0), "SetDevicesSourceSettingsZoomFinderEnable(False, 64, False)");
+             EXPECT_TRUE(Since(mark).contains("GetDevicesSourceSettingsZoomPositionStart(True, 64)"));
+             ClickTab(image, ispAspectRatio);
+             EXPECT_TRUE(image->ImageSettingsAspectRatio->RdoAspectRatioOut->isHidden()) << "second head";
+             EXPECT_TRUE(image->ImageSettingsAspectRatio->chkForce4_3->isHidden());
+             mark = Mark();
+             Key(Qt::Key_Return);
+           }});
   const QStringList closing = Since(mark);
   EXPECT_TRUE(closing.contains("SetDevicesSourceSettingsAspectRatioOut(True, 64, 0)"));
   EXPECT_TRUE(closing.contains("SetDevicesSourceSettingsZoomFinderEnable(False, 64, False)")) << "hide";
@@ -353,15 +354,15 @@ TEST_F(ImageSettingsTest, KaleonPhaseStopsAt31) {
   Driver()->Script("GetDevicesSourceSettingsClock", int32_t(1344));
   Driver()->Script("GetDevicesSourceSettingsPhase", int32_t(50));
   RunModal(image, {[&] {
-    RunTake();
-    ClickTab(image, ispOptimizeComputer);
-    EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderPhase->Value(), 31);
-    EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Maxi(), 1500);
-    EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Value(), 1344);
-    EXPECT_EQ(Light(kkSettingsSet3), kGreenBlink);
-    EXPECT_EQ(Light(kkSettingsSet1), kOff);
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             ClickTab(image, ispOptimizeComputer);
+             EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderPhase->Value(), 31);
+             EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Maxi(), 1500);
+             EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Value(), 1344);
+             EXPECT_EQ(Light(kkSettingsSet3), kGreenBlink);
+             EXPECT_EQ(Light(kkSettingsSet1), kOff);
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, DskLumaStoredSentAndItsLevelsKeptInOrder) {
@@ -369,41 +370,42 @@ TEST_F(ImageSettingsTest, DskLumaStoredSentAndItsLevelsKeptInOrder) {
   Driver()->Script("CheckDevicesSourceIsKeyable", true);
   Live(0)->SetKeyingLumaBlackLevel(100);
   RunModal(image, {[&] {
-    RunTake();
-    EXPECT_FALSE(image->PageShown(ispKeyingLevel)) << "no key yet";
-    ClickTab(image, ispKeying);
-    size_t mark = Mark();
-    Choose(image->ImageSettingsKeying->cbType, 1);
-    Click(image->ImageSettingsKeying->chkTitling);
-    EXPECT_EQ(Live(0)->KeyingType(), asktDSKLuma);
-    const QStringList sent = SentSince(mark);
-    EXPECT_TRUE(sent.contains("SetDevicesSourceSettingsKeyingEnable(True, 0, True)"));
-    EXPECT_EQ(sent.filter("KeyingType").value(1), "SetDevicesSourceSettingsKeyingType(True, 0, 3)");
-    EXPECT_FALSE(image->ImageSettingsKeying->coderShadow->isHidden());
-    EXPECT_EQ(image->ImageSettingsKeying->LblColor->text(), "Luma Level");
-    EXPECT_EQ(Light(kkSettingsSet4), kGreenBlink);
-    Screenshot("ImageSettings_keying");
-    EXPECT_FALSE(image->PageShown(ispKeyingLevel)) << "shown at the next refresh";
-    DriverEvent();
-    ASSERT_TRUE(image->PageShown(ispKeyingLevel));
-    Click(image->ImageSettingsKeying->pbColor);
-    ASSERT_EQ(image->ActivePage(), ispKeyingLevel) << "the swatch opens the levels";
-    TImageSettingsKeyingLevel *levels = image->ImageSettingsKeyingLevel;
-    EXPECT_TRUE(levels->coderTolerance->isHidden()) << "a luma key off Ryn2";
-    EXPECT_FALSE(levels->RdoLevelType->isEnabled());
-    mark = Mark();
-    Coder(0, -200);
-    EXPECT_EQ(levels->coderWhiteLevel->Value(), 100) << "white raised to black";
-    EXPECT_EQ(Live(0)->KeyingLumaWhiteLevel(), 100);
-    EXPECT_EQ(SentSince(mark).join("\n").toStdString(), "SetDevicesSourceSettingsKeyingLumaLevel(True, 0, 1, 100)");
-    Coder(2, 200);
-    EXPECT_EQ(levels->coderBlackLevel->Value(), 100) << "black lowered to white";
-    const QImage swatch = levels->pbColor->FillBitmap();
-    ASSERT_FALSE(swatch.isNull());
-    EXPECT_EQ(swatch.pixelColor(0, 0), QColor(100, 100, 100));
-    Screenshot("ImageSettings_keyinglevel");
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             EXPECT_FALSE(image->PageShown(ispKeyingLevel)) << "no key yet";
+             ClickTab(image, ispKeying);
+             size_t mark = Mark();
+             Choose(image->ImageSettingsKeying->cbType, 1);
+             Click(image->ImageSettingsKeying->chkTitling);
+             EXPECT_EQ(Live(0)->KeyingType(), asktDSKLuma);
+             const QStringList sent = SentSince(mark);
+             EXPECT_TRUE(sent.contains("SetDevicesSourceSettingsKeyingEnable(True, 0, True)"));
+             EXPECT_EQ(sent.filter("KeyingType").value(1), "SetDevicesSourceSettingsKeyingType(True, 0, 3)");
+             EXPECT_FALSE(image->ImageSettingsKeying->coderShadow->isHidden());
+             EXPECT_EQ(image->ImageSettingsKeying->LblColor->text(), "Luma Level");
+             EXPECT_EQ(Light(kkSettingsSet4), kGreenBlink);
+             Screenshot("ImageSettings_keying");
+             EXPECT_FALSE(image->PageShown(ispKeyingLevel)) << "shown at the next refresh";
+             DriverEvent();
+             ASSERT_TRUE(image->PageShown(ispKeyingLevel));
+             Click(image->ImageSettingsKeying->pbColor);
+             ASSERT_EQ(image->ActivePage(), ispKeyingLevel) << "the swatch opens the levels";
+             TImageSettingsKeyingLevel *levels = image->ImageSettingsKeyingLevel;
+             EXPECT_TRUE(levels->coderTolerance->isHidden()) << "a luma key off Ryn2";
+             EXPECT_FALSE(levels->RdoLevelType->isEnabled());
+             mark = Mark();
+             Coder(0, -200);
+             EXPECT_EQ(levels->coderWhiteLevel->Value(), 100) << "white raised to black";
+             EXPECT_EQ(Live(0)->KeyingLumaWhiteLevel(), 100);
+             EXPECT_EQ(SentSince(mark).join("\n").toStdString(),
+                       "SetDevicesSourceSettingsKeyingLumaLevel(True, 0, 1, 100)");
+             Coder(2, 200);
+             EXPECT_EQ(levels->coderBlackLevel->Value(), 100) << "black lowered to white";
+             const QImage swatch = levels->pbColor->FillBitmap();
+             ASSERT_FALSE(swatch.isNull());
+             EXPECT_EQ(swatch.pixelColor(0, 0), QColor(100, 100, 100));
+             Screenshot("ImageSettings_keyinglevel");
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, KeyingRefusedStoresAndSendsNothing) {
@@ -413,28 +415,28 @@ TEST_F(ImageSettingsTest, KeyingRefusedStoresAndSendsNothing) {
   live->SetEnableKeyingChange(false);
   live->SetRequest(lisrKeying);
   RunModal(live, {[&] {
-    EXPECT_FALSE(live->PageShown(ispKeying));
-    EXPECT_EQ(live->ActivePage(), ispAdjust) << "the keying request stays on Adjust";
-    const size_t mark = Mark();
-    TImageSettingsKeying *keying = live->ImageSettingsKeying;
-    keying->cbType->SetItemIndex(2);
-    keying->ApplyType();
-    keying->chkInvert->setChecked(true);
-    keying->ApplyInvert();
-    live->ImageSettingsKeyingLevel->ApplyGrab();
-    EXPECT_EQ(Live(0)->KeyingType(), asktNone);
-    EXPECT_FALSE(Live(0)->KeyingInvert());
-    EXPECT_TRUE(SentSince(mark).isEmpty());
-    EXPECT_FALSE(live->ImageSettingsKeyingLevel->colorGrabbing);
-    Key(Qt::Key_Return);
-  }});
+             EXPECT_FALSE(live->PageShown(ispKeying));
+             EXPECT_EQ(live->ActivePage(), ispAdjust) << "the keying request stays on Adjust";
+             const size_t mark = Mark();
+             TImageSettingsKeying *keying = live->ImageSettingsKeying;
+             keying->cbType->SetItemIndex(2);
+             keying->ApplyType();
+             keying->chkInvert->setChecked(true);
+             keying->ApplyInvert();
+             live->ImageSettingsKeyingLevel->ApplyGrab();
+             EXPECT_EQ(Live(0)->KeyingType(), asktNone);
+             EXPECT_FALSE(Live(0)->KeyingInvert());
+             EXPECT_TRUE(SentSince(mark).isEmpty());
+             EXPECT_FALSE(live->ImageSettingsKeyingLevel->colorGrabbing);
+             Key(Qt::Key_Return);
+           }});
   Tick();
   live->SetEnableKeyingChange(true);
   live->SetRequest(lisrKeying);
   RunModal(live, {[&] {
-    EXPECT_EQ(live->ActivePage(), ispKeying);
-    Key(Qt::Key_Return);
-  }});
+             EXPECT_EQ(live->ActivePage(), ispKeying);
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, LiveDialogLightsPointAtItsSource) {
@@ -447,13 +449,13 @@ TEST_F(ImageSettingsTest, LiveDialogLightsPointAtItsSource) {
   for (const Case &c : {Case{11, kkSourcePreview4, kBoth}, Case{5, kkSourcePreview6, kOff}}) {
     live->SetCurrentSourceIndex(c.source);
     RunModal(live, {[&] {
-      EXPECT_EQ(Light(c.key), kBoth) << c.source;
-      EXPECT_EQ(Light(kkSourcePreviewPage), c.page) << c.source;
-      EXPECT_EQ(hub->Keyboard()->SectionLight(ksSourcePreview).Rythm, 0xFFFF);
-      EXPECT_EQ(live->gbSourceName->Caption(), Live(c.source)->Name());
-      Screenshot("LiveImageSettings");
-      Key(Qt::Key_Return);
-    }});
+               EXPECT_EQ(Light(c.key), kBoth) << c.source;
+               EXPECT_EQ(Light(kkSourcePreviewPage), c.page) << c.source;
+               EXPECT_EQ(hub->Keyboard()->SectionLight(ksSourcePreview).Rythm, 0xFFFF);
+               EXPECT_EQ(live->gbSourceName->Caption(), Live(c.source)->Name());
+               Screenshot("LiveImageSettings");
+               Key(Qt::Key_Return);
+             }});
     Tick();
   }
 }
@@ -470,21 +472,22 @@ TEST_F(ImageSettingsTest, AutoCenteringEndsOnTheReportAndClosesWithOk) {
   live->SetRequest(lisrAutoCentering);
   size_t mark = Mark();
   const int32_t result = RunModal(live, {[&] {
-    EXPECT_EQ(live->ActivePage(), ispOptimizeComputer);
-    ASSERT_TRUE(live->Centering());
-    EXPECT_EQ(Box(), live->centeringSplashBox.get()) << "the box covers the dialog";
-    EXPECT_EQ(live->centeringSplashBox->Lbl()->Caption(), "Centering in progress.\r\n\r\nOne moment please...");
-    EXPECT_TRUE(Since(mark).contains("SetDevicesSourceSettingsCentering(True, 4)"));
-    Tick();
-    EXPECT_FALSE(live->isEnabled());
-    DriverEvent();
-    EXPECT_EQ(live->centeringSplashBox->progressBar()->GetPosition(), 40);
-    Screenshot("LiveImageSettings_centering");
-    Driver()->Script("GetDevicesSourceSettingsClock", int32_t(1344));
-    Driver()->Script("CheckDevicesSourceSettingsCentering", false);
-    mark = Mark();
-    DriverEvent();
-  }});
+                                    EXPECT_EQ(live->ActivePage(), ispOptimizeComputer);
+                                    ASSERT_TRUE(live->Centering());
+                                    EXPECT_EQ(Box(), live->centeringSplashBox.get()) << "the box covers the dialog";
+                                    EXPECT_EQ(live->centeringSplashBox->Lbl()->Caption(),
+                                              "Centering in progress.\r\n\r\nOne moment please...");
+                                    EXPECT_TRUE(Since(mark).contains("SetDevicesSourceSettingsCentering(True, 4)"));
+                                    Tick();
+                                    EXPECT_FALSE(live->isEnabled());
+                                    DriverEvent();
+                                    EXPECT_EQ(live->centeringSplashBox->progressBar()->GetPosition(), 40);
+                                    Screenshot("LiveImageSettings_centering");
+                                    Driver()->Script("GetDevicesSourceSettingsClock", int32_t(1344));
+                                    Driver()->Script("CheckDevicesSourceSettingsCentering", false);
+                                    mark = Mark();
+                                    DriverEvent();
+                                  }});
   EXPECT_EQ(result, mrOk);
   EXPECT_FALSE(live->Centering());
   EXPECT_EQ(live->request(), lisrNone);
@@ -500,18 +503,18 @@ TEST_F(ImageSettingsTest, AutoCenteringFailsOnALostSwitcherOrSilence) {
     ui.root.status.messages.clear();
     live->SetRequest(lisrAutoCentering);
     const int32_t result = RunModal(live, {[&] {
-      ASSERT_TRUE(live->Centering());
-      live->ImageSettingsAdjust->coderBrightness->CoderEvent(3);
-      if (lost) {
-        Driver()->Script("CheckDevicesReady", false);
-      } else {
-        clock.Advance(TImageSettingsHost::CenteringTimeOutMs - 25);
-        Tick();
-        EXPECT_TRUE(live->Centering()) << "not yet";
-        clock.Advance(25);
-      }
-      Tick();
-    }});
+                                      ASSERT_TRUE(live->Centering());
+                                      live->ImageSettingsAdjust->coderBrightness->CoderEvent(3);
+                                      if (lost) {
+                                        Driver()->Script("CheckDevicesReady", false);
+                                      } else {
+                                        clock.Advance(TImageSettingsHost::CenteringTimeOutMs - 25);
+                                        Tick();
+                                        EXPECT_TRUE(live->Centering()) << "not yet";
+                                        clock.Advance(25);
+                                      }
+                                      Tick();
+                                    }});
     EXPECT_EQ(result, mrCancel) << "closed, unasked";
     EXPECT_FALSE(live->Centering());
     EXPECT_EQ(ui.root.status.messages, QStringList{QString("%1|Auto centering failed.").arg(int(sdtError))});
@@ -520,20 +523,20 @@ TEST_F(ImageSettingsTest, AutoCenteringFailsOnALostSwitcherOrSilence) {
   }
   // The settings dialog's centering ends the same way and gives the take handling back.
   RunModal(image, {[&] {
-    RunTake();
-    Driver()->Script("CheckDevicesSourceIsAnalogic", true);
-    DriverEvent();
-    ClickTab(image, ispOptimizeComputer);
-    Click(image->ImageSettingsOptimizeComputer->BtnCentering);
-    EXPECT_TRUE(image->DisableProcessingTimer);
-    EXPECT_TRUE(image->Centering());
-    Driver()->Script("CheckDevicesReady", false);
-    Tick();
-    EXPECT_FALSE(image->Centering());
-    EXPECT_FALSE(image->DisableProcessingTimer);
-    Driver()->Script("CheckDevicesReady", true);
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             Driver()->Script("CheckDevicesSourceIsAnalogic", true);
+             DriverEvent();
+             ClickTab(image, ispOptimizeComputer);
+             Click(image->ImageSettingsOptimizeComputer->BtnCentering);
+             EXPECT_TRUE(image->DisableProcessingTimer);
+             EXPECT_TRUE(image->Centering());
+             Driver()->Script("CheckDevicesReady", false);
+             Tick();
+             EXPECT_FALSE(image->Centering());
+             EXPECT_FALSE(image->DisableProcessingTimer);
+             Driver()->Script("CheckDevicesReady", true);
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, GrabberHeldInTheDisplayAndPickedColourStoredAndSent) {
@@ -543,56 +546,59 @@ TEST_F(ImageSettingsTest, GrabberHeldInTheDisplayAndPickedColourStoredAndSent) {
   const TPoint display = Screen0()->GetDisplayDeviceSize(0);
   ASSERT_GT(display.x(), 0);
   RunModal(image, {[&] {
-    RunTake();
-    ClickTab(image, ispKeyingLevel);
-    TImageSettingsKeyingLevel *levels = image->ImageSettingsKeyingLevel;
-    ASSERT_FALSE(levels->chkGrabber->isHidden()) << "one device";
-    Click(levels->RdoLevelType->Item(1));
-    EXPECT_FALSE(levels->coderRedLevel->isHidden());
-    EXPECT_TRUE(levels->coderWhiteLevel->isHidden());
-    size_t mark = Mark();
-    Click(levels->chkGrabber);
-    EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsKeyingGrabberEnable(True, 0, True)"});
-    EXPECT_EQ(Light(kkSettingsPos), kBoth);
-    // Held right: every step stops at the display's edge.
-    hub->Keyboard()->Joystick(0)->SetPositionX(255);
-    Driver()->Script("GetDevicesSourceSettingsKeyingGrabberPosition", TPoint(display.x() - 1, 10));
-    for (int i = 0; i < 3; ++i) {
-      mark = Mark();
-      image->OnExternalTimerUpdate(nullptr, 75);
-      EXPECT_EQ(SentSince(mark),
-                QStringList{QString("SetDevicesSourceSettingsKeyingGrabberPosition(True, 0, (%1, 10))").arg(display.x())});
-    }
-    // The centre reached while no event came through: the stick itself says so.
-    hub->Keyboard()->Joystick(0)->SetPositionX(128);
-    levels->UpdateJoystick(ajaX, 90);
-    mark = Mark();
-    image->OnExternalTimerUpdate(nullptr, 75);
-    EXPECT_TRUE(SentSince(mark).isEmpty());
-    // Pick: the grab is asked for, the grabber switched off; the colour comes once no device grabs.
-    Driver()->Script("CheckDevicesSourceSettingsKeyingGrab", true);
-    mark = Mark();
-    Click(levels->btnGrab);
-    EXPECT_EQ(SentSince(mark), (QStringList{"SetDevicesSourceSettingsKeyingGrab(True, 0)",
-                                            "SetDevicesSourceSettingsKeyingGrabberEnable(True, 0, False)"}));
-    EXPECT_TRUE(levels->colorGrabbing);
-    DriverEvent();
-    EXPECT_TRUE(levels->colorGrabbing) << "still grabbing";
-    Driver()->Script("CheckDevicesSourceSettingsKeyingGrab", false);
-    Driver()->Script("GetDevicesSourceSettingsKeyingChromaRedLevel", int32_t(10));
-    Driver()->Script("GetDevicesSourceSettingsKeyingChromaGreenLevel", int32_t(20));
-    Driver()->Script("GetDevicesSourceSettingsKeyingChromaBlueLevel", int32_t(30));
-    mark = Mark();
-    DriverEvent();
-    EXPECT_FALSE(levels->colorGrabbing);
-    EXPECT_EQ(Live(0)->KeyingChromaRedLevel(), 10);
-    EXPECT_EQ(Live(0)->KeyingChromaGreenLevel(), 20);
-    EXPECT_EQ(Live(0)->KeyingChromaBlueLevel(), 30);
-    EXPECT_EQ(SentSince(mark).mid(0, 3), (QStringList{"SetDevicesSourceSettingsKeyingChromaRedLevel(True, 0, 10)",
-                                                      "SetDevicesSourceSettingsKeyingChromaGreenLevel(True, 0, 20)",
-                                                      "SetDevicesSourceSettingsKeyingChromaBlueLevel(True, 0, 30)"}));
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             ClickTab(image, ispKeyingLevel);
+             TImageSettingsKeyingLevel *levels = image->ImageSettingsKeyingLevel;
+             ASSERT_FALSE(levels->chkGrabber->isHidden()) << "one device";
+             Click(levels->RdoLevelType->Item(1));
+             EXPECT_FALSE(levels->coderRedLevel->isHidden());
+             EXPECT_TRUE(levels->coderWhiteLevel->isHidden());
+             size_t mark = Mark();
+             Click(levels->chkGrabber);
+             EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsKeyingGrabberEnable(True, 0, True)"});
+             EXPECT_EQ(Light(kkSettingsPos), kBoth);
+             // Held right: every step stops at the display's edge.
+             hub->Keyboard()->Joystick(0)->SetPositionX(255);
+             Driver()->Script("GetDevicesSourceSettingsKeyingGrabberPosition", TPoint(display.x() - 1, 10));
+             for (int i = 0; i < 3; ++i) {
+               mark = Mark();
+               image->OnExternalTimerUpdate(nullptr, 75);
+               EXPECT_EQ(
+                   SentSince(mark),
+                   QStringList{
+                       QString("SetDevicesSourceSettingsKeyingGrabberPosition(True, 0, (%1, 10))").arg(display.x())});
+             }
+             // The centre reached while no event came through: the stick itself says so.
+             hub->Keyboard()->Joystick(0)->SetPositionX(128);
+             levels->UpdateJoystick(ajaX, 90);
+             mark = Mark();
+             image->OnExternalTimerUpdate(nullptr, 75);
+             EXPECT_TRUE(SentSince(mark).isEmpty());
+             // Pick: the grab is asked for, the grabber switched off; the colour comes once no device grabs.
+             Driver()->Script("CheckDevicesSourceSettingsKeyingGrab", true);
+             mark = Mark();
+             Click(levels->btnGrab);
+             EXPECT_EQ(SentSince(mark), (QStringList{"SetDevicesSourceSettingsKeyingGrab(True, 0)",
+                                                     "SetDevicesSourceSettingsKeyingGrabberEnable(True, 0, False)"}));
+             EXPECT_TRUE(levels->colorGrabbing);
+             DriverEvent();
+             EXPECT_TRUE(levels->colorGrabbing) << "still grabbing";
+             Driver()->Script("CheckDevicesSourceSettingsKeyingGrab", false);
+             Driver()->Script("GetDevicesSourceSettingsKeyingChromaRedLevel", int32_t(10));
+             Driver()->Script("GetDevicesSourceSettingsKeyingChromaGreenLevel", int32_t(20));
+             Driver()->Script("GetDevicesSourceSettingsKeyingChromaBlueLevel", int32_t(30));
+             mark = Mark();
+             DriverEvent();
+             EXPECT_FALSE(levels->colorGrabbing);
+             EXPECT_EQ(Live(0)->KeyingChromaRedLevel(), 10);
+             EXPECT_EQ(Live(0)->KeyingChromaGreenLevel(), 20);
+             EXPECT_EQ(Live(0)->KeyingChromaBlueLevel(), 30);
+             EXPECT_EQ(SentSince(mark).mid(0, 3),
+                       (QStringList{"SetDevicesSourceSettingsKeyingChromaRedLevel(True, 0, 10)",
+                                    "SetDevicesSourceSettingsKeyingChromaGreenLevel(True, 0, 20)",
+                                    "SetDevicesSourceSettingsKeyingChromaBlueLevel(True, 0, 30)"}));
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, TwoDevicesHideTheGrabber) {
@@ -600,15 +606,15 @@ TEST_F(ImageSettingsTest, TwoDevicesHideTheGrabber) {
   Driver()->Script("CheckDevicesSourceIsKeyable", true);
   Live(0)->SetKeyingType(asktDSKChroma);
   RunModal(image, {[&] {
-    RunTake();
-    ClickTab(image, ispKeying);
-    EXPECT_EQ(image->ImageSettingsKeying->cbType->GetItemIndex(), 2);
-    EXPECT_TRUE(image->ImageSettingsKeying->chkTitling->isChecked());
-    ClickTab(image, ispKeyingLevel);
-    EXPECT_TRUE(image->ImageSettingsKeyingLevel->chkGrabber->isHidden());
-    EXPECT_TRUE(image->ImageSettingsKeyingLevel->btnGrab->isHidden());
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             ClickTab(image, ispKeying);
+             EXPECT_EQ(image->ImageSettingsKeying->cbType->GetItemIndex(), 2);
+             EXPECT_TRUE(image->ImageSettingsKeying->chkTitling->isChecked());
+             ClickTab(image, ispKeyingLevel);
+             EXPECT_TRUE(image->ImageSettingsKeyingLevel->chkGrabber->isHidden());
+             EXPECT_TRUE(image->ImageSettingsKeyingLevel->btnGrab->isHidden());
+             Key(Qt::Key_Return);
+           }});
 }
 
 TEST_F(ImageSettingsTest, NoLiveSourceSendsAndReadsNothing) {
@@ -617,10 +623,10 @@ TEST_F(ImageSettingsTest, NoLiveSourceSendsAndReadsNothing) {
     Live(i)->SetEnabled(false);
   const size_t mark = Mark();
   RunModal(image, {[&] {
-    EXPECT_EQ(image->currentSourceIndex(), -1);
-    Coder(0, 5);
-    Key(Qt::Key_Return);
-  }});
+             EXPECT_EQ(image->currentSourceIndex(), -1);
+             Coder(0, 5);
+             Key(Qt::Key_Return);
+           }});
   Tick();
   live->SetCurrentSourceIndex(70);
   live->SetRequest(lisrAutoCentering);
@@ -638,24 +644,25 @@ TEST_F(ImageSettingsTest, EveryPageByItsSource) {
   Driver()->Script("CheckDevicesSourceIsKeyable", true);
   Live(0)->SetKeyingType(asktChroma);
   RunModal(image, {[&] {
-    RunTake();
-    for (int page : {ispAdjust, ispAdvanced, ispSizePosition, ispOptimizeComputer, ispAspectRatio, ispZoom, ispKeying,
-                     ispKeyingLevel}) {
-      ClickTab(image, page);
-      Screenshot(QStringLiteral("ImageSettings_page%1").arg(page));
-    }
-    EXPECT_FALSE(image->PageShown(ispOptimizeVideo));
-    EXPECT_FALSE(image->PageShown(ispZoomFinder));
-    TobComboBox2 *formats = image->ImageSettingsOptimizeComputer->cbUserFormat;
-    ASSERT_EQ(formats->GetCount(), 44);
-    EXPECT_EQ(formats->GetItem(43), "2048 x 1536 4/3");
-    EXPECT_EQ(ShownRows(formats).size(), 44u);
-    ClickTab(image, ispOptimizeComputer);
-    const size_t mark = Mark();
-    Choose(formats, 20);
-    EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsFormat(True, 0, 20)"}) << "the index of the full list";
-    Key(Qt::Key_Return);
-  }});
+             RunTake();
+             for (int page : {ispAdjust, ispAdvanced, ispSizePosition, ispOptimizeComputer, ispAspectRatio, ispZoom,
+                              ispKeying, ispKeyingLevel}) {
+               ClickTab(image, page);
+               Screenshot(QStringLiteral("ImageSettings_page%1").arg(page));
+             }
+             EXPECT_FALSE(image->PageShown(ispOptimizeVideo));
+             EXPECT_FALSE(image->PageShown(ispZoomFinder));
+             TobComboBox2 *formats = image->ImageSettingsOptimizeComputer->cbUserFormat;
+             ASSERT_EQ(formats->GetCount(), 44);
+             EXPECT_EQ(formats->GetItem(43), "2048 x 1536 4/3");
+             EXPECT_EQ(ShownRows(formats).size(), 44u);
+             ClickTab(image, ispOptimizeComputer);
+             const size_t mark = Mark();
+             Choose(formats, 20);
+             EXPECT_EQ(SentSince(mark), QStringList{"SetDevicesSourceSettingsFormat(True, 0, 20)"})
+                 << "the index of the full list";
+             Key(Qt::Key_Return);
+           }});
   Driver()->Script("CheckDevicesSourceIsAnalogic", false);
   Driver()->Script("CheckDevicesSourceIsMultiFormat", false);
   Driver()->Script("CheckDevicesSourceIsVideo", true);
@@ -663,28 +670,28 @@ TEST_F(ImageSettingsTest, EveryPageByItsSource) {
   live->SetCurrentSourceIndex(0);
   Tick();
   RunModal(live, {[&] {
-    ClickTab(live, ispOptimizeVideo);
-    Screenshot("LiveImageSettings_page4");
-    TImageSettingsOptimizeVideo *video = live->ImageSettingsOptimizeVideo;
-    EXPECT_FALSE(video->RdoPulldown22->isHidden()) << "interlaced 50 Hz";
-    EXPECT_TRUE(video->RdoPulldown32->isHidden());
-    EXPECT_FALSE(video->coderMotionCorrection->isHidden());
-    EXPECT_TRUE(video->cbUserFormat->isHidden()) << "single format";
-    EXPECT_EQ(Light(kkSettingsSet4), kGreenBlink);
-    EXPECT_FALSE(live->PageShown(ispSizePosition));
-    EXPECT_FALSE(live->ImageSettingsAspectRatio->chkOverscan->isHidden());
-    Key(Qt::Key_Return);
-  }});
+             ClickTab(live, ispOptimizeVideo);
+             Screenshot("LiveImageSettings_page4");
+             TImageSettingsOptimizeVideo *video = live->ImageSettingsOptimizeVideo;
+             EXPECT_FALSE(video->RdoPulldown22->isHidden()) << "interlaced 50 Hz";
+             EXPECT_TRUE(video->RdoPulldown32->isHidden());
+             EXPECT_FALSE(video->coderMotionCorrection->isHidden());
+             EXPECT_TRUE(video->cbUserFormat->isHidden()) << "single format";
+             EXPECT_EQ(Light(kkSettingsSet4), kGreenBlink);
+             EXPECT_FALSE(live->PageShown(ispSizePosition));
+             EXPECT_FALSE(live->ImageSettingsAspectRatio->chkOverscan->isHidden());
+             Key(Qt::Key_Return);
+           }});
   Screen0()->SetScreenType(astRyn2);
   Driver()->AddDevice();
   Driver()->Script("CheckDevicesReady", true);
   Tick();
   RunModal(live, {[&] {
-    ClickTab(live, ispZoomFinder);
-    EXPECT_FALSE(live->PageShown(ispZoom));
-    Screenshot("LiveImageSettings_page7");
-    Key(Qt::Key_Return);
-  }});
+             ClickTab(live, ispZoomFinder);
+             EXPECT_FALSE(live->PageShown(ispZoom));
+             Screenshot("LiveImageSettings_page7");
+             Key(Qt::Key_Return);
+           }});
 }
 
 } // namespace
