@@ -263,8 +263,6 @@ std::array<TobTunerCoder2 *, 7> TImageSettingsKeyingLevel::Coders() const {
           coderGreenLevel, coderBlueLevel, coderTolerance};
 }
 
-bool TImageSettingsKeyingLevel::Allowed() const { return enableKeyingChange && Link().Valid(); }
-
 void TImageSettingsKeyingLevel::SetMode(TImageSettingsKeyingLevelMode Mode) {
   fMode = Mode;
   UpdateCtrls();
@@ -339,28 +337,28 @@ void TImageSettingsKeyingLevel::ApplyBlackLevel() {
   link.Filtered()->SetDevicesSourceSettingsKeyingLumaLevel(true, link.Number(), 0, coderBlackLevel->Value());
 }
 
-void TImageSettingsKeyingLevel::ApplyRedLevel() {
+void TImageSettingsKeyingLevel::ApplyChromaLevel(const TobTunerCoder2 &Coder, void (TobSource::*Store)(int32_t),
+                                                 void (IMultiDriver::*Send)(bool, int32_t, int32_t)) {
   const TSourceSettingsLink link = Link();
   if (!enableKeyingChange || !link.Valid() || !IsChroma(link.Source()->KeyingType()))
     return;
-  link.Source()->SetKeyingChromaRedLevel(coderRedLevel->Value());
-  link.Filtered()->SetDevicesSourceSettingsKeyingChromaRedLevel(true, link.Number(), coderRedLevel->Value());
+  (link.Source()->*Store)(Coder.Value());
+  (link.Filtered()->*Send)(true, link.Number(), Coder.Value());
+}
+
+void TImageSettingsKeyingLevel::ApplyRedLevel() {
+  ApplyChromaLevel(*coderRedLevel, &TobSource::SetKeyingChromaRedLevel,
+                   &IMultiDriver::SetDevicesSourceSettingsKeyingChromaRedLevel);
 }
 
 void TImageSettingsKeyingLevel::ApplyGreenLevel() {
-  const TSourceSettingsLink link = Link();
-  if (!enableKeyingChange || !link.Valid() || !IsChroma(link.Source()->KeyingType()))
-    return;
-  link.Source()->SetKeyingChromaGreenLevel(coderGreenLevel->Value());
-  link.Filtered()->SetDevicesSourceSettingsKeyingChromaGreenLevel(true, link.Number(), coderGreenLevel->Value());
+  ApplyChromaLevel(*coderGreenLevel, &TobSource::SetKeyingChromaGreenLevel,
+                   &IMultiDriver::SetDevicesSourceSettingsKeyingChromaGreenLevel);
 }
 
 void TImageSettingsKeyingLevel::ApplyBlueLevel() {
-  const TSourceSettingsLink link = Link();
-  if (!enableKeyingChange || !link.Valid() || !IsChroma(link.Source()->KeyingType()))
-    return;
-  link.Source()->SetKeyingChromaBlueLevel(coderBlueLevel->Value());
-  link.Filtered()->SetDevicesSourceSettingsKeyingChromaBlueLevel(true, link.Number(), coderBlueLevel->Value());
+  ApplyChromaLevel(*coderBlueLevel, &TobSource::SetKeyingChromaBlueLevel,
+                   &IMultiDriver::SetDevicesSourceSettingsKeyingChromaBlueLevel);
 }
 
 void TImageSettingsKeyingLevel::ApplyTolerance() {

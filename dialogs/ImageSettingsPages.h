@@ -384,8 +384,9 @@ public:
   TobTunerCoder2 *coderRedLevel, *coderGreenLevel, *coderBlueLevel, *coderTolerance;
 
 private:
-  // Source and enableKeyingChange: the operator's changes are stored and sent.
-  bool Allowed() const;
+  // A chroma key's component: stored in the source and sent.
+  void ApplyChromaLevel(const TobTunerCoder2 &Coder, void (TobSource::*Store)(int32_t),
+                        void (IMultiDriver::*Send)(bool, int32_t, int32_t));
   std::array<TobTunerCoder2 *, 7> Coders() const;
 
   TImageSettingsKeyingLevelMode fMode = isklmLuma;

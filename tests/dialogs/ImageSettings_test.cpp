@@ -336,7 +336,10 @@ TEST_F(ImageSettingsTest, SecondHeadSendsSourcePlus64AndZoomFinderGoesOff) {
              EXPECT_EQ(image->GetCurrentSourceIndex(), 64);
              EXPECT_EQ(Since(mark).value(0), "SetDevicesSourceSettingsZoomFinderEnable(False, 64, False)");
              EXPECT_TRUE(Since(mark).contains("GetDevicesSourceSettingsZoomPositionStart(True, 64)"));
+             mark = Mark();
              ClickTab(image, ispAspectRatio);
+             EXPECT_EQ(Since(mark).value(0), "SetDevicesSourceSettingsZoomFinderEnable(False, 64, False)")
+                 << "page change";
              EXPECT_TRUE(image->ImageSettingsAspectRatio->RdoAspectRatioOut->isHidden()) << "second head";
              EXPECT_TRUE(image->ImageSettingsAspectRatio->chkForce4_3->isHidden());
              mark = Mark();
