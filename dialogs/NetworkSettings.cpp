@@ -105,6 +105,9 @@ TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name) : TobFr
   fRdoConnection->setObjectName(QStringLiteral("RdoConnection"));
   fRdoConnection->SetCaption(QStringLiteral("Connection"));
   fRdoConnection->SetItems({QStringLiteral("UDP"), QStringLiteral("TCP")});
+  // The items copy the group's state when made, and a form is disabled until it is first shown.
+  for (int i = 0; i < 2; ++i)
+    fRdoConnection->Item(i)->setEnabled(true);
   fRdoConnection->setGeometry(20, 30, 150, 150);
   fRdoConnection->OnChangeAddon = [this](QObject *, int) { RdoConnectionChange(); };
   fPanRemoteLAN = new TPanelFill(fGrpServer);
