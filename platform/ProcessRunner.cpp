@@ -17,6 +17,10 @@ bool SystemProcessRunner::StartDetached(const QString &Program, const QStringLis
   QProcess process;
   process.setProgram(Program);
   process.setArguments(Arguments);
+  // Its own program: nothing of it goes to this program's terminal or pipes.
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
   return process.startDetached();
 }
 

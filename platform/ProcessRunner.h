@@ -18,7 +18,7 @@ public:
   static ProcessRunner &Current();
 };
 
-// QProcess::startDetached, no working folder given.
+// QProcess::startDetached, no working folder given, its standard input and output the null device.
 class SystemProcessRunner : public ProcessRunner {
 public:
   bool StartDetached(const QString &Program, const QStringList &Arguments) override;
