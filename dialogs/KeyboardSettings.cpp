@@ -1,7 +1,7 @@
 #include "dialogs/KeyboardSettings.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <QPainter>
@@ -10,6 +10,7 @@
 #include "controls/TunerCoder.h"
 #include "core/CoreVars.h"
 #include "core/Setup.h"
+#include "dialogs/SystemConfig.h"
 #include "links/KeyboardDriverHard.h"
 #include "platform/Clock.h"
 
@@ -22,22 +23,6 @@ constexpr TKeyLight kYellow{0xFFFF, 0xFFFF};
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 
 int Round(double Value) { return int(std::nearbyint(Value)); }
-
-TobButton *Button(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry) {
-  auto *b = new TobButton(Parent);
-  b->setObjectName(QString::fromLatin1(Name));
-  b->SetCaption(Caption);
-  b->setGeometry(Geometry);
-  return b;
-}
-
-TSimpleLabel *Label(QWidget *Parent, const QString &Caption, const QRect &Geometry, int Align = Qt::AlignCenter) {
-  auto *l = new TSimpleLabel(Parent);
-  l->SetCaption(Caption);
-  l->SetAlignment(Align);
-  l->setGeometry(Geometry);
-  return l;
-}
 
 TobTunerCoder2 *Coder(QWidget *Parent, const char *Name, const QString &Caption, int CoderNumber, int Mini, int Maxi,
                       int Start, const QRect &Geometry) {
@@ -71,7 +56,8 @@ TJoystickGauge FillGaugeJoystick(int W, int H, int B, int N) {
   if (B != 0) {
     const int length = Round(std::sqrt(double(std::abs(B))) * (H - 2) / (2 * std::sqrt(128.0)));
     g.HasBar = true;
-    g.Bar = B > 0 ? TGaugeBar{1, g.CentreY - length, W - 1, g.CentreY} : TGaugeBar{1, g.CentreY, W - 1, g.CentreY + length};
+    g.Bar =
+        B > 0 ? TGaugeBar{1, g.CentreY - length, W - 1, g.CentreY} : TGaugeBar{1, g.CentreY, W - 1, g.CentreY + length};
   }
   return g;
 }
@@ -95,12 +81,14 @@ TKeyboardSettings::TKeyboardSettings(QWidget *Parent, const QString &Name) : Tob
                                              "btnTestLightYellow"};
   static const char *const kLightCaptions[4] = {"Off", "Green", "Red", "Yellow"};
   for (int i = 0; i < 4; ++i)
-    fBtnLight[i] = Button(Background(), kLightNames[i], QString::fromLatin1(kLightCaptions[i]), {10 + 85 * i, 10, 75, 60});
+    fBtnLight[i] =
+        NewPageButton(Background(), kLightNames[i], QString::fromLatin1(kLightCaptions[i]), {10 + 85 * i, 10, 75, 60});
   fBtnLight[0]->OnClickAddon = [this](QObject *) { btnTestLightOffClick(); };
   fBtnLight[1]->OnClickAddon = [this](QObject *) { btnTestLightGreenClick(); };
   fBtnLight[2]->OnClickAddon = [this](QObject *) { btnTestLightRedClick(); };
   fBtnLight[3]->OnClickAddon = [this](QObject *) { btnTestLightYellowClick(); };
-  Label(Background(), QStringLiteral("( Press any key to toggle a blink pattern )"), {10, 75, 340, 30});
+  NewPageLabel(Background(), nullptr, QStringLiteral("( Press any key to toggle a blink pattern )"), {10, 75, 340, 30},
+               Qt::AlignCenter);
 
   fPbTestCoder = new QProgressBar(Background());
   fPbTestCoder->setObjectName(QStringLiteral("pbTestCoder"));
@@ -109,22 +97,23 @@ TKeyboardSettings::TKeyboardSettings(QWidget *Parent, const QString &Name) : Tob
   fPbTestCoder->setValue(0);
   fPbTestCoder->setTextVisible(false);
   fPbTestCoder->setGeometry(560, 120, 30, 200);
-  fCoderBrightness = Coder(Background(), "coderBrightness", QStringLiteral("Brightness"), 0, 1, 7, 7, {360, 10, 230, 90});
+  fCoderBrightness =
+      Coder(Background(), "coderBrightness", QStringLiteral("Brightness"), 0, 1, 7, 7, {360, 10, 230, 90});
   fCoderBrightness->OnChange = [this](QObject *) { coderBrightnessChange(); };
 
   static const char *const kGaugeNames[4] = {"pbGaugeJoyX", "pbGaugeJoyY", "pbGaugeJoyZ", "pbGaugeTBar"};
   static const char *const kAxisCaptions[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 3; ++i) {
-    Label(Background(), QString::fromLatin1(kAxisCaptions[i]), {10 + 50 * i, 110, 40, 20});
+    NewPageLabel(Background(), nullptr, QString::fromLatin1(kAxisCaptions[i]), {10 + 50 * i, 110, 40, 20},
+                 Qt::AlignCenter);
     fGauges[i] = new TGaugeBox(QString::fromLatin1(kGaugeNames[i]), Background(), this);
     fGauges[i]->setGeometry(10 + 50 * i, 130, 40, 200);
   }
-  fBtnCalibrate = Button(Background(), "BtnJoystickCalibrate", QStringLiteral("Calibrate"), {170, 130, 150, 60});
+  fBtnCalibrate = NewPageButton(Background(), "BtnJoystickCalibrate", QStringLiteral("Calibrate"), {170, 130, 150, 60});
   fBtnCalibrate->OnClickAddon = [this](QObject *) { JoystickCalibrateClick(); };
-  auto *steps = Label(Background(),
-                      QString::fromUtf8("1° Move the joystick around\n2° Bring it back to neutral\n3° Press Calibrate"),
-                      {170, 200, 200, 90}, Qt::AlignLeft | Qt::AlignTop);
-  steps->setObjectName(QStringLiteral("LblCalibrate"));
+  NewPageLabel(Background(), "LblCalibrate",
+               QString::fromUtf8("1° Move the joystick around\n2° Bring it back to neutral\n3° Press Calibrate"),
+               {170, 200, 200, 90}, Qt::AlignLeft | Qt::AlignTop);
   auto *tbar = new TGroupBox(Background());
   tbar->setObjectName(QStringLiteral("grpTBar"));
   tbar->SetCaption(QStringLiteral("TBar"));
@@ -132,7 +121,7 @@ TKeyboardSettings::TKeyboardSettings(QWidget *Parent, const QString &Name) : Tob
   fGauges[3] = new TGaugeBox(QString::fromLatin1(kGaugeNames[3]), tbar, this);
   fGauges[3]->setGeometry(20, 30, 40, 200);
 
-  fBtnSaverTest = Button(Background(), "btnScreenSaverTest", QStringLiteral("Short Test"), {10, 390, 150, 60});
+  fBtnSaverTest = NewPageButton(Background(), "btnScreenSaverTest", QStringLiteral("Short Test"), {10, 390, 150, 60});
   fBtnSaverTest->OnClickAddon = [this](QObject *) { btnScreenSaverTestClick(); };
   fCoderDelay =
       Coder(Background(), "coderScreenSaverDelay", QStringLiteral("Delay"), 3, 5, 480, 60, {180, 375, 300, 90});
@@ -175,8 +164,8 @@ void TKeyboardSettings::OnKeyboardEvent(void *Sender, const TKeyboardEvent &Even
   switch (Event.EventType) {
   case evCoder: {
     const auto &coder = static_cast<const TKeyboardEventCoder &>(Event);
-    fPbTestCoder->setValue(std::clamp(fPbTestCoder->value() + coder.Delta, fPbTestCoder->minimum(),
-                                      fPbTestCoder->maximum()));
+    fPbTestCoder->setValue(
+        std::clamp(fPbTestCoder->value() + coder.Delta, fPbTestCoder->minimum(), fPbTestCoder->maximum()));
     break;
   }
   case evJoystickPos: {
@@ -195,8 +184,8 @@ void TKeyboardSettings::OnKeyboardEvent(void *Sender, const TKeyboardEvent &Even
     TKeyboardDriverHard *keyboard = CoreVars() ? CoreVars()->Keyboard() : nullptr;
     if (!keyboard || key.KeyState == ksReleased || key.KeyNumber == kkSettingsCancel || key.KeyNumber == kkSettingsOk)
       break;
-    keyboard->SetKeyLight(TKeyboardKey(key.KeyNumber), keyboard->CheckKeyLightOn(key.KeyNumber) ? kOff : VEKKeyTestLight,
-                          false);
+    keyboard->SetKeyLight(TKeyboardKey(key.KeyNumber),
+                          keyboard->CheckKeyLightOn(key.KeyNumber) ? kOff : VEKKeyTestLight, false);
     break;
   }
   case evTBar:

@@ -3,33 +3,15 @@
 #include "controls/LoggedControls.h"
 #include "core/CoreVars.h"
 #include "core/Setup.h"
+#include "dialogs/SystemConfig.h"
 #include "links/UtilsNetwork.h"
 #include "platform/NetworkSettings.h"
-#include "dialogs/SystemConfig.h"
 #include "shell/MsgBox.h"
 #include "shell/ScreenHost.h"
 
 namespace {
 
 const QString kLoopback = QStringLiteral("127.0.0.1");
-
-TSimpleLabel *Label(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry) {
-  auto *l = new TSimpleLabel(Parent);
-  if (Name)
-    l->setObjectName(QString::fromLatin1(Name));
-  l->SetCaption(Caption);
-  l->setGeometry(Geometry);
-  return l;
-}
-
-TobButton *Button(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry) {
-  auto *b = new TobButton(Parent);
-  b->setObjectName(QString::fromLatin1(Name));
-  b->SetCaption(Caption);
-  b->setGeometry(Geometry);
-  return b;
-}
-
 
 } // namespace
 
@@ -70,13 +52,13 @@ TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name) : TobFr
   fGrpClient->setObjectName(QStringLiteral("grpClient"));
   fGrpClient->SetCaption(QStringLiteral("Cantorel Client"));
   fGrpClient->setGeometry(10, 10, 580, 250);
-  Label(fGrpClient, nullptr, QStringLiteral("IP Address"), {20, 30, 160, 30});
-  Label(fGrpClient, nullptr, QStringLiteral("Subnet Mask"), {20, 65, 160, 30});
-  Label(fGrpClient, nullptr, QStringLiteral("Gateway"), {20, 100, 160, 30});
-  fLblLocalIP = Label(fGrpClient, "LblLocalIPValue", QString(), {180, 30, 180, 30});
-  fLblLocalSubnet = Label(fGrpClient, "LblLocalSubnetValue", QString(), {180, 65, 180, 30});
-  fLblLocalGateway = Label(fGrpClient, "LblLocalGatewayValue", QString(), {180, 100, 180, 30});
-  fBtnEditLocalIP = Button(fGrpClient, "btnEditLocalIP", QStringLiteral("LAN Settings"), {380, 40, 180, 60});
+  NewPageLabel(fGrpClient, nullptr, QStringLiteral("IP Address"), {20, 30, 160, 30});
+  NewPageLabel(fGrpClient, nullptr, QStringLiteral("Subnet Mask"), {20, 65, 160, 30});
+  NewPageLabel(fGrpClient, nullptr, QStringLiteral("Gateway"), {20, 100, 160, 30});
+  fLblLocalIP = NewPageLabel(fGrpClient, "LblLocalIPValue", QString(), {180, 30, 180, 30});
+  fLblLocalSubnet = NewPageLabel(fGrpClient, "LblLocalSubnetValue", QString(), {180, 65, 180, 30});
+  fLblLocalGateway = NewPageLabel(fGrpClient, "LblLocalGatewayValue", QString(), {180, 100, 180, 30});
+  fBtnEditLocalIP = NewPageButton(fGrpClient, "btnEditLocalIP", QStringLiteral("LAN Settings"), {380, 40, 180, 60});
   fBtnEditLocalIP->OnClickAddon = [this](QObject *) { btnEditLocalIPClick(); };
   fLblIPStatus = new TPanelFill(fGrpClient);
   fLblIPStatus->setObjectName(QStringLiteral("LblIPStatus"));
@@ -92,9 +74,10 @@ TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name) : TobFr
   fPanLocalPort->setObjectName(QStringLiteral("panLocalPort"));
   fPanLocalPort->SetTransparent(true);
   fPanLocalPort->setGeometry(10, 180, 560, 64);
-  Label(fPanLocalPort, nullptr, QStringLiteral("Local Port"), {10, 17, 160, 30});
-  fLblLocalPort = Label(fPanLocalPort, "LblLocalPortValue", QString(), {170, 17, 180, 30});
-  fBtnEditLocalPort = Button(fPanLocalPort, "btnEditLocalPort", QStringLiteral("LAN Settings"), {370, 2, 180, 60});
+  NewPageLabel(fPanLocalPort, nullptr, QStringLiteral("Local Port"), {10, 17, 160, 30});
+  fLblLocalPort = NewPageLabel(fPanLocalPort, "LblLocalPortValue", QString(), {170, 17, 180, 30});
+  fBtnEditLocalPort =
+      NewPageButton(fPanLocalPort, "btnEditLocalPort", QStringLiteral("LAN Settings"), {370, 2, 180, 60});
   fBtnEditLocalPort->OnClickAddon = [this](QObject *) { btnEditLocalPortClick(); };
 
   fGrpServer = new TGroupBox(Background());
@@ -114,11 +97,12 @@ TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name) : TobFr
   fPanRemoteLAN->setObjectName(QStringLiteral("panRemoteLAN"));
   fPanRemoteLAN->SetTransparent(true);
   fPanRemoteLAN->setGeometry(180, 30, 390, 160);
-  Label(fPanRemoteLAN, nullptr, QStringLiteral("Remote IP"), {10, 10, 140, 30});
-  Label(fPanRemoteLAN, nullptr, QStringLiteral("Remote Port"), {10, 45, 140, 30});
-  fLblRemoteIP = Label(fPanRemoteLAN, "LblRemoteIPValue", QString(), {150, 10, 200, 30});
-  fLblRemotePort = Label(fPanRemoteLAN, "LblRemotePortValue", QString(), {150, 45, 200, 30});
-  fBtnEditRemoteLAN = Button(fPanRemoteLAN, "BtnEditRemoteLAN", QStringLiteral("LAN Settings"), {100, 90, 180, 60});
+  NewPageLabel(fPanRemoteLAN, nullptr, QStringLiteral("Remote IP"), {10, 10, 140, 30});
+  NewPageLabel(fPanRemoteLAN, nullptr, QStringLiteral("Remote Port"), {10, 45, 140, 30});
+  fLblRemoteIP = NewPageLabel(fPanRemoteLAN, "LblRemoteIPValue", QString(), {150, 10, 200, 30});
+  fLblRemotePort = NewPageLabel(fPanRemoteLAN, "LblRemotePortValue", QString(), {150, 45, 200, 30});
+  fBtnEditRemoteLAN =
+      NewPageButton(fPanRemoteLAN, "BtnEditRemoteLAN", QStringLiteral("LAN Settings"), {100, 90, 180, 60});
   fBtnEditRemoteLAN->OnClickAddon = [this](QObject *) { BtnEditRemoteLANClick(); };
 }
 

@@ -47,6 +47,25 @@ TScreenHost *ScreenOf(const QWidget *Widget) {
   return TScreenHost::Instance();
 }
 
+TobButton *NewPageButton(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry) {
+  auto *b = new TobButton(Parent);
+  b->setObjectName(QString::fromLatin1(Name));
+  b->SetCaption(Caption);
+  b->setGeometry(Geometry);
+  return b;
+}
+
+TSimpleLabel *NewPageLabel(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry,
+                           int Alignment) {
+  auto *l = new TSimpleLabel(Parent);
+  if (Name)
+    l->setObjectName(QString::fromLatin1(Name));
+  l->SetCaption(Caption);
+  l->SetAlignment(Alignment);
+  l->setGeometry(Geometry);
+  return l;
+}
+
 TobSetup::TApplyResult ApplySystemSettings(TobSetup &Stored, const TobSetup &Edited, ISetupTargets &Targets,
                                            bool ConsoleBuild, const QString &Path) {
   TTargetsOfBuild targets(Targets, ConsoleBuild);
@@ -61,10 +80,13 @@ TSystemConfig::TSystemConfig(TScreenHost *Host) : TobForm(QStringLiteral("System
   fPageControl->setTabPosition(QTabWidget::West);
   fPageControl->setStyleSheet(
       QStringLiteral("QTabBar::tab { width: 200px; height: 60px; } QTabWidget::pane { border: 0px; }"));
-  static const char *const kTabs[pgCount][2] = {
-      {"TabNetwork", "Network"}, {"TabAutoLaunch", "AutoLaunch"}, {"TabUsersAccount", "Users Account"},
-      {"TabKeyboard", "Keyboard"}, {"TabTime", "Time"},           {"TabLog", "Log"},
-      {"TabUpdate", "Update"}};
+  static const char *const kTabs[pgCount][2] = {{"TabNetwork", "Network"},
+                                                {"TabAutoLaunch", "AutoLaunch"},
+                                                {"TabUsersAccount", "Users Account"},
+                                                {"TabKeyboard", "Keyboard"},
+                                                {"TabTime", "Time"},
+                                                {"TabLog", "Log"},
+                                                {"TabUpdate", "Update"}};
   QWidget *pages[pgCount];
   for (int i = 0; i < pgCount; ++i) {
     pages[i] = new QWidget;

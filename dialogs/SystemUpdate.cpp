@@ -79,10 +79,8 @@ TSystemUpdate::TSystemUpdate(QWidget *Parent, const QString &Name)
   fLblID->setGeometry(0, 400, 600, 40);
   int32_t major = 0, minor = 0, release = 0, build = 0;
   if (GetApplicationVersion(QCoreApplication::applicationFilePath(), major, minor, release, build))
-    fLblVersion->SetCaption(QStringLiteral("Current version : v%1.%2 Build %3")
-                                .arg(major)
-                                .arg(minor, 2, 10, QLatin1Char('0'))
-                                .arg(build));
+    fLblVersion->SetCaption(
+        QStringLiteral("Current version : v%1.%2 Build %3").arg(major).arg(minor, 2, 10, QLatin1Char('0')).arg(build));
   SetUpdatePublicKey(fPublicKey);
 }
 
@@ -177,8 +175,8 @@ void TSystemUpdate::StartUpdate(const QString &Source) {
   }
   const QString copy = QDir(folder).filePath(QFileInfo(Source).fileName());
   // What runs is the copy, checked whole after copying: the key's file may change meanwhile.
-  const bool copied = QFile::copy(Source, copy) &&
-                      QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const bool copied =
+      QFile::copy(Source, copy) && QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const auto manifest = copied ? platform::ReadUpdateManifest(copy) : std::nullopt;
   if (!manifest || !platform::CheckUpdateManifest(*manifest, fPublicKey) ||
       !platform::VerifyUpdatePayload(copy, *manifest)) {

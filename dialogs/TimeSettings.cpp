@@ -44,9 +44,9 @@ TTimeSettings::TTimeSettings(QWidget *Parent, const QString &Name) : TobFrame(Na
   fLblTime->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   fLblTime->setGeometry(20, kLabelY, 560, 130);
   static const char *const kNames[4][2] = {{"BtnIncDHour", "BtnDecDHour"},
-                                          {"BtnIncUHour", "BtnDecUHour"},
-                                          {"BtnIncDMin", "BtnDecDMin"},
-                                          {"BtnIncUMin", "BtnDecUMin"}};
+                                           {"BtnIncUHour", "BtnDecUHour"},
+                                           {"BtnIncDMin", "BtnDecDMin"},
+                                           {"BtnIncUMin", "BtnDecUMin"}};
   for (int digit = 0; digit < 4; ++digit)
     for (int up = 0; up < 2; ++up) {
       auto *b = new TobButton(Background());

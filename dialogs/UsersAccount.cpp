@@ -6,8 +6,8 @@
 #include "controls/ListBox.h"
 #include "core/CoreVars.h"
 #include "core/User.h"
-#include "platform/PathNames.h"
 #include "dialogs/SystemConfig.h"
+#include "platform/PathNames.h"
 #include "shell/MsgBox.h"
 #include "shell/ScreenHost.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 const QString kAreYouSure = QStringLiteral("Are you sure ?");
 const QString kOneMoment = QStringLiteral("One moment please...");
-
 
 } // namespace
 

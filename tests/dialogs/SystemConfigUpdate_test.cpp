@@ -147,8 +147,8 @@ TEST_F(UpdatePageTest, ListsTheSignedProgramsOfBothFoldersAndStartsACopyOfTheRoo
   EXPECT_EQ(copy.fileName(), "A.exe");
   EXPECT_NE(copy.absolutePath(), QFileInfo(usb + "A.exe").absolutePath());
   EXPECT_EQ(ReadAll(start.program), ReadAll(usb + "A.exe")) << "the root's runs";
-  const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                    QFile::WriteOther | QFile::ExeOther;
+  const QFile::Permissions others =
+      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   EXPECT_EQ(QFileInfo(copy.absolutePath()).permissions() & others, QFile::Permissions())
       << "a folder only this user may enter";
   EXPECT_EQ(copy.permissions() & others, QFile::Permissions());

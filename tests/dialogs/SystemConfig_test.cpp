@@ -123,7 +123,7 @@ TEST(SystemConfigRules, GaugeGeometry) {
     TJoystickGauge gauge;
   };
   const Case cases[] = {
-      {128, 128, {true, {1, 0, 39, 99}, 99, 99}},   // Y -128, negated: up to the top
+      {128, 128, {true, {1, 0, 39, 99}, 99, 99}},    // Y -128, negated: up to the top
       {-128, 128, {true, {1, 99, 39, 198}, 99, 99}}, // down to the bottom
       {0, 128, {false, {}, 99, 99}},
       {2, 100, {true, {1, 87, 39, 99}, 99, 77}}, // small deflections show large: sqrt(2/128) x 99 = 12.4
@@ -171,8 +171,8 @@ TEST(SystemConfigRules, ApplyGivesTheNetworkOnlyInAConsoleBuild) {
     const auto result = ApplySystemSettings(stored, edited, targets, console, dir.filePath("Setup.xml"));
     EXPECT_TRUE(result.Saved);
     EXPECT_EQ(stored.IPAddress(), "10.0.0.9") << "stored in every build";
-    const QStringList expected = console ? QStringList{"network 10.0.0.9/255.255.255.0/192.168.0.1", "port 10050"}
-                                         : QStringList{"port 10050"};
+    const QStringList expected =
+        console ? QStringList{"network 10.0.0.9/255.255.255.0/192.168.0.1", "port 10050"} : QStringList{"port 10050"};
     EXPECT_EQ(targets.calls, expected) << "console " << console;
   }
 }
@@ -243,23 +243,23 @@ TEST_F(SystemConfigTest, CancelAndUnchangedOkLeaveSetupXmlAlone) {
   const QDateTime time = QFileInfo(SetupFile()).lastModified();
   const TTimeOffset offset = Hub()->Setup()->TimeOffset();
   EXPECT_EQ(RunModal(config, {[&] {
-                                ClickTab(TSystemConfig::pgTime);
-                                EXPECT_TRUE(config->TimeSettings()->Displayed());
-                                Click(config->TimeSettings()->Button(tdMinuteTens, true));
-                                EXPECT_NE(config->TimeSettings()->Offset, offset);
-                                config->Edited().SetIPAddress("10.1.1.1");
-                                Key(Qt::Key_Escape);
-                              }}),
+                       ClickTab(TSystemConfig::pgTime);
+                       EXPECT_TRUE(config->TimeSettings()->Displayed());
+                       Click(config->TimeSettings()->Button(tdMinuteTens, true));
+                       EXPECT_NE(config->TimeSettings()->Offset, offset);
+                       config->Edited().SetIPAddress("10.1.1.1");
+                       Key(Qt::Key_Escape);
+                     }}),
             mrCancel);
   EXPECT_EQ(Hub()->Setup()->TimeOffset(), offset);
   EXPECT_EQ(Hub()->Setup()->IPAddress(), "192.168.0.9");
   Tick();
   EXPECT_EQ(RunModal(config, {[&] {
-                                EXPECT_EQ(config->TimeSettings()->Offset, offset) << "each showing reloads";
-                                ClickTab(TSystemConfig::pgKeyboard);
-                                ClickTab(TSystemConfig::pgLog);
-                                Key(Qt::Key_Return);
-                              }}),
+                       EXPECT_EQ(config->TimeSettings()->Offset, offset) << "each showing reloads";
+                       ClickTab(TSystemConfig::pgKeyboard);
+                       ClickTab(TSystemConfig::pgLog);
+                       Key(Qt::Key_Return);
+                     }}),
             mrOk);
   EXPECT_EQ(ReadAll(SetupFile()), bytes);
   EXPECT_EQ(QFileInfo(SetupFile()).lastModified(), time);
@@ -346,8 +346,9 @@ TEST_F(SystemConfigTest, NetworkPageTransportAndAddressChecks) {
                         Tick();
                         EXPECT_EQ(page->LblIPStatus()->Caption(),
                                   NetworkStatusLine(GetLocalIP(), "192.168.0.9", "10.0.0.20", VEKConsoleBuild).Text);
-                        if (!VEKConsoleBuild && GetLocalIP() != "10.0.0.20")
+                        if (!VEKConsoleBuild && GetLocalIP() != "10.0.0.20") {
                           EXPECT_TRUE(page->LblIPStatus()->Caption().endsWith(" : Not applied (not a console build)"));
+                        }
                         Key(Qt::Key_Escape);
                       }}),
             mrCancel);
@@ -361,12 +362,12 @@ TEST_F(SystemConfigTest, OnlyTheFirstUserSeesUsersAccountAndLog) {
     Users()->SetItemIndex(user);
     Tick();
     EXPECT_EQ(RunModal(config, {[&] {
-                                  EXPECT_EQ(config->PageControl()->currentIndex(), TSystemConfig::pgNetwork);
-                                  for (int tab : {TSystemConfig::pgUsersAccount, TSystemConfig::pgLog})
-                                    EXPECT_EQ(config->PageControl()->isTabVisible(tab), user == 0) << tab;
-                                  EXPECT_TRUE(config->PageControl()->isTabVisible(TSystemConfig::pgUpdate));
-                                  Key(Qt::Key_Escape);
-                                }}),
+                         EXPECT_EQ(config->PageControl()->currentIndex(), TSystemConfig::pgNetwork);
+                         for (int tab : {TSystemConfig::pgUsersAccount, TSystemConfig::pgLog})
+                           EXPECT_EQ(config->PageControl()->isTabVisible(tab), user == 0) << tab;
+                         EXPECT_TRUE(config->PageControl()->isTabVisible(TSystemConfig::pgUpdate));
+                         Key(Qt::Key_Escape);
+                       }}),
               mrCancel);
   }
 }
@@ -385,25 +386,25 @@ TEST_F(SystemConfigTest, AutoLaunchOffersUsersWithoutPasswordAndTheirShows) {
   Tick();
   TBootSettings *page = config->BootSettings();
   EXPECT_EQ(RunModal(config, {[&] {
-                                ClickTab(TSystemConfig::pgAutoLaunch);
-                                EXPECT_EQ(Rows(page->LstUsers()), (QStringList{"Administrator", "Bob", "Carol"}));
-                                EXPECT_EQ(Rows(page->LstUsers(), true), (QStringList{"Administrator", "Bob"}))
-                                    << "a password user is never offered";
-                                EXPECT_EQ(page->LstUsers()->ItemIndex(), 1);
-                                EXPECT_EQ(Rows(page->LstShows()), QStringList{"Gala"});
-                                EXPECT_EQ(page->LstShows()->ItemIndex(), 0);
-                                EXPECT_TRUE(page->LstShows()->isVisible());
-                                Screenshot("system-autolaunch");
-                                SelectRow(page->LstUsers(), "Administrator");
-                                EXPECT_TRUE(Rows(page->LstShows()).isEmpty()) << "that user's shows";
-                                EXPECT_EQ(page->LstShows()->ItemIndex(), -1) << "the show name is not theirs";
-                                Click(page->chkAutoLogin());
-                                EXPECT_FALSE(page->chkAutoLogin()->isChecked());
-                                EXPECT_FALSE(page->chkAutoLoad()->isChecked()) << "cleared with it";
-                                EXPECT_FALSE(page->LstUsers()->isVisible());
-                                EXPECT_FALSE(page->panAutoLoad()->isVisible());
-                                Key(Qt::Key_Return);
-                              }}),
+                       ClickTab(TSystemConfig::pgAutoLaunch);
+                       EXPECT_EQ(Rows(page->LstUsers()), (QStringList{"Administrator", "Bob", "Carol"}));
+                       EXPECT_EQ(Rows(page->LstUsers(), true), (QStringList{"Administrator", "Bob"}))
+                           << "a password user is never offered";
+                       EXPECT_EQ(page->LstUsers()->ItemIndex(), 1);
+                       EXPECT_EQ(Rows(page->LstShows()), QStringList{"Gala"});
+                       EXPECT_EQ(page->LstShows()->ItemIndex(), 0);
+                       EXPECT_TRUE(page->LstShows()->isVisible());
+                       Screenshot("system-autolaunch");
+                       SelectRow(page->LstUsers(), "Administrator");
+                       EXPECT_TRUE(Rows(page->LstShows()).isEmpty()) << "that user's shows";
+                       EXPECT_EQ(page->LstShows()->ItemIndex(), -1) << "the show name is not theirs";
+                       Click(page->chkAutoLogin());
+                       EXPECT_FALSE(page->chkAutoLogin()->isChecked());
+                       EXPECT_FALSE(page->chkAutoLoad()->isChecked()) << "cleared with it";
+                       EXPECT_FALSE(page->LstUsers()->isVisible());
+                       EXPECT_FALSE(page->panAutoLoad()->isVisible());
+                       Key(Qt::Key_Return);
+                     }}),
             mrOk);
   EXPECT_FALSE(Hub()->Setup()->AutoLogin());
   EXPECT_FALSE(Hub()->Setup()->AutoLoad());
@@ -413,20 +414,20 @@ TEST_F(SystemConfigTest, AutoLaunchOffersUsersWithoutPasswordAndTheirShows) {
 TEST_F(SystemConfigTest, TimePageStepsAndResets) {
   TTimeSettings *page = config->TimeSettings();
   EXPECT_EQ(RunModal(config, {[&] {
-                                ClickTab(TSystemConfig::pgTime);
-                                Tick();
-                                Screenshot("system-time");
-                                const QTime now = page->currentTime;
-                                Click(page->Button(tdMinuteTens, true));
-                                const TTimeOffset stepped = page->Offset;
-                                EXPECT_EQ(stepped, StepTimeOffset(now.hour(), now.minute(), {}, tdMinuteTens, 1));
-                                EXPECT_EQ(page->LblTime()->Caption(), VEKShiftedTime(page->currentTime, stepped));
-                                Click(page->BtnResetTime());
-                                EXPECT_EQ(page->Offset, TTimeOffset{});
-                                EXPECT_EQ(page->LblTime()->Caption(), VEKShiftedTime(page->currentTime, {}));
-                                Click(page->Button(tdHourUnits, false));
-                                Key(Qt::Key_Return);
-                              }}),
+                       ClickTab(TSystemConfig::pgTime);
+                       Tick();
+                       Screenshot("system-time");
+                       const QTime now = page->currentTime;
+                       Click(page->Button(tdMinuteTens, true));
+                       const TTimeOffset stepped = page->Offset;
+                       EXPECT_EQ(stepped, StepTimeOffset(now.hour(), now.minute(), {}, tdMinuteTens, 1));
+                       EXPECT_EQ(page->LblTime()->Caption(), VEKShiftedTime(page->currentTime, stepped));
+                       Click(page->BtnResetTime());
+                       EXPECT_EQ(page->Offset, TTimeOffset{});
+                       EXPECT_EQ(page->LblTime()->Caption(), VEKShiftedTime(page->currentTime, {}));
+                       Click(page->Button(tdHourUnits, false));
+                       Key(Qt::Key_Return);
+                     }}),
             mrOk);
   EXPECT_EQ(Hub()->Setup()->TimeOffset(), config->TimeSettings()->Offset);
   EXPECT_NE(Hub()->Setup()->TimeOffset(), TTimeOffset{});
@@ -436,13 +437,13 @@ TEST_F(SystemConfigTest, TimePageStepsAndResets) {
 TEST_F(SystemConfigTest, LogPageShowsFreeSpaceAndSwitchesTheLogs) {
   ASSERT_TRUE(Hub()->Setup()->LogActivated());
   EXPECT_EQ(RunModal(config, {[&] {
-                                ClickTab(TSystemConfig::pgLog);
-                                EXPECT_TRUE(config->LogSettings()->EdFreeSpaceDataDisk()->Caption().endsWith("%"));
-                                EXPECT_TRUE(config->LogSettings()->EdFreeSpaceSystemDisk()->Caption().endsWith("%"));
-                                Screenshot("system-log");
-                                Click(config->LogSettings()->ChkActivate());
-                                Key(Qt::Key_Return);
-                              }}),
+                       ClickTab(TSystemConfig::pgLog);
+                       EXPECT_TRUE(config->LogSettings()->EdFreeSpaceDataDisk()->Caption().endsWith("%"));
+                       EXPECT_TRUE(config->LogSettings()->EdFreeSpaceSystemDisk()->Caption().endsWith("%"));
+                       Screenshot("system-log");
+                       Click(config->LogSettings()->ChkActivate());
+                       Key(Qt::Key_Return);
+                     }}),
             mrOk);
   EXPECT_FALSE(Hub()->Setup()->LogActivated());
 }
@@ -457,8 +458,9 @@ TEST(SystemConfigUserNames, TheEditorRefusesNamesThatCannotBeFolders) {
   const struct {
     const char *text;
     const char *message;
-  } cases[] = {{"", "Please input a name."},        {"..", "Invalid user name."}, {".", "Invalid user name."},
-               {"a/b", "Invalid user name."},       {"a\\b", "Invalid user name."}, {"a:b", "Invalid user name."},
+  } cases[] = {{"", "Please input a name."},        {"..", "Invalid user name."},
+               {".", "Invalid user name."},         {"a/b", "Invalid user name."},
+               {"a\\b", "Invalid user name."},      {"a:b", "Invalid user name."},
                {"tab\there", "Invalid user name."}, {"Bob", ""}};
   for (const auto &c : cases) {
     QString message;
@@ -501,10 +503,11 @@ TEST_F(UsersAccountTest, DeleteUserRemovesItsShowsItsListItsFolderAndItsEntry) {
     ASSERT_TRUE(QFileInfo(folder + "/" + show).isDir());
   ASSERT_TRUE(QFileInfo::exists(folder + "/Shows.xml"));
   Tick();
-  EXPECT_EQ(RunModal(config, DeleteSteps("Bob", [&] {
-                       EXPECT_EQ(Rows(Page()->LstUsers()), QStringList{"Administrator"});
-                       Screenshot("system-users");
-                     })),
+  EXPECT_EQ(RunModal(config, DeleteSteps("Bob",
+                                         [&] {
+                                           EXPECT_EQ(Rows(Page()->LstUsers()), QStringList{"Administrator"});
+                                           Screenshot("system-users");
+                                         })),
             mrCancel);
   EXPECT_FALSE(QFileInfo::exists(folder));
   EXPECT_EQ(Users()->IndexOf("Bob"), -1);

@@ -34,7 +34,10 @@ struct ManifestCase {
   bool reads, checks, payload;
 };
 
-const QByteArray kPayload = QByteArray("\x7F" "ELF payload of a program", 25).repeated(200);
+const QByteArray kPayload = QByteArray("\x7F"
+                                       "ELF payload of a program",
+                                       25)
+                                .repeated(200);
 
 TEST(UpdateManifest, WhichFilesAreUpdatePrograms) {
   const UpdateKeyPair key = testsupport::MakeUpdateKeyPair();
@@ -59,8 +62,8 @@ TEST(UpdateManifest, WhichFilesAreUpdatePrograms) {
   const std::vector<ManifestCase> cases = {
       {"the updater's own version", good, ManifestCase::Good, true, true, true},
       {"another version of the relation", signedWith({2, 0, 10, 90}), ManifestCase::Good, true, true, true},
-      {"no manifest", [](const QString &F, const UpdateKeyPair &) { WriteAll(F, kPayload); }, ManifestCase::Good,
-       false, false, false},
+      {"no manifest", [](const QString &F, const UpdateKeyPair &) { WriteAll(F, kPayload); }, ManifestCase::Good, false,
+       false, false},
       {"bad relation", signedWith({1, 2, 231, 975}), ManifestCase::Good, true, false, true},
       {"shorter than a manifest", [](const QString &F, const UpdateKeyPair &) { WriteAll(F, "VEK36UPD"); },
        ManifestCase::Good, false, false, false},
