@@ -2,11 +2,23 @@
 
 #include "dialogs/EditSource.h"
 #include "dialogs/OutputSettings.h"
+#include "dialogs/SystemConfig.h"
+#include "dialogs/SystemUpdate.h"
 #include "shell/EditName.h"
+#include "shell/Main.h"
 #include "shell/ScreenHost.h"
 #include "shell/Startup.h"
 
 void RegisterDialogForms() {
+  SetProgramFormMaker("SystemConfig", [](TScreenHost &Host, TUiServices &) {
+    auto *f = new TSystemConfig(&Host);
+    // A started update program replaces this one: the main window closes at its next tick.
+    f->SystemUpdate()->OnTimeToClose = [](uint64_t Tick) {
+      if (TMain *main = TMain::Instance())
+        main->TimeToClose = Tick;
+    };
+    return f;
+  });
   SetProgramFormMaker("OutputSettings", [](TScreenHost &Host, TUiServices &S) {
     auto *f = new TOutputSettings(&Host);
     S.OutputSettings = f;
