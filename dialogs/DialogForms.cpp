@@ -1,8 +1,16 @@
 #include "dialogs/DialogForms.h"
 
+#include "dialogs/DeviceList.h"
+#include "dialogs/DeviceProperties.h"
 #include "dialogs/EditLAN.h"
 #include "shell/Startup.h"
 
 void RegisterDialogForms() {
+  SetProgramFormMaker("DeviceList", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TDeviceList(&Host);
+    S.DeviceList = f;
+    return f;
+  });
+  SetProgramFormMaker("DeviceProperties", [](TScreenHost &Host, TUiServices &) { return new TDeviceProperties(&Host); });
   SetProgramFormMaker("EditLAN", [](TScreenHost &Host, TUiServices &) { return new TEditLAN(&Host); });
 }
