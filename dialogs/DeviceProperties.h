@@ -1,6 +1,8 @@
 // One switcher of the current screen: its name, link type (UDP or TCP) and network settings. Every
 // change goes to the screen's family driver at once; Cancel undoes nothing.
 #pragma once
+#include <array>
+
 #include "shell/Form.h"
 
 class TGroupBox;

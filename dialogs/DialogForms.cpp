@@ -3,9 +3,17 @@
 #include "dialogs/DeviceList.h"
 #include "dialogs/DeviceProperties.h"
 #include "dialogs/EditLAN.h"
+#include "dialogs/MatrixList.h"
+#include "dialogs/MatrixProperties.h"
 #include "shell/Startup.h"
 
 void RegisterDialogForms() {
+  SetProgramFormMaker("MatrixList", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TMatrixList(&Host);
+    S.MatrixList = f;
+    return f;
+  });
+  SetProgramFormMaker("MatrixProperties", [](TScreenHost &Host, TUiServices &) { return new TMatrixProperties(&Host); });
   SetProgramFormMaker("DeviceList", [](TScreenHost &Host, TUiServices &S) {
     auto *f = new TDeviceList(&Host);
     S.DeviceList = f;
