@@ -5,9 +5,15 @@
 #include "dialogs/EditLAN.h"
 #include "dialogs/MatrixList.h"
 #include "dialogs/MatrixProperties.h"
+#include "dialogs/ScreenProperties.h"
 #include "shell/Startup.h"
 
 void RegisterDialogForms() {
+  SetProgramFormMaker("ScreenProperties", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TScreenProperties(&Host);
+    S.ScreenProperties = f;
+    return f;
+  });
   SetProgramFormMaker("MatrixList", [](TScreenHost &Host, TUiServices &S) {
     auto *f = new TMatrixList(&Host);
     S.MatrixList = f;
