@@ -206,18 +206,28 @@ TEST_F(ScreenPropertiesTest, ButtonsEnabledByReadiness) {
 TEST_F(ScreenPropertiesTest, StatusBarByDevicesState) {
   TScriptedFamilyDriver *d = Valid(astRyn2, asmMixer, 2);
   Screen()->SetInitialized(true);
-  form->UpdateDisplay();
-  EXPECT_EQ(form->LblDevicesStatus()->Caption(), ">> Device(s) initialization : Ok");
-  ASSERT_EQ(form->CbDeviceStatus()->GetCount(), 2);
-  EXPECT_EQ(form->CbDeviceStatus()->GetItem(1), "Model - 127.0.5.21");
-  EXPECT_EQ(form->CbDeviceStatus()->GetItemIndex(), 0);
-  d->Script("CheckDevicesSwitcherModeSupported", false);
-  form->UpdateDisplay();
-  EXPECT_EQ(form->LblDevicesStatus()->Caption(), ">> Device(s) not compatible with current Setup");
-  EXPECT_EQ(form->LblDevicesStatus()->Color(), QColor(0xFF, 0x55, 0x55));
-  d->Script("CheckDevicesReady", false);
-  form->UpdateDisplay();
-  EXPECT_EQ(form->LblDevicesStatus()->Caption(), ">> Device(s) not ready");
+  ShowForm({[&] {
+    SettleTake();
+    form->UpdateDisplay();
+    EXPECT_EQ(form->LblDevicesStatus()->Caption(), ">> Device(s) initialization : Ok");
+    ASSERT_EQ(form->CbDeviceStatus()->GetCount(), 2);
+    EXPECT_EQ(form->CbDeviceStatus()->GetItem(1), "Model - 127.0.5.21");
+    EXPECT_EQ(form->CbDeviceStatus()->GetItemIndex(), 0);
+    Screenshot("ScreenProperties_Ok");
+    d->Script("CheckDevicesSwitcherModeSupported", false);
+    form->UpdateDisplay();
+    EXPECT_EQ(form->LblDevicesStatus()->Caption(), ">> Device(s) not compatible with current Setup");
+    EXPECT_EQ(form->LblDevicesStatus()->Color(), QColor(0xFF, 0x55, 0x55));
+    Screenshot("ScreenProperties_NotCompatible");
+    d->Script("CheckDevicesReady", false);
+    form->UpdateDisplay();
+    EXPECT_EQ(form->LblDevicesStatus()->Caption(), ">> Device(s) not ready");
+    Screenshot("ScreenProperties_NotReady");
+    d->SetDevices({});
+    form->UpdateDisplay();
+    EXPECT_EQ(form->LblDevicesStatus()->Caption(), "");
+    Screenshot("ScreenProperties_NoDevice");
+  }});
 }
 
 TEST_F(ScreenPropertiesTest, RefusalsOfTheButtons) {
@@ -358,7 +368,6 @@ TEST_F(ScreenPropertiesTest, TheOpeningTakeKeepsItsBoxUntilTheTakeEnds) {
     EXPECT_EQ(form->WaitingSplashBox(), nullptr);
     EXPECT_EQ(form->State(), sssIdle);
     EXPECT_EQ(host->ActiveForm(), form);
-    Screenshot("ScreenProperties_Ok");
   }});
 }
 
