@@ -17,34 +17,44 @@ constexpr int kMaxScreenDevices = 4;
 
 } // namespace
 
+TListDialogControls MakeListDialogControls(TobForm &Form, const QString &Caption,
+                                           const std::array<const char *, 5> &Names,
+                                           const std::array<std::function<void()>, 3> &Handlers) {
+  Form.IsPopup = true;
+  Form.resize(700, 440);
+  TListDialogControls c{};
+  c.Group = new TGroupBox(Form.Background());
+  c.Group->setObjectName(QLatin1String(Names[0]));
+  c.Group->SetCaption(Caption);
+  c.Group->setGeometry(10, 10, 680, 420);
+  const char *const captions[] = {"Add", "Modify", "Remove"};
+  std::array<TobButton *, 3> buttons{};
+  for (int i = 0; i < 3; ++i) {
+    auto *b = new TobButton(c.Group);
+    b->setObjectName(QLatin1String(Names[size_t(i + 1)]));
+    b->SetCaption(QLatin1String(captions[i]));
+    b->setGeometry(10, 30 + i * 70, 180, 60);
+    b->OnClickAddon = [Handler = Handlers[size_t(i)]](QObject *) { Handler(); };
+    buttons[size_t(i)] = b;
+  }
+  c.Add = buttons[0];
+  c.Modify = buttons[1];
+  c.Remove = buttons[2];
+  c.List = new TobListBox(c.Group);
+  c.List->setObjectName(QLatin1String(Names[4]));
+  c.List->SetItemHeight(60);
+  c.List->SetVisibleItemsCount(6);
+  c.List->setGeometry(200, 30, 470, 370);
+  Form.SetEnableEnter(true);
+  Form.SetEnableExit(true);
+  return c;
+}
+
 TDeviceList::TDeviceList(TScreenHost *Host) : TobForm(QStringLiteral("DeviceList"), Host) {
-  IsPopup = true;
-  resize(700, 440);
-  fGbDevices = new TGroupBox(Background());
-  fGbDevices->setObjectName(QStringLiteral("gbDevices"));
-  fGbDevices->SetCaption(QStringLiteral("Devices"));
-  fGbDevices->setGeometry(10, 10, 680, 420);
-  const auto button = [this](const char *Name, const char *Caption, int Y) {
-    auto *b = new TobButton(fGbDevices);
-    b->setObjectName(QLatin1String(Name));
-    b->SetCaption(QLatin1String(Caption));
-    b->setGeometry(10, Y, 180, 60);
-    return b;
-  };
-  fBtnAdd = button("btnAdd", "Add", 30);
-  fBtnSetup = button("btnSetup", "Modify", 100);
-  fBtnRemove = button("btnRemove", "Remove", 170);
-  fLstDevices = new TobListBox(fGbDevices);
-  fLstDevices->setObjectName(QStringLiteral("lstDevices"));
-  fLstDevices->SetItemHeight(60);
-  fLstDevices->SetVisibleItemsCount(6);
-  fLstDevices->setGeometry(200, 30, 470, 370);
-  fBtnAdd->OnClickAddon = [this](QObject *) { BtnAddClick(); };
-  fBtnSetup->OnClickAddon = [this](QObject *) { BtnSetupClick(); };
-  fBtnRemove->OnClickAddon = [this](QObject *) { BtnRemoveClick(); };
-  fLstDevices->OnItemIndexChange = [this](QObject *) { LstDevicesItemIndexChange(); };
-  SetEnableEnter(true);
-  SetEnableExit(true);
+  fControls =
+      MakeListDialogControls(*this, QStringLiteral("Devices"), {"gbDevices", "btnAdd", "btnSetup", "btnRemove", "lstDevices"},
+                             {[this] { BtnAddClick(); }, [this] { BtnSetupClick(); }, [this] { BtnRemoveClick(); }});
+  fControls.List->OnItemIndexChange = [this](QObject *) { LstDevicesItemIndexChange(); };
 }
 
 void TDeviceList::FormShow() {
@@ -64,23 +74,23 @@ void TDeviceList::UpdateDisplay() {
   IMultiDriver *driver = DialogDriver(*this);
   if (!driver)
     return;
-  fLstDevices->Clear();
+  fControls.List->Clear();
   for (int i = 0; i < driver->GetNbDevices(); ++i)
-    fLstDevices->Add(QStringLiteral("%1 - %2 (%3)")
+    fControls.List->Add(QStringLiteral("%1 - %2 (%3)")
                          .arg(driver->GetDeviceTypeStatus(i), driver->GetDeviceIP(i), driver->GetDeviceName(i)),
                      driver->GetDeviceConnectionStatus(i));
-  if (fLstDevices->ItemIndex() >= fLstDevices->Count())
-    fLstDevices->SetItemIndex(fLstDevices->Count() - 1);
+  if (fControls.List->ItemIndex() >= fControls.List->Count())
+    fControls.List->SetItemIndex(fControls.List->Count() - 1);
 }
 
 void TDeviceList::LstDevicesItemIndexChange() {
   if (IMultiDriver *driver = DialogDriver(*this))
-    driver->FilterDeviceByIndex(fLstDevices->ItemIndex());
+    driver->FilterDeviceByIndex(fControls.List->ItemIndex());
 }
 
 bool TDeviceList::IsSelectionValid() {
-  const int row = fLstDevices->ItemIndex();
-  if (fLstDevices->Count() > 0 && row >= 0 && row < fLstDevices->Count())
+  const int row = fControls.List->ItemIndex();
+  if (fControls.List->Count() > 0 && row >= 0 && row < fControls.List->Count())
     return true;
   DialogMessage(*this, QStringLiteral("Please select a device."), amtWarning);
   return false;
@@ -102,7 +112,7 @@ void TDeviceList::BtnSetupClick() {
   if (!driver || !IsSelectionValid())
     return;
   driver->SetActivated(false);
-  EditDevice(fLstDevices->ItemIndex());
+  EditDevice(fControls.List->ItemIndex());
 }
 
 void TDeviceList::BtnAddClick() {
@@ -119,19 +129,14 @@ void TDeviceList::BtnAddClick() {
     return;
   }
   QString address;
-  if (CoreVars())
-    CoreVars()->GetNewDeviceIPAddress(address);
-  // Every last number of the address base is taken: a device without an address would clash.
-  if (address.isEmpty()) {
-    DialogMessage(*this, QStringLiteral("No free network address."), amtWarning);
+  if (!DialogNewDeviceAddress(*this, address))
     return;
-  }
   driver->SetActivated(false);
   driver->AddDevice();
   const int last = driver->GetNbDevices() - 1;
   driver->SetDeviceIP(last, address);
   UpdateDisplay();
-  fLstDevices->SetItemIndex(last);
+  fControls.List->SetItemIndex(last);
   EditDevice(last);
 }
 
@@ -140,7 +145,7 @@ void TDeviceList::BtnRemoveClick() {
   if (!driver || !IsSelectionValid())
     return;
   driver->SetActivated(false);
-  driver->RemoveDevice(fLstDevices->ItemIndex());
+  driver->RemoveDevice(fControls.List->ItemIndex());
   driver->SetActivated(true);
   UpdateDisplay();
 }

@@ -137,18 +137,7 @@ void TDeviceProperties::BtnEditLANClick() {
   int32_t com = 0, localPort = 0, remotePort = 0;
   QString address;
   driver->GetDeviceConnectionSettings(fDeviceIndex, type, com, localPort, address, remotePort);
-  lan->SetTabVisible(eltIP, true);
-  lan->SetTabVisible(eltSubnet, false);
-  lan->SetTabVisible(eltGateway, false);
-  lan->SetTabVisible(eltPorts, true);
-  lan->SetShowRemotePort(true);
-  lan->SetShowLocalPort(type == ctUDP);
-  lan->SetIPAddress(address);
-  lan->SetRemotePort(remotePort);
-  lan->SetLocalPort(localPort);
-  lan->EditLANIP()->SetDefaultIP(QStringLiteral("192.168.0.10"));
-  lan->EditLANPort()->SetDefaultRemotePort(10500);
-  lan->EditLANPort()->SetDefaultLocalPort(10500);
+  lan->PrepareLink(address, remotePort, localPort, type == ctUDP, 10500);
   if (ShowSubDialog(lan) != mrOk)
     return;
   TobCoreVars *hub = CoreVars();

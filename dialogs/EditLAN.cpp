@@ -385,6 +385,21 @@ bool TEditLAN::TabVisible(TEditLANTab Tab) const { return fPageControl->isTabVis
 int TEditLAN::ActiveTab() const { return fPageControl->currentIndex(); }
 void TEditLAN::SetActiveTab(TEditLANTab Tab) { fPageControl->setCurrentIndex(Tab); }
 
+void TEditLAN::PrepareLink(const QString &Address, int RemotePort, int LocalPort, bool Udp, int DefaultRemotePort) {
+  SetTabVisible(eltIP, true);
+  SetTabVisible(eltSubnet, false);
+  SetTabVisible(eltGateway, false);
+  SetTabVisible(eltPorts, true);
+  SetShowRemotePort(true);
+  SetShowLocalPort(Udp);
+  SetIPAddress(Address);
+  SetRemotePort(RemotePort);
+  SetLocalPort(LocalPort);
+  fEditLANIP->SetDefaultIP(QStringLiteral("192.168.0.10"));
+  fEditLANPort->SetDefaultRemotePort(DefaultRemotePort);
+  fEditLANPort->SetDefaultLocalPort(10500);
+}
+
 void TEditLAN::PageControlChange() {
   const int active = fPageControl->currentIndex();
   for (int i = 0; i < 4; ++i)

@@ -162,6 +162,10 @@ public:
   int ActiveTab() const;
   void SetActiveTab(TEditLANTab Tab);
 
+  // For a device's or router's link: the IP Address and Ports tabs, the remote port, the local port
+  // only for UDP, the link's values, and the defaults "192.168.0.10", DefaultRemotePort and 10500.
+  void PrepareLink(const QString &Address, int RemotePort, int LocalPort, bool Udp, int DefaultRemotePort);
+
   void UpdateCoderLights();
   void OnExternalTimerUpdate(void *Sender, uint32_t Interval) override;
 

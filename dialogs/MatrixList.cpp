@@ -26,33 +26,11 @@ TMatrixMultiDriver *ShowMatrices(const TobForm &Form) {
 } // namespace
 
 TMatrixList::TMatrixList(TScreenHost *Host) : TobForm(QStringLiteral("MatrixList"), Host) {
-  IsPopup = true;
-  resize(700, 440);
-  fGbMatrices = new TGroupBox(Background());
-  fGbMatrices->setObjectName(QStringLiteral("gbMatrices"));
-  fGbMatrices->SetCaption(QStringLiteral("Matrices"));
-  fGbMatrices->setGeometry(10, 10, 680, 420);
-  const auto button = [this](const char *Name, const char *Caption, int Y) {
-    auto *b = new TobButton(fGbMatrices);
-    b->setObjectName(QLatin1String(Name));
-    b->SetCaption(QLatin1String(Caption));
-    b->setGeometry(10, Y, 180, 60);
-    return b;
-  };
-  fBtnAddMatrix = button("btnAddMatrix", "Add", 30);
-  fBtnSetupMatrix = button("btnSetupMatrix", "Modify", 100);
-  fBtnRemoveMatrix = button("btnRemoveMatrix", "Remove", 170);
-  fLstMatrices = new TobListBox(fGbMatrices);
-  fLstMatrices->setObjectName(QStringLiteral("lstMatrices"));
-  fLstMatrices->SetItemHeight(60);
-  fLstMatrices->SetVisibleItemsCount(6);
-  fLstMatrices->setGeometry(200, 30, 470, 370);
-  fBtnAddMatrix->OnClickAddon = [this](QObject *) { BtnAddMatrixClick(); };
-  fBtnSetupMatrix->OnClickAddon = [this](QObject *) { BtnSetupMatrixClick(); };
-  fBtnRemoveMatrix->OnClickAddon = [this](QObject *) { BtnRemoveMatrixClick(); };
-  fLstMatrices->OnItemIndexChange = [this](QObject *) { LstMatricesItemIndexChange(); };
-  SetEnableEnter(true);
-  SetEnableExit(true);
+  fControls = MakeListDialogControls(
+      *this, QStringLiteral("Matrices"),
+      {"gbMatrices", "btnAddMatrix", "btnSetupMatrix", "btnRemoveMatrix", "lstMatrices"},
+      {[this] { BtnAddMatrixClick(); }, [this] { BtnSetupMatrixClick(); }, [this] { BtnRemoveMatrixClick(); }});
+  fControls.List->OnItemIndexChange = [this](QObject *) { LstMatricesItemIndexChange(); };
 }
 
 void TMatrixList::FormShow() {
@@ -65,18 +43,18 @@ void TMatrixList::UpdateDisplay() {
   TMatrixMultiDriver *matrices = ShowMatrices(*this);
   if (!matrices)
     return;
-  fLstMatrices->Clear();
+  fControls.List->Clear();
   for (int i = 0; i < matrices->Count(); ++i)
-    fLstMatrices->Add(QStringLiteral("%1 - %2 (%3)")
+    fControls.List->Add(QStringLiteral("%1 - %2 (%3)")
                           .arg(matrices->GetMatrixTypeStatus(i), matrices->GetMatrixIP(i),
                                matrices->GetItem(i)->Name()),
                       int(matrices->GetMatrixConnectionStatus(i)));
-  fLstMatrices->SetItemIndex(matrices->ItemIndex());
+  fControls.List->SetItemIndex(matrices->ItemIndex());
 }
 
 void TMatrixList::LstMatricesItemIndexChange() {
   if (TMatrixMultiDriver *matrices = ShowMatrices(*this))
-    matrices->SetItemIndex(fLstMatrices->ItemIndex());
+    matrices->SetItemIndex(fControls.List->ItemIndex());
 }
 
 bool TMatrixList::IsSelectionValid() {
@@ -94,13 +72,8 @@ void TMatrixList::BtnAddMatrixClick() {
     return;
   }
   QString address;
-  if (CoreVars())
-    CoreVars()->GetNewDeviceIPAddress(address);
-  // Every last number of the address base is taken: a router without an address would clash.
-  if (address.isEmpty()) {
-    DialogMessage(*this, QStringLiteral("No free network address."), amtWarning);
+  if (!DialogNewDeviceAddress(*this, address))
     return;
-  }
   auto *properties =
       qobject_cast<TMatrixProperties *>(Host() ? Host()->FindForm(QStringLiteral("MatrixProperties")) : nullptr);
   if (!properties)

@@ -2,10 +2,9 @@
 // and Remove through the router properties dialog. It also turns every router's connection change into
 // the remote-control variable READY_MATRIX, shown or not.
 #pragma once
+#include "dialogs/DeviceList.h"
 #include "shell/Form.h"
 
-class TGroupBox;
-class TobListBox;
 class TobShow;
 
 class TMatrixList : public TobForm, public IMatrixListDialog {
@@ -26,22 +25,18 @@ public:
   // The show's router selection lies within its list; otherwise "Please select a Matrix." and False.
   bool IsSelectionValid();
 
-  TobButton *BtnAddMatrix() const { return fBtnAddMatrix; }
-  TobButton *BtnSetupMatrix() const { return fBtnSetupMatrix; }
-  TobButton *BtnRemoveMatrix() const { return fBtnRemoveMatrix; }
-  TobListBox *LstMatrices() const { return fLstMatrices; }
+  TobButton *BtnAddMatrix() const { return fControls.Add; }
+  TobButton *BtnSetupMatrix() const { return fControls.Modify; }
+  TobButton *BtnRemoveMatrix() const { return fControls.Remove; }
+  TobListBox *LstMatrices() const { return fControls.List; }
 
 protected:
   void FormShow() override;
 
 private:
+  TListDialogControls fControls{};
   // Sources and inputs of every screen that named the router by OldId name it by NewId; each screen
   // changed is saved.
   void FollowMatrixId(TobShow &Show, int OldId, int NewId);
 
-  TGroupBox *fGbMatrices;
-  TobButton *fBtnAddMatrix;
-  TobButton *fBtnSetupMatrix;
-  TobButton *fBtnRemoveMatrix;
-  TobListBox *fLstMatrices;
 };

@@ -146,18 +146,7 @@ void TMatrixProperties::BtnEditLANClick() {
   auto *lan = qobject_cast<TEditLAN *>(Host() ? Host()->FindForm(QStringLiteral("EditLAN")) : nullptr);
   if (!lan)
     return;
-  lan->SetTabVisible(eltIP, true);
-  lan->SetTabVisible(eltSubnet, false);
-  lan->SetTabVisible(eltGateway, false);
-  lan->SetTabVisible(eltPorts, true);
-  lan->SetShowRemotePort(true);
-  lan->SetShowLocalPort(ConnectionType() == ctUDP);
-  lan->SetIPAddress(MatrixAddress());
-  lan->SetRemotePort(MatrixPort());
-  lan->SetLocalPort(LocalPort());
-  lan->EditLANIP()->SetDefaultIP(QStringLiteral("192.168.0.10"));
-  lan->EditLANPort()->SetDefaultRemotePort(ChosenModelPort());
-  lan->EditLANPort()->SetDefaultLocalPort(10500);
+  lan->PrepareLink(MatrixAddress(), MatrixPort(), LocalPort(), ConnectionType() == ctUDP, ChosenModelPort());
   if (ShowSubDialog(lan) != mrOk)
     return;
   const QString address = lan->GetIPAddress();

@@ -80,6 +80,16 @@ IMultiDriver *DialogDriver(const TobForm &Form) {
   return screen ? screen->GetIMultiDriver() : nullptr;
 }
 
+bool DialogNewDeviceAddress(TobForm &Form, QString &Address) {
+  Address.clear();
+  if (Form.CoreVars())
+    Form.CoreVars()->GetNewDeviceIPAddress(Address);
+  if (!Address.isEmpty())
+    return true;
+  DialogMessage(Form, QStringLiteral("No free network address."), amtWarning);
+  return false;
+}
+
 void DialogMessage(TobForm &Owner, const QString &Text, TobMsgType MsgType) {
   TobMsgBox box(Owner.Host(), Owner.CoreVars());
   box.ShowDialog(Text, MsgType, {amcOk});

@@ -39,6 +39,9 @@ TobShow *DialogCurrentShow(const TobForm &Form);
 TobScreen *DialogCurrentScreen(const TobForm &Form);
 // The current screen's driver, fetched anew; null without one.
 IMultiDriver *DialogDriver(const TobForm &Form);
+// A free address for a new device or router; when every last number of the address base is taken,
+// "No free network address." and False: a new link without an address would clash.
+bool DialogNewDeviceAddress(TobForm &Form, QString &Address);
 // A message box with the button OK.
 void DialogMessage(TobForm &Owner, const QString &Text, TobMsgType MsgType);
 // Shows a dialog modally from another: a form hidden an instant ago is still disabled until the next
