@@ -66,29 +66,30 @@ TDevicesStatusLook DevicesStatusLook(TVEKScreenDevicesStatus State, bool Initial
 
 TScreenProperties::TScreenProperties(TScreenHost *Host) : TobForm(QStringLiteral("ScreenProperties"), Host) {
   IsPopup = true;
-  resize(780, 450);
+  resize(790, 450);
   fGrpProperties = new TGroupBox(Background());
   fGrpProperties->setObjectName(QStringLiteral("GrpProperties"));
   fGrpProperties->SetCaption(QStringLiteral("Screen Setup"));
-  fGrpProperties->setGeometry(10, 10, 480, 430);
+  fGrpProperties->setGeometry(10, 10, 370, 430);
   fLblName = new TobLabelEditor(fGrpProperties);
   fLblName->setObjectName(QStringLiteral("LblName"));
   fLblName->SetLabelCaption(QStringLiteral("Name"));
-  fLblName->setGeometry(10, 30, 460, 66);
+  fLblName->setGeometry(10, 30, 350, 66);
   const auto combo = [this](const char *Name, const char *Caption, int Y) {
     auto *c = new TobComboBox2(fGrpProperties);
     c->setObjectName(QLatin1String(Name));
     c->SetLabelCaption(QLatin1String(Caption));
-    c->setGeometry(10, Y, 460, 66);
+    c->setGeometry(10, Y, 350, 66);
     return c;
   };
   fCbScreenType = combo("cbScreenType", "Type", 104);
   fCbScreenMode = combo("cbScreenMode", "Mode", 178);
   fLblDevicesStatus = new TPanelFill(fGrpProperties);
   fLblDevicesStatus->setObjectName(QStringLiteral("LblDevicesStatus"));
-  fLblDevicesStatus->setGeometry(10, 256, 460, 40);
+  fLblDevicesStatus->setGeometry(10, 256, 350, 40);
   QFont bold = fLblDevicesStatus->font();
   bold.setBold(true);
+  bold.setPixelSize(14);
   fLblDevicesStatus->setFont(bold);
   QPalette white = fLblDevicesStatus->palette();
   white.setColor(QPalette::WindowText, Qt::white);
@@ -98,7 +99,7 @@ TScreenProperties::TScreenProperties(TScreenHost *Host) : TobForm(QStringLiteral
     auto *b = new TobButton(Background());
     b->setObjectName(QLatin1String(kButtons[i].Name));
     b->SetCaption(QLatin1String(kButtons[i].Caption));
-    b->setGeometry(500 + (i % 2) * 140, 20 + (i / 2) * 84, 130, 70);
+    b->setGeometry(390 + (i % 2) * 200, 14 + (i / 2) * 86, 190, 76);
     b->OnClickAddon = [this, i](QObject *) { ButtonClick(TButton(i)); };
     fButtons[size_t(i)] = b;
   }
