@@ -79,8 +79,6 @@ void TDeviceList::UpdateDisplay() {
     fControls.List->Add(QStringLiteral("%1 - %2 (%3)")
                          .arg(driver->GetDeviceTypeStatus(i), driver->GetDeviceIP(i), driver->GetDeviceName(i)),
                      driver->GetDeviceConnectionStatus(i));
-  if (fControls.List->ItemIndex() >= fControls.List->Count())
-    fControls.List->SetItemIndex(fControls.List->Count() - 1);
 }
 
 void TDeviceList::LstDevicesItemIndexChange() {

@@ -138,7 +138,8 @@ void TScreenProperties::FormShow() {
 
 void TScreenProperties::FormActivate(void *Sender) {
   TobForm::FormActivate(Sender);
-  OnConnectionChange();
+  // Coming back in front is no change of the devices: a failed initialisation keeps its wait.
+  UpdateDisplay();
   for (TobComboBox2 *c : {fCbScreenType, fCbScreenMode, fCbDeviceStatus})
     c->SetDropped(false);
   UpdateDisplay();

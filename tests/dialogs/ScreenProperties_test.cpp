@@ -389,15 +389,30 @@ TEST_F(ScreenPropertiesTest, AFailedInitialisationWarnsOnceAndWaitsBeforeTrying)
               EXPECT_GE(d->CallCount("CheckDevicesVersion"), 2);
               EXPECT_EQ(form->LblDevicesStatus()->Caption(), ">> Device(s) initialization : Failed");
               Screenshot("ScreenProperties_Failed");
-              const int tries = d->CallCount("CheckDevicesVersion");
+              int tries = d->CallCount("CheckDevicesVersion");
               form->OnConnectionChange();
               External();
-              EXPECT_EQ(d->CallCount("CheckDevicesVersion"), tries + 1) << "a connection change tries at once";
+              EXPECT_EQ(d->CallCount("CheckDevicesVersion"), ++tries) << "a connection change tries at once";
+              // Back in front after a sub-dialog: still waiting.
+              form->ButtonClick(TScreenProperties::btSources);
+              External();
+              EXPECT_EQ(d->CallCount("CheckDevicesVersion"), tries);
+              form->ButtonClick(TScreenProperties::btDevices);
+              External();
+              EXPECT_EQ(d->CallCount("CheckDevicesVersion"), ++tries) << "Edit Devices tries at the next tick";
             },
             [&] {
               EXPECT_EQ(BoxText(), "Firmware of 127.0.5.20 does not match");
               EXPECT_EQ(Box()->BorderColor(), TobMsgBox::BorderColorOf(amtWarning));
               Key(Qt::Key_Return);
+            },
+            [&] {
+              EXPECT_EQ(host->ActiveForm(), placeholders["EditSource"]);
+              Key(Qt::Key_Escape);
+            },
+            [&] {
+              EXPECT_EQ(host->ActiveForm()->objectName(), "DeviceList");
+              Key(Qt::Key_Escape);
             }});
   EXPECT_EQ(root.busyChanges.front(), true) << "the show root held busy during the initialisation";
   EXPECT_FALSE(root.busy);
