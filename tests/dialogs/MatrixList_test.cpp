@@ -187,6 +187,24 @@ TEST_F(MatrixListTest, AnIdChangeIsFollowedBySourcesAndInputsAndSaved) {
   EXPECT_FALSE(fileHolds(0, VEKLiveSourcesFile, "<MatrixId>1</MatrixId>"));
 }
 
+TEST_F(MatrixListTest, AnIdChangeThatCannotBeSavedSaysSo) {
+  Routers({1});
+  Screen(0)->liveSources()->GetItem(0)->SetMatrixId(1);
+  Show()->SetFullPath(QString());
+  Matrices().SetItemIndex(0);
+  ShowList({[&] { Click(list->BtnSetupMatrix()); },
+            [&] {
+              properties->CbMatrixId()->SetItemIndex(1); // "2"
+              Key(Qt::Key_Return);
+            },
+            [&] {
+              EXPECT_EQ(BoxText(), "The show could not be saved.");
+              EXPECT_EQ(Box()->BorderColor(), TobMsgBox::BorderColorOf(amtError));
+              Key(Qt::Key_Return);
+            }});
+  EXPECT_EQ(Screen(0)->liveSources()->GetItem(0)->MatrixId(), 2) << "the model follows all the same";
+}
+
 TEST_F(MatrixListTest, RefusalsAndRemove) {
   ShowList({[&] { Click(list->BtnRemoveMatrix()); },
             [&] {
