@@ -3,6 +3,7 @@
 #include "controls/LoggedControls.h"
 #include "core/CoreVars.h"
 #include "core/Setup.h"
+#include "dialogs/EditLAN.h"
 #include "dialogs/SystemConfig.h"
 #include "links/UtilsNetwork.h"
 #include "platform/NetworkSettings.h"
@@ -46,7 +47,49 @@ bool CheckConsoleNetwork(const QString &Address, const QString &Mask, const QStr
   return (*gateway & *mask) == network;
 }
 
-TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name) : TobFrame(Name, Parent) {
+namespace {
+
+// The program's address editor, "EditLAN": tabs, values and defaults in, the values back after OK.
+TLANEditorAccess EditLANAccess() {
+  TLANEditorAccess access;
+  access.Load = [](TobForm &Form, const TLANEditValues &V) {
+    auto *editor = qobject_cast<TEditLAN *>(&Form);
+    if (!editor)
+      return;
+    editor->SetTabVisible(eltIP, V.TabIP);
+    editor->SetTabVisible(eltSubnet, V.TabSubnet);
+    editor->SetTabVisible(eltGateway, V.TabGateway);
+    editor->SetTabVisible(eltPorts, V.TabPorts);
+    editor->SetShowRemotePort(V.ShowRemotePort);
+    editor->SetShowLocalPort(V.ShowLocalPort);
+    editor->SetIPAddress(V.IPAddress);
+    editor->SetSubnetMask(V.SubnetMask);
+    editor->SetGatewayAddress(V.GatewayAddress);
+    editor->SetRemotePort(V.RemotePort);
+    editor->SetLocalPort(V.LocalPort);
+    editor->EditLANIP()->SetDefaultIP(V.DefaultIP);
+    editor->EditLANSubnetMask()->SetDefaultSubnetMask(V.DefaultSubnetMask);
+    editor->EditLANGateway()->SetDefaultIP(V.DefaultGateway);
+    editor->EditLANPort()->SetDefaultRemotePort(V.DefaultRemotePort);
+    editor->EditLANPort()->SetDefaultLocalPort(V.DefaultLocalPort);
+  };
+  access.Read = [](TobForm &Form, TLANEditValues &V) {
+    auto *editor = qobject_cast<TEditLAN *>(&Form);
+    if (!editor)
+      return;
+    V.IPAddress = editor->GetIPAddress();
+    V.SubnetMask = editor->GetSubnetMask();
+    V.GatewayAddress = editor->GetGatewayAddress();
+    V.RemotePort = editor->GetRemotePort();
+    V.LocalPort = editor->GetLocalPort();
+  };
+  return access;
+}
+
+} // namespace
+
+TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name)
+    : TobFrame(Name, Parent), LANEditor(EditLANAccess()) {
   resize(600, 480);
   fGrpClient = new TGroupBox(Background());
   fGrpClient->setObjectName(QStringLiteral("grpClient"));

@@ -9,6 +9,7 @@
 #include "core/Server.h"
 #include "core/User.h"
 #include "dialogs/BootSettings.h"
+#include "dialogs/EditLAN.h"
 #include "dialogs/KeyboardSettings.h"
 #include "dialogs/LogSettings.h"
 #include "dialogs/NetworkSettings.h"
@@ -605,3 +606,32 @@ TEST_F(UsersAccountTest, RefusalsAndDeletePassword) {
 }
 
 } // namespace
+
+// The page through the program's own address editor: its values go in, the edited ones come back.
+using NetworkPageWithEditLAN = shelltest::Screen;
+TEST_F(NetworkPageWithEditLAN, TheEditorShowsThePageValuesAndHandsBackTheEdit) {
+  auto *config = new TSystemConfig(host.get());
+  auto *editor = new TEditLAN(host.get());
+  for (TobForm *f : {(TobForm *)config, (TobForm *)editor})
+    f->SetCoreVars(Hub());
+  Hub()->Users()->SetItemIndex(0);
+  Tick();
+  ShowHost();
+  TNetworkSettings *page = config->NetworkSettings();
+  EXPECT_EQ(RunModal(config, {[&] { Click(page->BtnEditLocalIP()); },
+                                  [&] {
+                                    EXPECT_EQ(host->ActiveForm(), editor);
+                                    EXPECT_EQ(editor->GetIPAddress(), "192.168.0.9");
+                                    EXPECT_TRUE(editor->TabVisible(eltGateway));
+                                    EXPECT_FALSE(editor->TabVisible(eltPorts));
+                                    editor->SetIPAddress("192.168.0.20");
+                                    Key(Qt::Key_Return);
+                                  },
+                                  [&] {
+                                    EXPECT_EQ(config->Edited().IPAddress(), "192.168.0.20");
+                                    Key(Qt::Key_Escape);
+                                  }}),
+            mrCancel);
+  delete editor;
+  delete config;
+}
