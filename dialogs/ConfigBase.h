@@ -63,3 +63,8 @@ private:
 // The lights of a settings dialog: every key and section dark but Enter and Exit; with a show that has a
 // current screen, the screen section steady and that screen's key lit.
 void SetConfigDialogLights(TobForm &Form, bool ShowScreenKey);
+
+class TobCoreVars;
+class TobScreen;
+// The open show's current screen; null without a hub, a show or a current screen.
+TobScreen *CurrentScreenOf(const TobCoreVars *Hub);

@@ -1,5 +1,6 @@
 #include "dialogs/DialogForms.h"
 
+#include "dialogs/ControlSettings.h"
 #include "dialogs/EditSource.h"
 #include "dialogs/OutputSettings.h"
 #include "shell/EditName.h"
@@ -19,5 +20,10 @@ void RegisterDialogForms() {
   });
   SetProgramFormMaker("EditSource", [](TScreenHost &Host, TUiServices &) {
     return new TEditSource(&Host, qobject_cast<TEditName *>(Host.FindForm(QStringLiteral("EditName"))));
+  });
+  SetProgramFormMaker("ControlSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TControlSettings(&Host);
+    S.ControlSettings = f;
+    return f;
   });
 }

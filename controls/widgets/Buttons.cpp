@@ -296,7 +296,6 @@ void TItemGroup::SetItems(const QStringList &Value) {
     b->GlyphList = fGlyphList;
     b->GlyphListIndex = fGlyphListIndex;
     b->Font3D = fButtonFont3D;
-    b->setEnabled(isEnabled());
     fGroup.addButton(b, i);
     fButtons.push_back(b);
     b->show();
