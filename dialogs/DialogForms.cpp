@@ -2,6 +2,7 @@
 
 #include "dialogs/ControlSettings.h"
 #include "dialogs/EditSource.h"
+#include "dialogs/InputSettings.h"
 #include "dialogs/OutputSettings.h"
 #include "shell/EditName.h"
 #include "shell/ScreenHost.h"
@@ -24,6 +25,11 @@ void RegisterDialogForms() {
   SetProgramFormMaker("ControlSettings", [](TScreenHost &Host, TUiServices &S) {
     auto *f = new TControlSettings(&Host);
     S.ControlSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("InputSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TInputSettings(&Host);
+    S.InputSettings = f;
     return f;
   });
 }
