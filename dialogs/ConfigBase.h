@@ -2,6 +2,7 @@
 // and the switchers at once; a showing begins by reading the model and keeping the old values, and ends
 // by keeping the changes (OK) or, once a change is confirmed away, by putting the old values back.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "shell/Form.h"
@@ -68,3 +69,5 @@ class TobCoreVars;
 class TobScreen;
 // The open show's current screen; null without a hub, a show or a current screen.
 TobScreen *CurrentScreenOf(const TobCoreVars *Hub);
+// The settings keys above coders 0 to 3: lit (green blink) or off, not forced; nothing without a keyboard.
+void SetCoderLights(const TobCoreVars *Hub, const std::array<bool, 4> &Lit);

@@ -1,5 +1,6 @@
 #include "dialogs/DialogForms.h"
 
+#include "dialogs/AudioSettings.h"
 #include "dialogs/ControlSettings.h"
 #include "dialogs/EditSource.h"
 #include "dialogs/InputSettings.h"
@@ -32,4 +33,5 @@ void RegisterDialogForms() {
     S.InputSettings = f;
     return f;
   });
+  SetProgramFormMaker("AudioSettings", [](TScreenHost &Host, TUiServices &) { return new TAudioSettings(&Host); });
 }

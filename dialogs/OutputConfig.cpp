@@ -10,12 +10,6 @@
 #include "dialogs/OfferedRows.h"
 #include "model/Screen.h"
 
-namespace {
-
-constexpr TKeyLight kLit{0x0000, 0xAAAA};
-
-} // namespace
-
 TOutputConfig::TOutputConfig(const QString &Name, QWidget *Parent) : TobFrameConfig(Name, Parent) {
   resize(760, 360);
   BtnFormat = NewButton(this, "BtnFormat", QStringLiteral("Format"), {0, 0, 150, 54});
@@ -527,17 +521,14 @@ void TOutputConfig::UpdateCtrls() {
 
 void TOutputConfig::UpdateCoders() {
   // A frame the dialog does not show leaves the coder keys to the one it shows.
-  TKeyboardDriverHard *keyboard = CoreVars() ? CoreVars()->Keyboard() : nullptr;
-  if (!keyboard || !Displayed())
+  if (!Displayed())
     return;
   std::array<bool, OutputControlCount> visible{}, enabled{};
   for (int c = 0; c < OutputControlCount; ++c) {
     visible[size_t(c)] = !Control(TOutputControl(c))->isHidden();
     enabled[size_t(c)] = Control(TOutputControl(c))->isEnabled();
   }
-  const std::array<bool, 4> lit = TOutputConfigRules::CoderLights(visible, enabled);
-  for (int k = 0; k < 4; ++k)
-    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + k), lit[size_t(k)] ? kLit : TKeyLight{}, false);
+  SetCoderLights(CoreVars(), TOutputConfigRules::CoderLights(visible, enabled));
 }
 
 void TOutputConfig::RetrieveOutputContent(QString &Text) {
