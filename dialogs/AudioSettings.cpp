@@ -4,7 +4,7 @@
 #include "controls/LoggedControls.h"
 #include "model/Screen.h"
 
-TAudioSettings::TAudioSettings(TScreenHost *Host) : TobFormConfig(QStringLiteral("AudioSettings"), Host) {
+TAudioSettings::TAudioSettings(TScreenHost *Host) : TobFormConfigFrames(QStringLiteral("AudioSettings"), Host) {
   // Layout: the page control over the whole form, its bitmap tabs on the left, 200 x 60 each.
   PageControl = new TobPageControl(Background());
   PageControl->setObjectName(QStringLiteral("PageControl"));

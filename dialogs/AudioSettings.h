@@ -9,16 +9,10 @@
 
 class TobPageControl;
 
-class TAudioSettings : public TobFormConfig {
+class TAudioSettings : public TobFormConfigFrames {
   Q_OBJECT
 public:
   explicit TAudioSettings(TScreenHost *Host = nullptr);
-
-  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
-  void Apply() override { list.Apply(); }
-  void Retrieve() override { list.Retrieve(); }
-  void SaveOldSettings() override { list.SaveOldSettings(); }
-  void RestoreOldSettings() override { list.RestoreOldSettings(); }
 
   void InitCtrls();
   void PageControlChange();
@@ -31,7 +25,6 @@ public:
   TAudioSettingsOut *AudioSettingsOut;
   TAudioSettingsIn *AudioSettingsIn;
   TAudioSettingsAux *AudioSettingsAux;
-  TConfigFrameList list;
 
 protected:
   // Without a current screen nothing at all happens.

@@ -12,7 +12,7 @@
 
 TAudioSettingsTab::TAudioSettingsTab(const QString &Name, QWidget *Parent, TAudioTab Tab, const char *SelectorName,
                                      const QString &SelectorCaption)
-    : TobFrameConfig(Name, Parent), fTab(Tab) {
+    : TobFrameConfigFrames(Name, Parent), fTab(Tab) {
   resize(596, 476);
   Selector = NewCombo(this, SelectorName, SelectorCaption, {10, 20, 300, 66});
   Selector->OnItemIndexChange = [this](QObject *) { SelectorChange(); };
@@ -27,7 +27,7 @@ void TAudioSettingsTab::AddFrame(TobFrameConfig *Frame, const QString &Row) {
 }
 
 void TAudioSettingsTab::SetDisplayed(bool Value) {
-  TobFrameConfig::SetDisplayed(Value);
+  TobFrameConfigFrames::SetDisplayed(Value);
   if (!Value)
     return;
   InitCtrls();

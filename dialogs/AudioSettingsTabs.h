@@ -10,17 +10,11 @@
 class TobComboBox2;
 class TobScreen;
 
-class TAudioSettingsTab : public TobFrameConfig {
+class TAudioSettingsTab : public TobFrameConfigFrames {
   Q_OBJECT
 public:
   TAudioSettingsTab(const QString &Name, QWidget *Parent, TAudioTab Tab, const char *SelectorName,
                     const QString &SelectorCaption);
-
-  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
-  void Apply() override { list.Apply(); }
-  void Retrieve() override { list.Retrieve(); }
-  void SaveOldSettings() override { list.SaveOldSettings(); }
-  void RestoreOldSettings() override { list.RestoreOldSettings(); }
 
   // Shown: the family's coder ranges, then UpdateDisplay.
   void SetDisplayed(bool Value) override;
@@ -31,7 +25,6 @@ public:
   void UpdateCoders();
 
   TobComboBox2 *Selector;
-  TConfigFrameList list;
 
 protected:
   void AddFrame(TobFrameConfig *Frame, const QString &Row);

@@ -61,6 +61,34 @@ private:
   std::vector<IConfigSteps *> fFrames;
 };
 
+// A settings dialog made of settings frames: each step over its frame list.
+class TobFormConfigFrames : public TobFormConfig {
+  Q_OBJECT
+public:
+  using TobFormConfig::TobFormConfig;
+  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
+  void Apply() override { list.Apply(); }
+  void Retrieve() override { list.Retrieve(); }
+  void SaveOldSettings() override { list.SaveOldSettings(); }
+  void RestoreOldSettings() override { list.RestoreOldSettings(); }
+
+  TConfigFrameList list;
+};
+
+// A settings frame made of settings frames.
+class TobFrameConfigFrames : public TobFrameConfig {
+  Q_OBJECT
+public:
+  using TobFrameConfig::TobFrameConfig;
+  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
+  void Apply() override { list.Apply(); }
+  void Retrieve() override { list.Retrieve(); }
+  void SaveOldSettings() override { list.SaveOldSettings(); }
+  void RestoreOldSettings() override { list.RestoreOldSettings(); }
+
+  TConfigFrameList list;
+};
+
 // The lights of a settings dialog: every key and section dark but Enter and Exit; with a show that has a
 // current screen, the screen section steady and that screen's key lit.
 void SetConfigDialogLights(TobForm &Form, bool ShowScreenKey);

@@ -9,7 +9,7 @@
 #include "links/MultiDriver.h"
 #include "model/Screen.h"
 
-TInputSettings::TInputSettings(TScreenHost *Host) : TobFormConfig(QStringLiteral("InputSettings"), Host) {
+TInputSettings::TInputSettings(TScreenHost *Host) : TobFormConfigFrames(QStringLiteral("InputSettings"), Host) {
   // Layout: the group box; the selector, the status of the shown input and the auto setting above the
   // input frames.
   gbInput = NewGroup(Background(), QStringLiteral("gbInput"), QStringLiteral("Inputs"), {10, 10, 780, 460});

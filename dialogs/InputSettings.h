@@ -12,16 +12,10 @@ class TGroupBox;
 class TobButton;
 class TobComboBox2;
 
-class TInputSettings : public TobFormConfig, public IMultiDriverEventDialog {
+class TInputSettings : public TobFormConfigFrames, public IMultiDriverEventDialog {
   Q_OBJECT
 public:
   explicit TInputSettings(TScreenHost *Host = nullptr);
-
-  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
-  void Apply() override { list.Apply(); }
-  void Retrieve() override { list.Retrieve(); }
-  void SaveOldSettings() override { list.SaveOldSettings(); }
-  void RestoreOldSettings() override { list.RestoreOldSettings(); }
 
   void InitCtrls();
   void UpdateDisplay();
@@ -42,7 +36,6 @@ public:
   TPanelFill *grpContent;
   QLabel *LblInputContent;
   TobButton *BtnAutoSetting;
-  TConfigFrameList list;
   TOperationSplash fAutoSettingSplashBox{QStringLiteral("Auto Setting")};
 
 protected:

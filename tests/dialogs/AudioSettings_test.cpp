@@ -259,14 +259,12 @@ TEST_F(AudioTest, CancelPutsEveryTabBackAndOKIsWhatTheFilesGiveBack) {
     Turn(3, 20);
     Key(Qt::Key_Return);
   }});
-  ASSERT_TRUE(show->SaveScreen(0));
-  TobScreenList copy(astRyn2, 6);
-  ASSERT_TRUE(copy.LoadScreens(show->FullPath()));
-  ASSERT_NE(copy.GetItem(0), nullptr);
-  const TobOutput *read = copy.GetItem(0)->Outputs()->GetItem(0);
+  const std::unique_ptr<TobScreenList> copy = ReadBack();
+  ASSERT_NE(copy->GetItem(0), nullptr);
+  const TobOutput *read = copy->GetItem(0)->Outputs()->GetItem(0);
   EXPECT_TRUE(read->audioMute());
   EXPECT_EQ(read->audioDelay(), Out(0)->audioDelay());
-  EXPECT_EQ(copy.GetItem(0)->AudioInputs()->GetItem(0)->balance(), 40);
+  EXPECT_EQ(copy->GetItem(0)->AudioInputs()->GetItem(0)->balance(), 40);
 }
 
 TEST_F(AudioTest, WithoutACurrentScreenShowingDoesNothing) {

@@ -192,11 +192,9 @@ TEST_F(ControlTest, GPIOTypeEventAndSource) {
   EXPECT_EQ(g->TrigEvent(), ageTakeAvailable);
   EXPECT_EQ(g->TrigSource(), 2);
   // What OK kept is what the show's files give back.
-  ASSERT_TRUE(show->SaveScreen(0));
-  TobScreenList copy(astRyn2, 6);
-  ASSERT_TRUE(copy.LoadScreens(show->FullPath()));
-  ASSERT_NE(copy.GetItem(0), nullptr);
-  const TobGPIO *read = copy.GetItem(0)->GPIOs()->GetItem(1);
+  const std::unique_ptr<TobScreenList> copy = ReadBack();
+  ASSERT_NE(copy->GetItem(0), nullptr);
+  const TobGPIO *read = copy->GetItem(0)->GPIOs()->GetItem(1);
   EXPECT_EQ(read->GPIOType(), agtGPO);
   EXPECT_EQ(read->TrigEvent(), ageTakeAvailable);
   EXPECT_EQ(read->TrigSource(), 2);
@@ -285,12 +283,13 @@ TEST_F(ControlTest, SilentSwitchersEndTheBoxWithAWarning) {
                       ASSERT_TRUE(form->EraseMemorySplashBox.Running());
                       Driver()->Script("CheckDevicesReady", c.ready);
                       Driver()->ClearLog();
-                      while (form->EraseMemorySplashBox.Running() && waited < 200000) {
-                        clock.Advance(TOperationWatch::TickMs);
-                        waited += TOperationWatch::TickMs;
-                        form->OnMultiDriverEvent();
-                        form->OnExternalTimerUpdate(nullptr, TOperationWatch::TickMs);
-                      }
+                      waited = SlowTicksWhile(
+                          form,
+                          [&] {
+                            form->OnMultiDriverEvent(); // the operation still reported running
+                            return form->EraseMemorySplashBox.Running();
+                          },
+                          200000);
                     },
                     [&] {
                       ASSERT_NE(Box(), nullptr);

@@ -17,14 +17,6 @@ namespace {
 
 using dialogtest::CurrentScreenRig;
 
-std::vector<int> Offered(const std::vector<bool> &Rows) {
-  std::vector<int> shown;
-  for (size_t i = 0; i < Rows.size(); ++i)
-    if (Rows[i])
-      shown.push_back(int(i));
-  return shown;
-}
-
 TInputConfigPlan PlanOf(TVEKScreenType Family, int Input, TVEKInputPlug Plug, TInputConfigMode Page = icmType,
                         TVEKInputSignalType Type = aistComputer_HV, TVEKEDIDFormat Format = aefCustom) {
   TInputConfigState s;
@@ -43,27 +35,27 @@ TInputConfigPlan PlanOf(TVEKScreenType Family, int Input, TVEKInputPlug Plug, TI
 
 TEST(InputConfigRules, PlugsSignalsAndSyncByFamilyAndInput) {
   const TInputConfigPlan kaleon7 = PlanOf(astKaleon, 6, aipDVI);
-  EXPECT_EQ(Offered(kaleon7.Offered[ilPlug]), std::vector<int>{aipDVI});
+  EXPECT_EQ(CurrentScreenRig::Shown(kaleon7.Offered[ilPlug]), std::vector<int>{aipDVI});
   EXPECT_FALSE(kaleon7.Enabled[icPlug]);
-  EXPECT_EQ(Offered(kaleon7.Offered[ilSignalType]), (std::vector<int>{8, 9, 10, 11}));
+  EXPECT_EQ(CurrentScreenRig::Shown(kaleon7.Offered[ilSignalType]), (std::vector<int>{8, 9, 10, 11}));
   EXPECT_TRUE(kaleon7.Visible[icDetectHDCP]);
   EXPECT_FALSE(kaleon7.Visible[icHSyncLoad]);
-  EXPECT_EQ(Offered(kaleon7.Offered[ilSyncGroup]), std::vector<int>{aisgNone});
+  EXPECT_EQ(CurrentScreenRig::Shown(kaleon7.Offered[ilSyncGroup]), std::vector<int>{aisgNone});
   const TInputConfigPlan kaleon1 = PlanOf(astKaleon, 0, aipAnalog);
-  EXPECT_EQ(Offered(kaleon1.Offered[ilSignalType]), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 13, 14, 15}));
-  EXPECT_EQ(Offered(kaleon1.Offered[ilSyncGroup]), (std::vector<int>{0, 2, 3, 4, 5}));
+  EXPECT_EQ(CurrentScreenRig::Shown(kaleon1.Offered[ilSignalType]), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 13, 14, 15}));
+  EXPECT_EQ(CurrentScreenRig::Shown(kaleon1.Offered[ilSyncGroup]), (std::vector<int>{0, 2, 3, 4, 5}));
   EXPECT_TRUE(kaleon1.Visible[icHSyncLoad]);
   EXPECT_FALSE(kaleon1.Visible[icDetectHDCP]);
-  EXPECT_EQ(Offered(PlanOf(astKaleon, 9, aipSDI).Offered[ilSignalType]), std::vector<int>{12});
-  EXPECT_EQ(Offered(PlanOf(astLirat, 8, aipDVI).Offered[ilPlug]), std::vector<int>{aipDVI});
-  EXPECT_EQ(Offered(PlanOf(astLirat, 7, aipAnalog).Offered[ilSyncGroup]), (std::vector<int>{0, 2, 3, 4, 5}));
-  EXPECT_EQ(Offered(PlanOf(astLirat, 8, aipDVI).Offered[ilSyncGroup]), std::vector<int>{0});
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astKaleon, 9, aipSDI).Offered[ilSignalType]), std::vector<int>{12});
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astLirat, 8, aipDVI).Offered[ilPlug]), std::vector<int>{aipDVI});
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astLirat, 7, aipAnalog).Offered[ilSyncGroup]), (std::vector<int>{0, 2, 3, 4, 5}));
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astLirat, 8, aipDVI).Offered[ilSyncGroup]), std::vector<int>{0});
   for (int input = 0; input < 12; ++input) {
     const TInputConfigPlan ryn = PlanOf(astRyn2, input, aipAnalog);
-    EXPECT_EQ(Offered(ryn.Offered[ilPlug]), input < 4 ? (std::vector<int>{0, 1, 2}) : std::vector<int>{0}) << input;
+    EXPECT_EQ(CurrentScreenRig::Shown(ryn.Offered[ilPlug]), input < 4 ? (std::vector<int>{0, 1, 2}) : std::vector<int>{0}) << input;
     EXPECT_TRUE(ryn.Enabled[icPlug]);
     EXPECT_FALSE(ryn.Enabled[icBtnAudio]) << "no audio mapping on Ryn2";
-    EXPECT_EQ(Offered(ryn.Offered[ilSyncGroup]), (std::vector<int>{0, 1}));
+    EXPECT_EQ(CurrentScreenRig::Shown(ryn.Offered[ilSyncGroup]), (std::vector<int>{0, 1}));
   }
   EXPECT_EQ(PlanOf(astKaleon, 6, aipAnalog).Rows[ilPlug], aipDVI) << "a hidden plug settles on the shown one";
 }
@@ -74,8 +66,8 @@ TEST(InputConfigRules, EDIDRowsAndRates) {
   ryn.erase(ryn.begin() + 17);
   ryn.erase(ryn.begin() + 5);
   ryn.erase(ryn.begin() + 1);
-  EXPECT_EQ(Offered(PlanOf(astKaleon, 6, aipDVI, icmEDID).Offered[ilEDIDFormat]), notRyn);
-  EXPECT_EQ(Offered(PlanOf(astRyn2, 0, aipDVI, icmEDID).Offered[ilEDIDFormat]), ryn);
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astKaleon, 6, aipDVI, icmEDID).Offered[ilEDIDFormat]), notRyn);
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astRyn2, 0, aipDVI, icmEDID).Offered[ilEDIDFormat]), ryn);
   struct Case {
     TVEKScreenType family;
     TVEKEDIDFormat format;
@@ -89,7 +81,7 @@ TEST(InputConfigRules, EDIDRowsAndRates) {
       {astHolbrant, aefCustom, {0, 1, 2, 3, 4}},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(Offered(PlanOf(c.family, 6, aipDVI, icmEDID, aistComputer_HV, c.format).Offered[ilEDIDRate]), c.rates)
+    EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(c.family, 6, aipDVI, icmEDID, aistComputer_HV, c.format).Offered[ilEDIDRate]), c.rates)
         << c.family << " " << c.format;
   EXPECT_FALSE(PlanOf(astKaleon, 6, aipDVI, icmEDID, aistComputer_HV, aefCustom).Visible[icEDIDRate]);
   EXPECT_TRUE(PlanOf(astKaleon, 6, aipDVI, icmEDID, aistComputer_HV, aefComputer_XGA).Visible[icEDIDRate]);
@@ -108,7 +100,7 @@ TEST(InputConfigRules, PagesAudioAndStandard) {
   s.Family = astRyn2;
   EXPECT_EQ(TInputConfigRules::Plan(s).Page, icmType);
   const TInputConfigPlan audio = PlanOf(astKaleon, 0, aipAnalog, icmAudio);
-  EXPECT_EQ(Offered(audio.Offered[ilAudioValue]), CurrentScreenRig::Range(0, 10));
+  EXPECT_EQ(CurrentScreenRig::Shown(audio.Offered[ilAudioValue]), CurrentScreenRig::Range(0, 10));
   EXPECT_EQ(audio.Rows[ilAudioValue], 0) << "a hidden audio input falls back on None";
   EXPECT_TRUE(audio.Visible[icAudioValue] && !audio.Visible[icPlug]);
   for (int type = 0; type < VEKCount<TVEKInputSignalType>(); ++type)
@@ -122,10 +114,10 @@ TEST(InputConfigRules, PagesAudioAndStandard) {
 TEST(InputConfigRules, RouterOutputs) {
   const auto used = [](int k) { return k == 3 || k == 5; };
   const TMatrixOutputRows own = TInputConfigRules::MatrixOutputRows(6, 3, used);
-  EXPECT_EQ(Offered(own.Offered), (std::vector<int>{0, 1, 2, 3, 4, 6}));
+  EXPECT_EQ(CurrentScreenRig::Shown(own.Offered), (std::vector<int>{0, 1, 2, 3, 4, 6}));
   EXPECT_EQ(own.Row, 3);
   const TMatrixOutputRows none = TInputConfigRules::MatrixOutputRows(6, -1, used);
-  EXPECT_EQ(Offered(none.Offered), (std::vector<int>{0, 1, 2, 4, 6}));
+  EXPECT_EQ(CurrentScreenRig::Shown(none.Offered), (std::vector<int>{0, 1, 2, 4, 6}));
   EXPECT_EQ(none.Row, 0);
   EXPECT_EQ(TInputConfigRules::OutputOnNewRouter(3, 8, false), 3);
   EXPECT_EQ(TInputConfigRules::OutputOnNewRouter(3, 8, true), -1) << "taken there";
@@ -318,11 +310,7 @@ TEST_F(InputTest, SilentSwitchersEndTheAutoSettingWithAWarning) {
   RunModal(form, {[&] { Click(form->BtnAutoSetting); },
                   [&] {
                     Driver()->ClearLog();
-                    while (form->fAutoSettingSplashBox.Running() && waited < 200000) {
-                      clock.Advance(TOperationWatch::TickMs);
-                      waited += TOperationWatch::TickMs;
-                      form->OnExternalTimerUpdate(nullptr, TOperationWatch::TickMs);
-                    }
+                    waited = SlowTicksWhile(form, [&] { return form->fAutoSettingSplashBox.Running(); }, 200000);
                   },
                   [&] {
                     ASSERT_NE(Box(), nullptr);
@@ -350,11 +338,9 @@ TEST_F(InputTest, WhatOKKeepsTheShowsFilesGiveBack) {
     EXPECT_EQ(Sent().last(), "SetDevicesInputPlugSyncGroup(False, 2, 2, 1)");
     Key(Qt::Key_Return);
   }});
-  ASSERT_TRUE(show->SaveScreen(0));
-  TobScreenList copy(astRyn2, 6);
-  ASSERT_TRUE(copy.LoadScreens(show->FullPath()));
-  ASSERT_NE(copy.GetItem(0), nullptr);
-  const TobInput *read = copy.GetItem(0)->Inputs()->GetItem(2);
+  const std::unique_ptr<TobScreenList> copy = ReadBack();
+  ASSERT_NE(copy->GetItem(0), nullptr);
+  const TobInput *read = copy->GetItem(0)->Inputs()->GetItem(2);
   EXPECT_EQ(read->plug(), aipSDI);
   EXPECT_EQ(read->syncGroup(), aisgReference);
   EXPECT_EQ(read->signalType(), In(2)->signalType());
