@@ -61,11 +61,10 @@ private:
   std::vector<IConfigSteps *> fFrames;
 };
 
-// A settings dialog made of settings frames: each step over its frame list.
-class TobFormConfigFrames : public TobFormConfig {
-  Q_OBJECT
+// A settings dialog or frame made of settings frames: each step over its frame list.
+template <class Base> class TConfigFramesOf : public Base {
 public:
-  using TobFormConfig::TobFormConfig;
+  using Base::Base;
   bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
   void Apply() override { list.Apply(); }
   void Retrieve() override { list.Retrieve(); }
@@ -74,20 +73,8 @@ public:
 
   TConfigFrameList list;
 };
-
-// A settings frame made of settings frames.
-class TobFrameConfigFrames : public TobFrameConfig {
-  Q_OBJECT
-public:
-  using TobFrameConfig::TobFrameConfig;
-  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
-  void Apply() override { list.Apply(); }
-  void Retrieve() override { list.Retrieve(); }
-  void SaveOldSettings() override { list.SaveOldSettings(); }
-  void RestoreOldSettings() override { list.RestoreOldSettings(); }
-
-  TConfigFrameList list;
-};
+using TobFormConfigFrames = TConfigFramesOf<TobFormConfig>;
+using TobFrameConfigFrames = TConfigFramesOf<TobFrameConfig>;
 
 // The lights of a settings dialog: every key and section dark but Enter and Exit; with a show that has a
 // current screen, the screen section steady and that screen's key lit.
