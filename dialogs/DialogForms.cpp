@@ -1,9 +1,12 @@
 #include "dialogs/DialogForms.h"
 
+#include "dialogs/AudioSettings.h"
+#include "dialogs/ControlSettings.h"
 #include "dialogs/DeviceList.h"
 #include "dialogs/DeviceProperties.h"
 #include "dialogs/EditLAN.h"
 #include "dialogs/EditSource.h"
+#include "dialogs/InputSettings.h"
 #include "dialogs/MatrixList.h"
 #include "dialogs/MatrixProperties.h"
 #include "dialogs/OutputSettings.h"
@@ -56,4 +59,15 @@ void RegisterDialogForms() {
   SetProgramFormMaker("EditSource", [](TScreenHost &Host, TUiServices &) {
     return new TEditSource(&Host, qobject_cast<TEditName *>(Host.FindForm(QStringLiteral("EditName"))));
   });
+  SetProgramFormMaker("ControlSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TControlSettings(&Host);
+    S.ControlSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("InputSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TInputSettings(&Host);
+    S.InputSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("AudioSettings", [](TScreenHost &Host, TUiServices &) { return new TAudioSettings(&Host); });
 }
