@@ -90,6 +90,8 @@ TobDispatch::~TobDispatch() {
     keyboard->OnKeyboardEvent = nullptr;
   if (GetCoreVars() == fCoreVars.get())
     SetProgramCoreVars(nullptr);
+  // Forms outlive the hub at the program's end: none may reach it once it is gone.
+  ForEachForm([](IForm &Form) { Form.SetCoreVars(nullptr); });
   fCoreVars.reset();
 }
 

@@ -13,6 +13,20 @@ constexpr uint16_t kSteady = 0xFFFF;
 
 } // namespace
 
+TobScreen *CurrentScreenOf(const TobCoreVars *Hub) {
+  TobShow *show = Hub ? Hub->GetCurrentShow() : nullptr;
+  return show ? show->GetCurrentScreen() : nullptr;
+}
+
+void SetCoderLights(const TobCoreVars *Hub, const std::array<bool, 4> &Lit) {
+  TKeyboardDriverHard *keyboard = Hub ? Hub->Keyboard() : nullptr;
+  if (!keyboard)
+    return;
+  for (int k = 0; k < 4; ++k)
+    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + k), Lit[size_t(k)] ? TKeyLight{0x0000, 0xAAAA} : TKeyLight{},
+                          false);
+}
+
 void SetConfigDialogLights(TobForm &Form, bool ShowScreenKey) {
   TobCoreVars *hub = Form.CoreVars();
   TKeyboardDriverHard *keyboard = hub ? hub->Keyboard() : nullptr;

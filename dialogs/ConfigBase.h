@@ -2,6 +2,7 @@
 // and the switchers at once; a showing begins by reading the model and keeping the old values, and ends
 // by keeping the changes (OK) or, once a change is confirmed away, by putting the old values back.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "shell/Form.h"
@@ -60,6 +61,28 @@ private:
   std::vector<IConfigSteps *> fFrames;
 };
 
+// A settings dialog or frame made of settings frames: each step over its frame list.
+template <class Base> class TConfigFramesOf : public Base {
+public:
+  using Base::Base;
+  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
+  void Apply() override { list.Apply(); }
+  void Retrieve() override { list.Retrieve(); }
+  void SaveOldSettings() override { list.SaveOldSettings(); }
+  void RestoreOldSettings() override { list.RestoreOldSettings(); }
+
+  TConfigFrameList list;
+};
+using TobFormConfigFrames = TConfigFramesOf<TobFormConfig>;
+using TobFrameConfigFrames = TConfigFramesOf<TobFrameConfig>;
+
 // The lights of a settings dialog: every key and section dark but Enter and Exit; with a show that has a
 // current screen, the screen section steady and that screen's key lit.
 void SetConfigDialogLights(TobForm &Form, bool ShowScreenKey);
+
+class TobCoreVars;
+class TobScreen;
+// The open show's current screen; null without a hub, a show or a current screen.
+TobScreen *CurrentScreenOf(const TobCoreVars *Hub);
+// The settings keys above coders 0 to 3: lit (green blink) or off, not forced; nothing without a keyboard.
+void SetCoderLights(const TobCoreVars *Hub, const std::array<bool, 4> &Lit);

@@ -1,13 +1,52 @@
 #include "dialogs/DialogForms.h"
 
+#include "dialogs/AudioSettings.h"
+#include "dialogs/ControlSettings.h"
+#include "dialogs/DeviceList.h"
+#include "dialogs/DeviceProperties.h"
+#include "dialogs/EditLAN.h"
 #include "dialogs/EditSource.h"
 #include "dialogs/ImageSettings.h"
+#include "dialogs/InputSettings.h"
+#include "dialogs/MatrixList.h"
+#include "dialogs/MatrixProperties.h"
 #include "dialogs/OutputSettings.h"
+#include "dialogs/ScreenProperties.h"
+#include "dialogs/SystemConfig.h"
+#include "dialogs/SystemUpdate.h"
 #include "shell/EditName.h"
+#include "shell/Main.h"
 #include "shell/ScreenHost.h"
 #include "shell/Startup.h"
 
 void RegisterDialogForms() {
+  SetProgramFormMaker("ScreenProperties", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TScreenProperties(&Host);
+    S.ScreenProperties = f;
+    return f;
+  });
+  SetProgramFormMaker("MatrixList", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TMatrixList(&Host);
+    S.MatrixList = f;
+    return f;
+  });
+  SetProgramFormMaker("MatrixProperties", [](TScreenHost &Host, TUiServices &) { return new TMatrixProperties(&Host); });
+  SetProgramFormMaker("DeviceList", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TDeviceList(&Host);
+    S.DeviceList = f;
+    return f;
+  });
+  SetProgramFormMaker("DeviceProperties", [](TScreenHost &Host, TUiServices &) { return new TDeviceProperties(&Host); });
+  SetProgramFormMaker("EditLAN", [](TScreenHost &Host, TUiServices &) { return new TEditLAN(&Host); });
+  SetProgramFormMaker("SystemConfig", [](TScreenHost &Host, TUiServices &) {
+    auto *f = new TSystemConfig(&Host);
+    // A started update program replaces this one: the main window closes at its next tick.
+    f->SystemUpdate()->OnTimeToClose = [](uint64_t Tick) {
+      if (TMain *main = TMain::Instance())
+        main->TimeToClose = Tick;
+    };
+    return f;
+  });
   SetProgramFormMaker("OutputSettings", [](TScreenHost &Host, TUiServices &S) {
     auto *f = new TOutputSettings(&Host);
     S.OutputSettings = f;
@@ -31,4 +70,15 @@ void RegisterDialogForms() {
   SetProgramFormMaker("EditSource", [](TScreenHost &Host, TUiServices &) {
     return new TEditSource(&Host, qobject_cast<TEditName *>(Host.FindForm(QStringLiteral("EditName"))));
   });
+  SetProgramFormMaker("ControlSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TControlSettings(&Host);
+    S.ControlSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("InputSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TInputSettings(&Host);
+    S.InputSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("AudioSettings", [](TScreenHost &Host, TUiServices &) { return new TAudioSettings(&Host); });
 }

@@ -44,7 +44,7 @@ int ImageSettingsSettledPage(const std::array<bool, ispCount> &Visible, int Acti
 }
 
 TImageSettingsHost::TImageSettingsHost(const QString &Name, TScreenHost *Host, int FrameWidth)
-    : TobFormConfig(Name, Host) {
+    : TobFormConfigFrames(Name, Host) {
   resize(800, 480);
   setWindowTitle(Name);
   const bool tabsAbove = FrameWidth > 460;
@@ -54,6 +54,7 @@ TImageSettingsHost::TImageSettingsHost(const QString &Name, TScreenHost *Host, i
   gbSourceName->SetCaption(QStringLiteral("Source Name"));
   RdoDualHeadSelect = NewRadio(gbSourceName, "RdoDualHeadSelect", QString(),
                                {QStringLiteral("Top"), QStringLiteral("Bottom")}, 1, {5, 40, 120, 130});
+  RdoDualHeadSelect->SetItemIndex(0);
   RdoDualHeadSelect->setVisible(false);
   PageControl = new TobPageControl(Background());
   PageControl->setObjectName(QStringLiteral("PageControl"));

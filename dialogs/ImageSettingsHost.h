@@ -44,7 +44,7 @@ std::array<bool, ispCount> ImageSettingsVisiblePages(const TImageSettingsSourceC
 // Active when it is shown, else "Adjust".
 int ImageSettingsSettledPage(const std::array<bool, ispCount> &Visible, int Active);
 
-class TImageSettingsHost : public TobFormConfig, public IMultiDriverEventDialog {
+class TImageSettingsHost : public TobFormConfigFrames, public IMultiDriverEventDialog {
   Q_OBJECT
 public:
   // Centering that the switchers have not ended by then has failed.
@@ -60,12 +60,6 @@ public:
   // Into the dialog and each of the ten pages.
   void SetCurrentSourceIndex(int32_t Value);
   void SetCurrentSourceDualHeadOffset(int32_t Value);
-
-  bool CheckSettingsChange() override { return list.CheckSettingsChange(); }
-  void Apply() override { list.Apply(); }
-  void Retrieve() override { list.Retrieve(); }
-  void SaveOldSettings() override { list.SaveOldSettings(); }
-  void RestoreOldSettings() override { list.RestoreOldSettings(); }
 
   // The zoom finder off, only the active page displayed, every page read again, then UpdateDisplay.
   void PageControlChange();
@@ -105,8 +99,7 @@ public:
   TImageSettingsZoomFinder *ImageSettingsZoomFinder;
   TImageSettingsKeying *ImageSettingsKeying;
   TImageSettingsKeyingLevel *ImageSettingsKeyingLevel;
-  // The ten pages in page order.
-  TConfigFrameList list;
+  // list: the ten pages in page order.
   std::unique_ptr<TobMsgBox> centeringSplashBox;
 
 protected:

@@ -214,6 +214,7 @@ TImageSettingsKeyingLevel::TImageSettingsKeyingLevel(QWidget *Parent, int Width)
               level2 = CoderRow(2, 80).adjusted(0, 0, -110, 0);
   RdoLevelType = NewRadio(this, "RdoLevelType", QStringLiteral("Type"),
                           {QStringLiteral("Luma"), QStringLiteral("Chroma")}, 2, {10, 0, 200, 80});
+  RdoLevelType->SetItemIndex(0);
   chkGrabber = NewCheck(this, "chkGrabber", QStringLiteral("Grabber"), {220, 10, 120, 40});
   btnGrab = NewButton(this, "btnGrab", QStringLiteral("Pick"), {220, 50, 120, 36});
   panGrpColor = NewSwatch(this, "panGrpColor", {left, level0.top(), 100, level2.bottom() - level0.top()}, pbColor);

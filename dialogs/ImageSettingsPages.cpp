@@ -14,9 +14,7 @@
 namespace {
 
 constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kGreenBlink{0x0000, 0xAAAA};
 
-int Checked(const TobCheckBox *Check) { return Check->isChecked() ? 1 : 0; }
 bool Shown(const QWidget *W) { return !W->isHidden(); }
 
 // A coder editor of the pages, at its initial value.
@@ -28,11 +26,6 @@ TobTunerCoder2 *PageCoder(QWidget *Parent, const char *Name, const QString &Capt
 }
 
 } // namespace
-
-TobScreen *CurrentScreenOf(TobCoreVars *Hub) {
-  TobShow *show = Hub ? Hub->GetCurrentShow() : nullptr;
-  return show ? show->GetCurrentScreen() : nullptr;
-}
 
 TSourceSettingsLink::TSourceSettingsLink(TobCoreVars *Hub, int32_t Index, int32_t DualHeadOffset)
     : fScreen(CurrentScreenOf(Hub)), fNumber(Index + DualHeadOffset) {
@@ -66,8 +59,7 @@ void TImageSettingsPage::SetCoderLights(const TKeyLight &Pos, const std::array<b
   if (!Displayed() || !keyboard)
     return;
   keyboard->SetKeyLight(kkSettingsPos, Pos, false);
-  for (int i = 0; i < 4; ++i)
-    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + i), Coders[size_t(i)] ? kGreenBlink : kOff, false);
+  ::SetCoderLights(CoreVars(), Coders);
 }
 
 void TImageSettingsPage::KeepCoders(std::initializer_list<TKeptCoder> Coders) {
@@ -443,10 +435,12 @@ TImageSettingsAspectRatio::TImageSettingsAspectRatio(QWidget *Parent, int Width)
                {QStringLiteral("Native"), QStringLiteral("LetterBox 1.78"), QStringLiteral("LetterBox 2.35"),
                 QStringLiteral("PillarBox"), QStringLiteral("Anamorphic")},
                2, {10, 60, Width - 20, 200});
+  RdoAspectRatioIn->SetItemIndex(0);
   RdoAspectRatioOut = NewRadio(
       this, "RdoAspectRatioOut", QStringLiteral("Aspect Ratio OUT"),
       {QStringLiteral("1:1"), QStringLiteral("FullScreen"), QStringLiteral("Centered"), QStringLiteral("Cropped")}, 2,
       {10, 270, Width - 20, 150});
+  RdoAspectRatioOut->SetItemIndex(0);
   chkOverscan->OnClickAddon = [this](QObject *) { ApplyOverscan(); };
   chkForce4_3->OnClickAddon = [this](QObject *) { ApplyForce4_3(); };
   RdoAspectRatioIn->OnChangeAddon = [this](QObject *, int) { ApplyAspectRatioIn(); };
@@ -456,13 +450,13 @@ TImageSettingsAspectRatio::TImageSettingsAspectRatio(QWidget *Parent, int Width)
 void TImageSettingsAspectRatio::ApplyOverscan() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsOverScan(true, link.Number(), Checked(chkOverscan));
+    d->SetDevicesSourceSettingsOverScan(true, link.Number(), CheckedValue(chkOverscan));
 }
 
 void TImageSettingsAspectRatio::ApplyForce4_3() {
   const TSourceSettingsLink link = Link();
   if (IMultiDriver *d = link.Filtered())
-    d->SetDevicesSourceSettingsForce4_3(true, link.Number(), Checked(chkForce4_3));
+    d->SetDevicesSourceSettingsForce4_3(true, link.Number(), CheckedValue(chkForce4_3));
 }
 
 void TImageSettingsAspectRatio::ApplyAspectRatioIn() {
@@ -496,8 +490,8 @@ void TImageSettingsAspectRatio::Retrieve() {
 }
 
 void TImageSettingsAspectRatio::SaveOldSettings() {
-  oldOverscan = Checked(chkOverscan);
-  oldForce4_3 = Checked(chkForce4_3);
+  oldOverscan = CheckedValue(chkOverscan);
+  oldForce4_3 = CheckedValue(chkForce4_3);
   oldAspectRatioIn = RdoAspectRatioIn->ItemIndex();
   oldAspectRatioOut = RdoAspectRatioOut->ItemIndex();
 }
@@ -510,7 +504,7 @@ void TImageSettingsAspectRatio::RestoreOldSettings() {
 }
 
 bool TImageSettingsAspectRatio::CheckSettingsChange() {
-  return Checked(chkOverscan) != oldOverscan || Checked(chkForce4_3) != oldForce4_3 ||
+  return CheckedValue(chkOverscan) != oldOverscan || CheckedValue(chkForce4_3) != oldForce4_3 ||
          RdoAspectRatioIn->ItemIndex() != oldAspectRatioIn || RdoAspectRatioOut->ItemIndex() != oldAspectRatioOut;
 }
 
@@ -651,8 +645,10 @@ TImageSettingsOptimizeVideo::TImageSettingsOptimizeVideo(QWidget *Parent, int Wi
   cbUserFormat = NewCombo(this, "cbUserFormat", QStringLiteral("Format"), {10, 10, Width - 20, 66});
   RdoPulldown22 =
       NewRadio(this, "RdoPulldown22", QStringLiteral("Pulldown 2:2"), offAuto, 2, {10, 110, Width - 20, 100});
+  RdoPulldown22->SetItemIndex(0);
   RdoPulldown32 =
       NewRadio(this, "RdoPulldown32", QStringLiteral("Pulldown 3:2"), offAuto, 2, {10, 225, Width - 20, 100});
+  RdoPulldown32->SetItemIndex(0);
   coderMotionCorrection =
       PageCoder(this, "coderMotionCorrection", QStringLiteral("Motion Correction"), CoderRow(3), 3, 0, 100, 0, false);
   coderMotionCorrection->SetDisplayUnit(QStringLiteral("%"));

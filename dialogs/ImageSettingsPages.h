@@ -45,9 +45,6 @@ private:
   int32_t fNumber = -1;
 };
 
-// The hub's current show's current screen; null without.
-TobScreen *CurrentScreenOf(TobCoreVars *Hub);
-
 // What the ten pages share: the adjusted source, written only by the hosting dialog, and the lights of
 // the position key and the four coder keys while the page is displayed.
 class TImageSettingsPage : public TobFrameConfig {

@@ -28,6 +28,25 @@ TobButton *NewButton(QWidget *Parent, const char *Name, const QString &Caption, 
   return button;
 }
 
+TGroupBox *NewGroup(QWidget *Parent, const QString &Name, const QString &Caption, QRect Geometry) {
+  auto *group = new TGroupBox(Parent);
+  group->setObjectName(Name);
+  group->SetCaption(Caption);
+  group->setGeometry(Geometry);
+  return group;
+}
+
+TobRadioGroup *NewRadio(QWidget *Parent, const QString &Name, const QString &Caption, const QStringList &Items,
+                        int Columns, QRect Geometry) {
+  auto *radio = new TobRadioGroup(Parent);
+  radio->setObjectName(Name);
+  radio->SetCaption(Caption);
+  radio->SetItems(Items);
+  radio->SetColumns(Columns);
+  radio->setGeometry(Geometry);
+  return radio;
+}
+
 TobTunerCoder2 *NewCoder(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry, int Coder,
                          int Mini, int Maxi, int Default, bool Relative) {
   auto *coder = new TobTunerCoder2(Parent);
@@ -43,14 +62,4 @@ TobTunerCoder2 *NewCoder(QWidget *Parent, const char *Name, const QString &Capti
   return coder;
 }
 
-TobRadioGroup *NewRadio(QWidget *Parent, const char *Name, const QString &Caption, const QStringList &Items,
-                        int Columns, QRect Geometry) {
-  auto *radio = new TobRadioGroup(Parent);
-  radio->setObjectName(QLatin1String(Name));
-  radio->SetCaption(Caption);
-  radio->SetItems(Items);
-  radio->SetColumns(Columns);
-  radio->setGeometry(Geometry);
-  radio->SetItemIndex(0);
-  return radio;
-}
+int CheckedValue(const TobCheckBox *Check) { return Check->isChecked() ? 1 : 0; }

@@ -10,19 +10,6 @@
 #include "dialogs/OfferedRows.h"
 #include "model/Screen.h"
 
-namespace {
-
-constexpr TKeyLight kLit{0x0000, 0xAAAA};
-
-template <class E> void Fill(TobComboBox2 *Combo) {
-  for (int i = 0; i < VEKCount<E>(); ++i)
-    Combo->Add(VEKDisplayName(E(i)));
-}
-
-int Checked(const TobCheckBox *Check) { return Check->isChecked() ? 1 : 0; }
-
-} // namespace
-
 TOutputConfig::TOutputConfig(const QString &Name, QWidget *Parent) : TobFrameConfig(Name, Parent) {
   resize(760, 360);
   BtnFormat = NewButton(this, "BtnFormat", QStringLiteral("Format"), {0, 0, 150, 54});
@@ -68,13 +55,13 @@ TOutputConfig::TOutputConfig(const QString &Name, QWidget *Parent) : TobFrameCon
   coderGreenLevel = NewCoder(this, "coderGreenLevel", QStringLiteral("Green"), {330, 100, 430, 90}, 2, 0, 255, 0, false);
   coderBlueLevel = NewCoder(this, "coderBlueLevel", QStringLiteral("Blue"), {330, 200, 430, 90}, 3, 0, 255, 0, false);
 
-  Fill<TVEKOutputFormat>(cbFormat);
-  Fill<TVEKOutputReference>(cbReference);
-  Fill<TVEKOutputRate>(cbRate);
-  Fill<TVEKOutputReferenceFactor>(cbReferenceFactor);
-  Fill<TVEKOutputPattern>(cbPattern);
-  Fill<TVEKOutputSignalTypeAnalog>(cbSigTypeAnalog);
-  Fill<TVEKOutputSignalTypeDigital>(cbSigTypeDigital);
+  AddDisplayNames<TVEKOutputFormat>(cbFormat);
+  AddDisplayNames<TVEKOutputReference>(cbReference);
+  AddDisplayNames<TVEKOutputRate>(cbRate);
+  AddDisplayNames<TVEKOutputReferenceFactor>(cbReferenceFactor);
+  AddDisplayNames<TVEKOutputPattern>(cbPattern);
+  AddDisplayNames<TVEKOutputSignalTypeAnalog>(cbSigTypeAnalog);
+  AddDisplayNames<TVEKOutputSignalTypeDigital>(cbSigTypeDigital);
   for (TobComboBox2 *list : {cbFormat, cbReference, cbRate, cbReferenceFactor, cbPattern, cbSigTypeAnalog,
                              cbSigTypeDigital})
     list->SetItemIndex(0);
@@ -403,7 +390,7 @@ void TOutputConfig::SaveOldSettings() {
   fOldReferenceIndex = cbReference->GetItemIndex();
   fOldRateIndex = cbRate->GetItemIndex();
   fOldReferenceFactorIndex = cbReferenceFactor->GetItemIndex();
-  fOldDetectHDCP = Checked(chkDetectHDCP);
+  fOldDetectHDCP = CheckedValue(chkDetectHDCP);
   fOldSigTypeAnalogIndex = cbSigTypeAnalog->GetItemIndex();
   fOldSigTypeDigitalIndex = cbSigTypeDigital->GetItemIndex();
   fOldGamma = coderGamma->Value();
@@ -411,7 +398,7 @@ void TOutputConfig::SaveOldSettings() {
   fOldSharpnessFilter = coderSharpnessFilter->Value();
   fOldHorizontalPosition = coderHorizontalPosition->Value();
   fOldVerticalPosition = coderVerticalPosition->Value();
-  fOldOverScan = Checked(chkOverscan);
+  fOldOverScan = CheckedValue(chkOverscan);
   fOldHorizontalSize = coderHorizontalSize->Value();
   fOldVerticalSize = coderVerticalSize->Value();
   fOldRedLevel = coderRedLevel->Value();
@@ -449,11 +436,11 @@ void TOutputConfig::RestoreOldSettings() {
 bool TOutputConfig::CheckSettingsChange() {
   return cbFormat->GetItemIndex() != fOldFormatIndex || cbReference->GetItemIndex() != fOldReferenceIndex ||
          cbRate->GetItemIndex() != fOldRateIndex || cbReferenceFactor->GetItemIndex() != fOldReferenceFactorIndex ||
-         Checked(chkDetectHDCP) != fOldDetectHDCP || cbSigTypeAnalog->GetItemIndex() != fOldSigTypeAnalogIndex ||
+         CheckedValue(chkDetectHDCP) != fOldDetectHDCP || cbSigTypeAnalog->GetItemIndex() != fOldSigTypeAnalogIndex ||
          cbSigTypeDigital->GetItemIndex() != fOldSigTypeDigitalIndex || coderGamma->Value() != fOldGamma ||
          coderFlickerFilter->Value() != fOldFlickerFilter || coderSharpnessFilter->Value() != fOldSharpnessFilter ||
          coderHorizontalPosition->Value() != fOldHorizontalPosition ||
-         coderVerticalPosition->Value() != fOldVerticalPosition || Checked(chkOverscan) != fOldOverScan ||
+         coderVerticalPosition->Value() != fOldVerticalPosition || CheckedValue(chkOverscan) != fOldOverScan ||
          coderHorizontalSize->Value() != fOldHorizontalSize || coderVerticalSize->Value() != fOldVerticalSize ||
          coderRedLevel->Value() != fOldRedLevel || coderGreenLevel->Value() != fOldGreenLevel ||
          coderBlueLevel->Value() != fOldBlueLevel || cbPattern->GetItemIndex() != fOldPattern;
@@ -534,17 +521,14 @@ void TOutputConfig::UpdateCtrls() {
 
 void TOutputConfig::UpdateCoders() {
   // A frame the dialog does not show leaves the coder keys to the one it shows.
-  TKeyboardDriverHard *keyboard = CoreVars() ? CoreVars()->Keyboard() : nullptr;
-  if (!keyboard || !Displayed())
+  if (!Displayed())
     return;
   std::array<bool, OutputControlCount> visible{}, enabled{};
   for (int c = 0; c < OutputControlCount; ++c) {
     visible[size_t(c)] = !Control(TOutputControl(c))->isHidden();
     enabled[size_t(c)] = Control(TOutputControl(c))->isEnabled();
   }
-  const std::array<bool, 4> lit = TOutputConfigRules::CoderLights(visible, enabled);
-  for (int k = 0; k < 4; ++k)
-    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + k), lit[size_t(k)] ? kLit : TKeyLight{}, false);
+  SetCoderLights(CoreVars(), TOutputConfigRules::CoderLights(visible, enabled));
 }
 
 void TOutputConfig::RetrieveOutputContent(QString &Text) {

@@ -5,6 +5,7 @@
 #include "controls/LabelEditor.h"
 #include "core/CoreVars.h"
 #include "core/User.h"
+#include "platform/PathNames.h"
 #include "shell/EditName.h"
 #include "shell/MsgBox.h"
 #include "shell/ScreenHost.h"
@@ -52,6 +53,11 @@ bool TEditUser::NameTaken(const QString &Name) const {
 bool TEditUser::CheckUserName(const QString &Text, QString &Message) const {
   if (Text.isEmpty()) {
     Message = QStringLiteral("Please input a name.");
+    return false;
+  }
+  // The name becomes the user's folder, which Delete User removes again.
+  if (!platform::CheckFolderName(Text).isEmpty()) {
+    Message = QStringLiteral("Invalid user name.");
     return false;
   }
   if (NameTaken(Text)) {

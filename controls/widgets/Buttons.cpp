@@ -296,7 +296,6 @@ void TItemGroup::SetItems(const QStringList &Value) {
     b->GlyphList = fGlyphList;
     b->GlyphListIndex = fGlyphListIndex;
     b->Font3D = fButtonFont3D;
-    // The item follows the group's state: a group made inside a form still disabled is not frozen.
     fGroup.addButton(b, i);
     fButtons.push_back(b);
     b->show();

@@ -400,3 +400,16 @@ TEST(LoggedControls, CreationSettings) {
 }
 
 } // namespace
+
+// Forms are made disabled and enabled at their first tick: items made meanwhile follow the form.
+TEST(RadioGroupItems, ItemsMadeInADisabledParentFollowItsLaterState) {
+  QWidget form;
+  form.setEnabled(false);
+  auto *radio = new TobRadioGroup(&form);
+  radio->SetItems({"UDP", "TCP"});
+  form.setEnabled(true);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_TRUE(radio->Item(i)->isEnabled()) << i;
+  radio->setEnabled(false);
+  EXPECT_FALSE(radio->Item(0)->isEnabled());
+}

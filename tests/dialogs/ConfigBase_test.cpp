@@ -4,6 +4,7 @@
 
 #include "dialogs/ConfigBase.h"
 #include "shell/MsgBox.h"
+#include "tests/peers/RecordingMultiDriver.h"
 #include "tests/support/ShellTestSupport.h"
 
 namespace {
@@ -126,6 +127,87 @@ TEST_F(ConfigBaseTest, FramesTakeEachStepInOrder) {
                                          "second restore 10", "first apply 10", "second apply 10"};
   EXPECT_EQ(model.sends, expected);
   delete form;
+}
+
+// A frame editing one source's brightness, sent to the switchers as the image settings do.
+struct BrightnessFrame : TobFrameConfig {
+  TRecordingMultiDriver &driver;
+  int source;
+  int &value;
+  int old = 0;
+  BrightnessFrame(TRecordingMultiDriver &D, int Source, int &Value, QWidget *Parent)
+      : TobFrameConfig(QStringLiteral("Frame%1").arg(Source), Parent), driver(D), source(Source), value(Value) {}
+  bool CheckSettingsChange() override { return value != old; }
+  void Apply() override { driver.SetDevicesSourceSettingsBrightness(false, source, value); }
+  void Retrieve() override {}
+  void SaveOldSettings() override { old = value; }
+  void RestoreOldSettings() override {
+    value = old;
+    driver.SetDevicesSourceSettingsBrightness(false, source, value);
+  }
+};
+
+struct TwoFrameForm : TobFormConfig {
+  TConfigFrameList frames;
+  TwoFrameForm(TRecordingMultiDriver &D, int &First, int &Second, TScreenHost *Host) : TobFormConfig("Two", Host) {
+    frames.Add(new BrightnessFrame(D, 0, First, this));
+    frames.Add(new BrightnessFrame(D, 1, Second, this));
+  }
+  bool CheckSettingsChange() override { return frames.CheckSettingsChange(); }
+  void Apply() override { frames.Apply(); }
+  void Retrieve() override { frames.Retrieve(); }
+  void SaveOldSettings() override { frames.SaveOldSettings(); }
+  void RestoreOldSettings() override { frames.RestoreOldSettings(); }
+};
+
+TEST_F(ConfigBaseTest, TwoFramesLeavingTableSendsToTheDriver) {
+  const QString b0 = "SetDevicesSourceSettingsBrightness(False, 0, %1)";
+  const QString b1 = "SetDevicesSourceSettingsBrightness(False, 1, %1)";
+  struct Case {
+    bool change; // the second frame's value moves from 50 to 60
+    int key;
+    int answer;
+    int32_t result;
+    int second;
+    QStringList sends;
+  };
+  const Case cases[] = {
+      {false, Qt::Key_Escape, 0, mrCancel, 50, {b0.arg(40), b1.arg(50), b0.arg(40), b1.arg(50)}},
+      {false, Qt::Key_Return, 0, mrOk, 50, {b0.arg(40), b1.arg(50)}},
+      {true, Qt::Key_Return, 0, mrOk, 60, {b0.arg(40), b1.arg(60)}},
+      {true, Qt::Key_Escape, mrYes, mrCancel, 50, {b0.arg(40), b1.arg(50), b0.arg(40), b1.arg(50)}},
+      {true, Qt::Key_Escape, mrNo, 0, 60, {b0.arg(40), b1.arg(60)}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "change " << c.change << " key " << c.key << " answer " << c.answer);
+    TRecordingMultiDriver driver;
+    int first = 40, second = 50;
+    auto *form = new TwoFrameForm(driver, first, second, host.get());
+    Prepare(form);
+    std::vector<std::function<void()>> steps = {[&] {
+      if (c.change)
+        second = 60;
+      Key(c.key);
+    }};
+    if (c.answer)
+      steps.push_back([&] {
+        ASSERT_NE(Box(), nullptr) << "the question";
+        Key(c.answer == mrYes ? Qt::Key_Return : Qt::Key_Escape);
+      });
+    if (!c.result)
+      steps.push_back([&] {
+        EXPECT_EQ(host->ActiveForm(), form);
+        EXPECT_TRUE(driver.Log().isEmpty()) << "nothing sent while the dialog stays";
+        Key(Qt::Key_Return);
+      });
+    const int32_t result = RunModal(form, steps);
+    EXPECT_EQ(result, c.result ? c.result : mrOk);
+    EXPECT_EQ(first, 40);
+    EXPECT_EQ(second, c.second);
+    // Restored values first (frame order), then every frame applies.
+    EXPECT_EQ(driver.Log(), c.sends);
+    delete form;
+  }
 }
 
 TEST_F(ConfigBaseTest, WithoutAShowOnlyEnterAndExitAreLit) {

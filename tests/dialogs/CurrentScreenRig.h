@@ -63,6 +63,32 @@ struct CurrentScreenRig : shelltest::Screen {
         rows.push_back(i);
     return rows;
   }
+  // The rows a rule offers.
+  static std::vector<int> Shown(const std::vector<bool> &Rows) {
+    std::vector<int> shown;
+    for (size_t i = 0; i < Rows.size(); ++i)
+      if (Rows[i])
+        shown.push_back(int(i));
+    return shown;
+  }
+  // The open show's screens as its files give them back once screen 0 is saved.
+  std::unique_ptr<TobScreenList> ReadBack() const {
+    auto copy = std::make_unique<TobScreenList>(astRyn2, 6);
+    EXPECT_TRUE(show->SaveScreen(0));
+    EXPECT_TRUE(copy->LoadScreens(show->FullPath()));
+    return copy;
+  }
+  // The dispatcher's slow ticks on Form, the clock moving with them, while Running and for at most
+  // Limit ms; answers the ms that passed.
+  uint64_t SlowTicksWhile(TobForm *Form, const std::function<bool()> &Running, uint64_t Limit) {
+    uint64_t waited = 0;
+    while (Running() && waited < Limit) {
+      clock.Advance(75);
+      waited += 75;
+      Form->OnExternalTimerUpdate(nullptr, 75);
+    }
+    return waited;
+  }
   static std::vector<int> Range(int From, int To) {
     std::vector<int> rows;
     for (int i = From; i <= To; ++i)

@@ -15,14 +15,6 @@ namespace {
 
 using dialogtest::CurrentScreenRig;
 
-std::vector<int> Offered(const std::vector<bool> &Rows) {
-  std::vector<int> shown;
-  for (size_t i = 0; i < Rows.size(); ++i)
-    if (Rows[i])
-      shown.push_back(int(i));
-  return shown;
-}
-
 TOutputConfigPlan PlanOf(TVEKScreenType Family, TVEKScreenMode Mode, TVEKOutput Output,
                          TVEKOutputFormat Format = aofHDTV_1080i, int Reference = aorInternal,
                          TOutputConfigMode Page = ocmFormat) {
@@ -56,26 +48,26 @@ TEST(OutputConfigRules, FormatRowsByFamilyAndOutput) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "family " << c.family << " output " << c.output);
-    EXPECT_EQ(Offered(PlanOf(c.family, asmMixer, c.output).Offered[olFormat]), c.rows);
+    EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(c.family, asmMixer, c.output).Offered[olFormat]), c.rows);
   }
 }
 
 TEST(OutputConfigRules, RatesSignalsAndPatterns) {
-  EXPECT_EQ(Offered(PlanOf(astKaleon, asmMixer, aoMain, aofHDTV_1080i).Offered[olRate]), (std::vector<int>{6, 7, 8}));
-  EXPECT_EQ(Offered(PlanOf(astKaleon, asmMixer, aoMain, aofHDTV_1080p).Offered[olRate]), CurrentScreenRig::Range(1, 8));
-  EXPECT_EQ(Offered(PlanOf(astKaleon, asmMixer, aoMain, aofComputer_XGA).Offered[olRate]),
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astKaleon, asmMixer, aoMain, aofHDTV_1080i).Offered[olRate]), (std::vector<int>{6, 7, 8}));
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astKaleon, asmMixer, aoMain, aofHDTV_1080p).Offered[olRate]), CurrentScreenRig::Range(1, 8));
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astKaleon, asmMixer, aoMain, aofComputer_XGA).Offered[olRate]),
             (std::vector<int>{6, 8, 9, 10}));
   const TOutputConfigPlan recording = PlanOf(astKaleon, asmMixer, aoRecording, aofHDTV_720p);
-  EXPECT_EQ(Offered(recording.Offered[olSigTypeAnalog]), std::vector<int>{aostaYUV});
-  EXPECT_EQ(Offered(recording.Offered[olSigTypeDigital]), std::vector<int>{aostdYUV});
-  EXPECT_EQ(Offered(recording.Offered[olPattern]), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9})) << "Kaleon covers";
-  EXPECT_EQ(Offered(PlanOf(astKaleon, asmMixer, aoMain, aofHDTV_720p).Offered[olSigTypeAnalog]),
+  EXPECT_EQ(CurrentScreenRig::Shown(recording.Offered[olSigTypeAnalog]), std::vector<int>{aostaYUV});
+  EXPECT_EQ(CurrentScreenRig::Shown(recording.Offered[olSigTypeDigital]), std::vector<int>{aostdYUV});
+  EXPECT_EQ(CurrentScreenRig::Shown(recording.Offered[olPattern]), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9})) << "Kaleon covers";
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astKaleon, asmMixer, aoMain, aofHDTV_720p).Offered[olSigTypeAnalog]),
             (std::vector<int>{aostaRGsB, aostaYUV}));
-  EXPECT_EQ(Offered(PlanOf(astRyn2, asmMixer, aoRecording, aofComputer_XGA).Offered[olSigTypeAnalog]),
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astRyn2, asmMixer, aoRecording, aofComputer_XGA).Offered[olSigTypeAnalog]),
             (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(Offered(PlanOf(astRyn2, asmMixer, aoRecording).Offered[olPattern]), CurrentScreenRig::Range(0, 7));
-  EXPECT_EQ(Offered(PlanOf(astRyn2, asmSEB, aoMain).Offered[olPattern]), CurrentScreenRig::Range(0, 9));
-  EXPECT_EQ(Offered(PlanOf(astHolbrant, asmMixer, aoMain).Offered[olPattern]), CurrentScreenRig::Range(0, 8));
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astRyn2, asmMixer, aoRecording).Offered[olPattern]), CurrentScreenRig::Range(0, 7));
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astRyn2, asmSEB, aoMain).Offered[olPattern]), CurrentScreenRig::Range(0, 9));
+  EXPECT_EQ(CurrentScreenRig::Shown(PlanOf(astHolbrant, asmMixer, aoMain).Offered[olPattern]), CurrentScreenRig::Range(0, 8));
 }
 
 TEST(OutputConfigRules, EditorsByFamilyModeAndReference) {

@@ -31,8 +31,8 @@ SocketPeer::SocketPeer()
     }
   });
   Listen();
-  fUdp->bind(QHostAddress::LocalHost, 0);
-  fOtherUdp->bind(QHostAddress::LocalHost, 0);
+  fUdp->bind(fAddress, 0);
+  fOtherUdp->bind(fAddress, 0);
   QObject::connect(fUdp.get(), &QUdpSocket::readyRead, fUdp.get(), [this] {
     while (fUdp->hasPendingDatagrams()) {
       const QNetworkDatagram d = fUdp->receiveDatagram();
@@ -60,13 +60,22 @@ uint16_t SocketPeer::UdpPort() const { return fUdp->localPort(); }
 bool SocketPeer::Listen() {
   if (fServer->isListening())
     return true;
-  if (!fServer->listen(QHostAddress::LocalHost, fTcpPort))
+  if (!fServer->listen(fAddress, fTcpPort))
     return false;
   fTcpPort = fServer->serverPort();
   return true;
 }
 
 void SocketPeer::StopListening() { fServer->close(); }
+
+bool SocketPeer::BindTo(const QHostAddress &Address) {
+  fServer->close();
+  fUdp->close();
+  fOtherUdp->close();
+  fAddress = Address;
+  fTcpPort = 0;
+  return Listen() && fUdp->bind(fAddress, 0) && fOtherUdp->bind(fAddress, 0);
+}
 
 int SocketPeer::OpenTcpConnections() const {
   int n = 0;

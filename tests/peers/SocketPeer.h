@@ -38,6 +38,11 @@ public:
   SocketPeer &operator=(const SocketPeer &) = delete;
 
   uint16_t TcpPort() const { return fTcpPort; }
+  // The loopback address the peer listens on: 127.0.0.1 unless moved by BindTo.
+  const QHostAddress &Address() const { return fAddress; }
+  // Listens on Address instead (new ports, before any client connects): a peer at another loopback
+  // address than the console's own, which the console refuses as a device's address.
+  bool BindTo(const QHostAddress &Address);
   uint16_t UdpPort() const;
   // Serves the device end of Pty as well (the link opens Pty.SlavePath()).
   void ServeSerial(PseudoTerminal &Pty);
@@ -78,6 +83,7 @@ private:
   PseudoTerminal *fPty = nullptr;
   std::unique_ptr<QSocketNotifier> fPtyNotifier;
   uint16_t fTcpPort = 0;
+  QHostAddress fAddress = QHostAddress(QHostAddress::LocalHost);
   int fAccepted = 0;
   PeerClient fLast;
   bool fHasClient = false;

@@ -40,8 +40,9 @@ struct Screen : testing::Test {
   platform::ManualClock clock;
   Folder folder;
   TFormRegistry forms;
-  std::unique_ptr<TScreenHost> host = std::make_unique<TScreenHost>(forms);
+  // Before the screen: its forms go first and may still reach the hub.
   std::unique_ptr<TobCoreVars> hub;
+  std::unique_ptr<TScreenHost> host = std::make_unique<TScreenHost>(forms);
 
   void ShowHost() {
     host->show();
