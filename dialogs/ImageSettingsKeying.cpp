@@ -427,35 +427,17 @@ void TImageSettingsKeyingLevel::Retrieve() {
   UpdateCtrls();
 }
 
-void TImageSettingsKeyingLevel::SaveOldSettings() {
-  KeepCoders({{&oldWhiteLevel, coderWhiteLevel},
-              {&oldLumaLevel, coderLumaLevel},
-              {&oldBlackLevel, coderBlackLevel},
-              {&oldRedLevel, coderRedLevel},
-              {&oldGreenLevel, coderGreenLevel},
-              {&oldBlueLevel, coderBlueLevel},
-              {&oldTolerance, coderTolerance}});
+std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsKeyingLevel::Kept() {
+  return {{&oldWhiteLevel, coderWhiteLevel}, {&oldLumaLevel, coderLumaLevel},   {&oldBlackLevel, coderBlackLevel},
+          {&oldRedLevel, coderRedLevel},     {&oldGreenLevel, coderGreenLevel}, {&oldBlueLevel, coderBlueLevel},
+          {&oldTolerance, coderTolerance}};
 }
 
-void TImageSettingsKeyingLevel::RestoreOldSettings() {
-  PutBackCoders({{&oldWhiteLevel, coderWhiteLevel},
-                 {&oldLumaLevel, coderLumaLevel},
-                 {&oldBlackLevel, coderBlackLevel},
-                 {&oldRedLevel, coderRedLevel},
-                 {&oldGreenLevel, coderGreenLevel},
-                 {&oldBlueLevel, coderBlueLevel},
-                 {&oldTolerance, coderTolerance}});
-}
+void TImageSettingsKeyingLevel::SaveOldSettings() { KeepCoders(Kept()); }
 
-bool TImageSettingsKeyingLevel::CheckSettingsChange() {
-  return CodersMoved({{&oldWhiteLevel, coderWhiteLevel},
-                      {&oldLumaLevel, coderLumaLevel},
-                      {&oldBlackLevel, coderBlackLevel},
-                      {&oldRedLevel, coderRedLevel},
-                      {&oldGreenLevel, coderGreenLevel},
-                      {&oldBlueLevel, coderBlueLevel},
-                      {&oldTolerance, coderTolerance}});
-}
+void TImageSettingsKeyingLevel::RestoreOldSettings() { PutBackCoders(Kept()); }
+
+bool TImageSettingsKeyingLevel::CheckSettingsChange() { return CodersMoved(Kept()); }
 
 void TImageSettingsKeyingLevel::UpdateCtrls() {
   const TSourceSettingsLink link = Link();

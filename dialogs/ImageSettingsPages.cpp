@@ -62,17 +62,17 @@ void TImageSettingsPage::SetCoderLights(const TKeyLight &Pos, const std::array<b
   ::SetCoderLights(CoreVars(), Coders);
 }
 
-void TImageSettingsPage::KeepCoders(std::initializer_list<TKeptCoder> Coders) {
+void TImageSettingsPage::KeepCoders(const std::vector<TKeptCoder> &Coders) {
   for (const auto &[old, coder] : Coders)
     *old = coder->Value();
 }
 
-void TImageSettingsPage::PutBackCoders(std::initializer_list<TKeptCoder> Coders) {
+void TImageSettingsPage::PutBackCoders(const std::vector<TKeptCoder> &Coders) {
   for (const auto &[old, coder] : Coders)
     coder->SetValue(*old);
 }
 
-bool TImageSettingsPage::CodersMoved(std::initializer_list<TKeptCoder> Coders) {
+bool TImageSettingsPage::CodersMoved(const std::vector<TKeptCoder> &Coders) {
   for (const auto &[old, coder] : Coders)
     if (coder->Value() != *old)
       return true;

@@ -3,7 +3,7 @@
 // back from them; only the keying pages store their settings in the source.
 #pragma once
 #include <array>
-#include <initializer_list>
+#include <vector>
 #include <utility>
 
 #include "controls/Joystick.h"
@@ -64,10 +64,10 @@ public:
 protected:
   // A kept value and the coder editor it was kept from.
   using TKeptCoder = std::pair<int32_t *, TobTunerCoder2 *>;
-  static void KeepCoders(std::initializer_list<TKeptCoder> Coders);
+  static void KeepCoders(const std::vector<TKeptCoder> &Coders);
   // Into the editors, sending nothing.
-  static void PutBackCoders(std::initializer_list<TKeptCoder> Coders);
-  static bool CodersMoved(std::initializer_list<TKeptCoder> Coders);
+  static void PutBackCoders(const std::vector<TKeptCoder> &Coders);
+  static bool CodersMoved(const std::vector<TKeptCoder> &Coders);
   // A point into a pair of editors (X, Y), and a pair as a point.
   static void SetPair(TobTunerCoder2 *X, TobTunerCoder2 *Y, const TPoint &Point);
   static TPoint Pair(const TobTunerCoder2 *X, const TobTunerCoder2 *Y);
@@ -385,6 +385,8 @@ private:
   void ApplyChromaLevel(const TobTunerCoder2 &Coder, void (TobSource::*Store)(int32_t),
                         void (IMultiDriver::*Send)(bool, int32_t, int32_t));
   std::array<TobTunerCoder2 *, 7> Coders() const;
+  // The seven kept levels with their editors.
+  std::vector<TKeptCoder> Kept();
 
   TImageSettingsKeyingLevelMode fMode = isklmLuma;
   // The level editors the family and keying type offer, before the mode picks among them.
