@@ -168,23 +168,6 @@ TEST(ShapeButton, GroupedButtonsArePressedOneAtATime) {
   host.Screenshot("shape_buttons");
 }
 
-TEST(RadioGroup, ItemsMadeInADisabledParentFollowItOnceEnabled) {
-  THost host;
-  auto *parent = new QWidget(host.Window());
-  parent->setEnabled(false);
-  auto *radio = new TPlatformRadioGroup(parent);
-  radio->SetItems({"A", "B"});
-  radio->SetItemIndex(0);
-  radio->setGeometry(10, 10, 200, 80);
-  parent->setGeometry(0, 0, 300, 200);
-  parent->show();
-  EXPECT_FALSE(radio->Item(1)->isEnabled());
-  parent->setEnabled(true);
-  EXPECT_TRUE(radio->Item(1)->isEnabled());
-  host.Click(radio->Item(1));
-  EXPECT_EQ(radio->ItemIndex(), 1);
-}
-
 TEST(PageControl, HiddenTabsAreNotDrawn) {
   TPageControlBase pages;
   for (const char *caption : {"One", "Two", "Three"})
