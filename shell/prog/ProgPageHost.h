@@ -30,11 +30,18 @@ public:
   virtual void UpdateDisplay() = 0;
 };
 
-// What the source page tells the live image settings dialog before showing it; the dialog implements
-// it. A dialog that does not is shown as it is.
+// What the live image settings dialog does once shown, besides its settings.
+enum TLiveImageSettingsRequest { lisrNone, lisrAutoCentering, lisrKeying };
+
+// What the source page and the show root tell the live image settings dialog before showing it; the
+// dialog implements it. The source page shows a dialog that does not as it is; the show root's keying
+// key and automatic centering need it.
 class ILiveImageSettingsTarget {
 public:
   virtual ~ILiveImageSettingsTarget() = default;
+  // lisrAutoCentering: the dialog centres the source at once and closes itself with OK at the end;
+  // lisrKeying: it opens on its keying page. Back to lisrNone when the dialog hides.
+  virtual void SetRequest(TLiveImageSettingsRequest Request) = 0;
   // The live source the dialog edits (index in the screen's live sources).
   virtual void SetCurrentSourceIndex(int32_t Index) = 0;
   // Whether the dialog may change the source's keying.

@@ -220,6 +220,9 @@ TEST_F(ShowRootRig, ConfirmationKeysNeedASecondRelease) {
   ClickKey(kkPresetEditionClearAll);
   EXPECT_EQ(root->keyConfirmRequest(), -1);
   EXPECT_EQ(StatusText(), "Gala - Screen 3");
+  EXPECT_EQ(S(2).GetNextPreset()->PIPList()->Count(), 0) << "the second release cleared the preview";
+  S(2).GetNextPreset()->AddElement(aetPip, 0);
+  root->UpdateDisplay();
   ClickKey(kkPresetEditionClearAll);
   ClickKey(kkPresetEditionClearPIPs);
   EXPECT_EQ(root->keyConfirmRequest(), kkPresetEditionClearPIPs);
