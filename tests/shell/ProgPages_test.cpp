@@ -26,6 +26,7 @@
 #include "shell/prog/ProgWindow.h"
 #include "shell/prog/ProgZoom.h"
 #include "shell/prog/TransitionPageRules.h"
+#include "tests/shell/ProgLiveImageStandIn.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ShellTestSupport.h"
 
@@ -705,21 +706,10 @@ TEST_F(ProgPages, UncheckingPreviewMosaicRefocusesTheElement) {
                                         QStringLiteral("SetDevicesElementLayerFocus(False, %1)").arg(pip.Id())}));
 }
 
-// The live image settings dialog as the source page sees it.
-struct LiveImageStub : TobForm, ILiveImageSettingsTarget {
-  explicit LiveImageStub(TScreenHost *Host) : TobForm(QStringLiteral("LiveImageSettings"), Host) {}
-  void SetCurrentSourceIndex(int32_t Index) override { source = Index; }
-  void SetEnableKeyingChange(bool Value) override { keying = Value; }
-  void SetRequest(TLiveImageSettingsRequest Value) override { request = Value; }
-  int32_t source = -1;
-  bool keying = false;
-  TLiveImageSettingsRequest request = lisrNone;
-};
-
 TEST_F(ProgPages, ImageSettingsKeepTheBusyMarkAndWaitOutTakes) {
   MakeScreen(astRyn2, asmMixer);
   SaveFiles();
-  auto *dialog = new LiveImageStub(host.get());
+  auto *dialog = new LiveImageStandIn(host.get());
   TobElement &pip = AddPip();
   pip.sourceIndex = 3;
   Select(pip);

@@ -7,21 +7,10 @@
 #include "shell/PresetMemoryFilter.h"
 #include "shell/prog/ProgElement.h"
 #include "shell/prog/ProgPreset.h"
+#include "tests/shell/ProgLiveImageStandIn.h"
 #include "tests/shell/ShowRootRig.h"
 
 namespace {
-
-// The live image settings dialog as the show root drives it: it records what it was told and is closed
-// by the test.
-struct LiveImageForm : TobForm, ILiveImageSettingsTarget {
-  explicit LiveImageForm(TScreenHost *Host) : TobForm(QStringLiteral("LiveImageSettings"), Host) {}
-  void SetCurrentSourceIndex(int32_t Index) override { source = Index; }
-  void SetEnableKeyingChange(bool Value) override { keying = Value; }
-  void SetRequest(TLiveImageSettingsRequest Value) override { request = Value; }
-  int32_t source = -1;
-  bool keying = true;
-  TLiveImageSettingsRequest request = lisrNone;
-};
 
 struct ShowRootRemote : ShowRootRig {
   peers::RemoteControlPeer remote;
@@ -37,7 +26,7 @@ struct ShowRootRemote : ShowRootRig {
     EXPECT_TRUE(remote.WaitForLines(Count)) << Text.toStdString() << ": " << remote.Received().toStdString();
     return remote.Lines();
   }
-  // The lines that arrive within a moment of real time (none expected).
+  // The lines so far, once a stray one has had a moment of real time to arrive.
   QList<QByteArray> Later() {
     remote.WaitForLines(1, 100);
     return remote.Lines();
@@ -148,7 +137,7 @@ TEST_F(ShowRootRemote, ATakeUnderASetupDialogIsEchoed) {
 }
 
 TEST_F(ShowRootRemote, CenteringRunsOnAnAnalogComputerInputOnly) {
-  auto *dialog = new LiveImageForm(host.get());
+  auto *dialog = new LiveImageStandIn(host.get());
   Devices(2);
   Devices(3);
   Ready(2);
@@ -199,7 +188,7 @@ TEST_F(ShowRootRemote, CenteringRunsOnAnAnalogComputerInputOnly) {
 }
 
 TEST_F(ShowRootRemote, CenteringCheckedAgainWhenItStarts) {
-  new LiveImageForm(host.get());
+  new LiveImageStandIn(host.get());
   Devices(2);
   Ready(2);
   Open();
@@ -341,7 +330,7 @@ TEST_F(ShowRootRig, KeyerKeyOpensTheLiveImageDialogOnItsKeyingPage) {
     root->DisplayProgSource(true);
     EXPECT_EQ(host->ModalDepth(), 0);
   }
-  auto *dialog = new LiveImageForm(host.get());
+  auto *dialog = new LiveImageStandIn(host.get());
   Tick();
   TLiveImageSettingsRequest shown = lisrNone;
   QTimer::singleShot(0, [&] {
