@@ -82,6 +82,8 @@ public:
   // with the robot on, while busy or during a take.
   void OnServerEvent(void *Sender, int32_t Variable, uint16_t Value, const TIndexList &Indexes) override;
   void SelectPresetMemory(int32_t Index, bool LongPress, bool FromExternal) override;
+  void MessageKeyboardEvent(int32_t Key, int32_t State) override;
+  void MenuBtn2Click(void *Sender) override;
 
   // --- The remote actions; each echoes its variables when refused.
   void SetStageSelectedFromExternal(int32_t Screen, bool Selected);
@@ -101,8 +103,6 @@ public:
   void ClearKeyConfirmRequest() override { SetKeyConfirmRequest(-1); }
   // The program's memory filter dialog, found by name; null without one.
   TPresetMemoryFilter *MemoryFilter() override;
-  void MessageKeyboardEvent(int32_t Key, int32_t State) override;
-  void MenuBtn2Click(void *Sender) override;
 
   // --- IForm
   void OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) override;

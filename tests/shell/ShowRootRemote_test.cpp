@@ -19,12 +19,23 @@ struct ShowRootRemote : ShowRootRig {
     ShowRootRig::SetUp();
     Udp(remote);
   }
+  // Forgets what came so far, the datagrams already on their way included.
+  void Drain() {
+    QCoreApplication::processEvents();
+    remote.ClearReceived();
+  }
   // Text to the server; the lines that came back once Count had arrived.
   QList<QByteArray> Ask(const QByteArray &Text, int Count) {
-    remote.ClearReceived();
+    Drain();
     remote.SendUdp(Text);
     EXPECT_TRUE(remote.WaitForLines(Count)) << Text.toStdString() << ": " << remote.Received().toStdString();
     return remote.Lines();
+  }
+  // Whether Line came among the lines, within a moment of real time.
+  bool WaitForLine(const QByteArray &Line) {
+    for (int i = 0; i < 20 && !remote.Lines().contains(Line); ++i)
+      remote.WaitForLines(int(remote.Lines().size()) + 1, 100);
+    return remote.Lines().contains(Line);
   }
   // The lines so far, once a stray one has had a moment of real time to arrive.
   QList<QByteArray> Later() {
@@ -54,7 +65,7 @@ TEST_F(ShowRootRemote, ATakeRunsAndIsPublishedAtItsStartAndEnd) {
   D(2).ClearLog();
   EXPECT_EQ(Ask("1TK", 1), Lines{"TK1"});
   EXPECT_TRUE(root->Taking());
-  remote.ClearReceived();
+  Drain();
   Tick(80);
   ASSERT_TRUE(remote.WaitForLines(1));
   EXPECT_EQ(remote.Lines(), Lines{"TK0"});
@@ -106,6 +117,7 @@ TEST_F(ShowRootRemote, DieseSendsTheWholeTableBetweenOneAndZero) {
   ASSERT_TRUE(tcp.ConnectTcp(com.BoundPort()));
   Devices(2);
   Open();
+  QCoreApplication::processEvents();
   tcp.ClearReceived();
   tcp.SendTcp("1#");
   ASSERT_TRUE(tcp.WaitForLines(813)) << tcp.Lines().size();
@@ -122,11 +134,11 @@ TEST_F(ShowRootRemote, ATakeUnderASetupDialogIsEchoed) {
   Open();
   S(2).GetNextPreset()->AddElement(aetPip, 0);
   Lines answer;
+  Drain();
   QTimer::singleShot(0, [&] {
-    remote.ClearReceived();
     remote.SendUdp("1TK");
+    WaitForLine("TK0");
     // The ready flag's drop, then the echo.
-    remote.WaitForLines(2);
     answer = remote.Lines();
     matrixList->CloseModal(mrOk);
   });
@@ -171,7 +183,7 @@ TEST_F(ShowRootRemote, CenteringRunsOnAnAnalogComputerInputOnly) {
         dialog->CloseModal(mrOk);
       },
       [&] {
-        remote.ClearReceived();
+        Drain();
         remote.SendUdp("2,2,0,1SA");
         remote.WaitForLines(3, 3000);
       });
@@ -194,7 +206,7 @@ TEST_F(ShowRootRemote, CenteringCheckedAgainWhenItStarts) {
   Open();
   S(2).GetNextPreset()->AddElement(aetPip, 0)->sourceIndex = 1;
   D(2).Script("CheckDevicesSourceIsAnalogic", true);
-  remote.ClearReceived();
+  Drain();
   // Accepted as the server hands it over; busy by the time the posted start runs.
   root->OnServerEvent(hubOf->Server(), asvPRESET_AUTOCAD_SOURCE, 1, {2, 2, 0});
   EXPECT_TRUE(remote.Lines().isEmpty());
@@ -232,7 +244,7 @@ TEST_F(ShowRootRemote, WhileAScreenWaitsKeysAreDroppedAndWritesEchoed) {
       peer.SendKey(kkScreen4, ksReleased);
       pump->Run(30);
       QCoreApplication::processEvents();
-      remote.ClearReceived();
+      Drain();
       remote.SendUdp("1TK");
       remote.WaitForLines(1);
       echo = remote.Lines();
@@ -293,10 +305,8 @@ TEST_F(ShowRootRig, EditionKeysReachTheCurrentScreensPreview) {
   EXPECT_EQ(next.PIPList()->ItemIndex(), 3) << "the new window is selected";
 }
 
-TEST_F(ShowRootRig, MemoryKeysStoreWithoutTheDialogAndLoad) {
+TEST_F(ShowRootRemote, MemoryKeysStoreWithoutTheDialogAndLoad) {
   new TPresetMemoryFilter(host.get());
-  peers::RemoteControlPeer remote;
-  Udp(remote);
   Devices(2);
   Open();
   S(2).GetNextPreset()->AddElement(aetPip, 0);
@@ -309,11 +319,10 @@ TEST_F(ShowRootRig, MemoryKeysStoreWithoutTheDialogAndLoad) {
   EXPECT_EQ(S(2).presetsMemory()->GetItem(1)->PIPList()->Count(), 1);
   ClickKey(kkPresetEditionLoadFrom);
   S(2).GetNextPreset()->Clear();
-  remote.ClearReceived();
+  Drain();
   ClickKey(kkPresetMemory2);
   EXPECT_EQ(S(2).GetNextPreset()->PIPList()->Count(), 1);
-  ASSERT_TRUE(remote.WaitForLines(1));
-  EXPECT_TRUE(remote.Lines().contains("PA2")) << remote.Received().toStdString();
+  EXPECT_TRUE(WaitForLine("PA2")) << remote.Received().toStdString();
 }
 
 TEST_F(ShowRootRig, KeyerKeyOpensTheLiveImageDialogOnItsKeyingPage) {
