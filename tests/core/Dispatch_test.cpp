@@ -151,8 +151,9 @@ TEST_F(Dispatcher, ConsoleEventsAreLoggedAndHandedToEveryForm) {
   const QString logs = Logs();
   EXPECT_EQ(logs.count("OnReceiveKeyboardEvent"), 4) << logs.toStdString();
   for (const Case &c : cases) {
-    if (c.Record)
+    if (c.Record) {
       EXPECT_TRUE(logs.contains(c.Record)) << c.Record;
+    }
   }
   EXPECT_FALSE(logs.contains("-3"));
 }
