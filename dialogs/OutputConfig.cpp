@@ -19,29 +19,6 @@ template <class E> void Fill(TobComboBox2 *Combo) {
     Combo->Add(VEKDisplayName(E(i)));
 }
 
-TobButton *NewButton(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *button = new TobButton(Parent);
-  button->setObjectName(QLatin1String(Name));
-  button->SetCaption(Caption);
-  button->setGeometry(Geometry);
-  return button;
-}
-
-TobTunerCoder2 *NewCoder(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry, int Coder,
-                         int Mini, int Maxi, int Default, bool Relative) {
-  auto *coder = new TobTunerCoder2(Parent);
-  coder->setObjectName(QLatin1String(Name));
-  coder->SetLabelCaption(Caption);
-  coder->setGeometry(Geometry);
-  coder->SetCoderNumber(Coder);
-  coder->SetMini(Mini);
-  coder->SetMaxi(Maxi);
-  coder->SetDefaultValue(Default);
-  coder->SetStep(1);
-  coder->SetDisplayRelative(Relative);
-  return coder;
-}
-
 int Checked(const TobCheckBox *Check) { return Check->isChecked() ? 1 : 0; }
 
 } // namespace
