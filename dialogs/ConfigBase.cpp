@@ -13,6 +13,11 @@ constexpr uint16_t kSteady = 0xFFFF;
 
 } // namespace
 
+TobScreen *CurrentScreenOf(const TobCoreVars *Hub) {
+  TobShow *show = Hub ? Hub->GetCurrentShow() : nullptr;
+  return show ? show->GetCurrentScreen() : nullptr;
+}
+
 void SetConfigDialogLights(TobForm &Form, bool ShowScreenKey) {
   TobCoreVars *hub = Form.CoreVars();
   TKeyboardDriverHard *keyboard = hub ? hub->Keyboard() : nullptr;

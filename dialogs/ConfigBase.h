@@ -60,6 +60,12 @@ private:
   std::vector<IConfigSteps *> fFrames;
 };
 
+class TobCoreVars;
+class TobScreen;
+
+// The current screen of the hub's open show; null without a hub, a show or a current screen.
+TobScreen *CurrentScreenOf(const TobCoreVars *Hub);
+
 // The lights of a settings dialog: every key and section dark but Enter and Exit; with a show that has a
 // current screen, the screen section steady and that screen's key lit.
 void SetConfigDialogLights(TobForm &Form, bool ShowScreenKey);

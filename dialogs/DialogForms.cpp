@@ -2,6 +2,7 @@
 
 #include "dialogs/EditSource.h"
 #include "dialogs/OutputSettings.h"
+#include "dialogs/SoftedgeSettings.h"
 #include "dialogs/SystemConfig.h"
 #include "dialogs/SystemUpdate.h"
 #include "shell/EditName.h"
@@ -29,6 +30,7 @@ void RegisterDialogForms() {
     S.RecordingSettings = f;
     return f;
   });
+  SetProgramFormMaker("SoftedgeSettings", [](TScreenHost &Host, TUiServices &) { return new TSoftedgeSettings(&Host); });
   SetProgramFormMaker("EditSource", [](TScreenHost &Host, TUiServices &) {
     return new TEditSource(&Host, qobject_cast<TEditName *>(Host.FindForm(QStringLiteral("EditName"))));
   });

@@ -83,6 +83,12 @@ int32_t TScriptedFamilyDriver::GetDevicePlacement(int32_t Index) {
   return d ? d->Placement : 0;
 }
 
+void TScriptedFamilyDriver::SetDevicePlacement(int32_t Index, int32_t Placement) {
+  TRecordingMultiDriver::SetDevicePlacement(Index, Placement);
+  if (Device(Index))
+    fDevices[size_t(Index)].Placement = Placement;
+}
+
 TScriptedFamilyRegistration::TScriptedFamilyRegistration(int32_t ScreenType) : fScreenType(ScreenType) {
   TMultiDriverFactory::Instance().Register(
       ScreenType, [this](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {

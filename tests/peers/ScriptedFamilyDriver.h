@@ -151,6 +151,8 @@ public:
   QString GetDeviceName(int32_t Index) override;
   QString GetDeviceIP(int32_t Index) override;
   int32_t GetDevicePlacement(int32_t Index) override;
+  // Moves the device in the wall; nothing for an index outside the list.
+  void SetDevicePlacement(int32_t Index, int32_t Placement) override;
 
   // --- Switchers that take on the manual clock: off until a test sets Switchers; while off, the take
   // predicates answer as scripted. Every call is still recorded.
