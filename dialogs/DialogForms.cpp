@@ -1,5 +1,6 @@
 #include "dialogs/DialogForms.h"
 
+#include "dialogs/CaptureSettings.h"
 #include "dialogs/EditSource.h"
 #include "dialogs/OutputSettings.h"
 #include "dialogs/SoftedgeSettings.h"
@@ -31,6 +32,11 @@ void RegisterDialogForms() {
     return f;
   });
   SetProgramFormMaker("SoftedgeSettings", [](TScreenHost &Host, TUiServices &) { return new TSoftedgeSettings(&Host); });
+  SetProgramFormMaker("CaptureSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TCaptureSettings(&Host);
+    S.CaptureSettings = f;
+    return f;
+  });
   SetProgramFormMaker("EditSource", [](TScreenHost &Host, TUiServices &) {
     return new TEditSource(&Host, qobject_cast<TEditName *>(Host.FindForm(QStringLiteral("EditName"))));
   });

@@ -26,7 +26,7 @@ QFrame *NewLine(QWidget *Parent, const char *Name, QRect Geometry) {
 
 } // namespace
 
-TSoftedgeBlack::TSoftedgeBlack(QWidget *Parent) : TSoftedgeFrame(QStringLiteral("SoftedgeBlack"), Parent) {
+TSoftedgeBlack::TSoftedgeBlack(QWidget *Parent) : TLiveSettingsFrame(QStringLiteral("SoftedgeBlack"), Parent) {
   lblDeviceSelect = new QLabel(QStringLiteral("Select a device:"), this);
   lblDeviceSelect->setObjectName(QStringLiteral("lblDeviceSelect"));
   lblDeviceSelect->setGeometry(10, 10, 200, 30);

@@ -7,7 +7,7 @@
 class QFrame;
 class TobCheckBox;
 
-class TSoftedgeBlack : public TSoftedgeFrame {
+class TSoftedgeBlack : public TLiveSettingsFrame {
   Q_OBJECT
 public:
   explicit TSoftedgeBlack(QWidget *Parent);

@@ -39,7 +39,7 @@ void TCurvesPaintBox::mouseReleaseEvent(QMouseEvent *Event) {
     OnMouseUp(Event->position().toPoint());
 }
 
-TSoftedgeBlending::TSoftedgeBlending(QWidget *Parent) : TSoftedgeFrame(QStringLiteral("SoftedgeBlending"), Parent) {
+TSoftedgeBlending::TSoftedgeBlending(QWidget *Parent) : TLiveSettingsFrame(QStringLiteral("SoftedgeBlending"), Parent) {
   chkEnable = NewCheck(this, "chkEnable", QStringLiteral("Enable"), {10, 10, 140, 32});
   RdoSelectCurve = NewRadio(this, "RdoSelectCurve", QStringLiteral("Set"),
                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 1,
@@ -331,7 +331,7 @@ void TSoftedgeBlending::DrawBitmap() {
 
 // --- Patterns page
 
-TSoftedgePattern::TSoftedgePattern(QWidget *Parent) : TSoftedgeFrame(QStringLiteral("SoftedgePattern"), Parent) {
+TSoftedgePattern::TSoftedgePattern(QWidget *Parent) : TLiveSettingsFrame(QStringLiteral("SoftedgePattern"), Parent) {
   RdoPatterns = NewRadio(this, "RdoPatterns", QStringLiteral("Pattern type"),
                          {QStringLiteral("None"), QStringLiteral("V. Grey Scale"), QStringLiteral("H. Grey Scale"),
                           QStringLiteral("V. Color Bar"), QStringLiteral("H. Color Bar"), QStringLiteral("Grid"),

@@ -27,7 +27,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent *Event) override;
 };
 
-class TSoftedgeBlending : public TSoftedgeFrame {
+class TSoftedgeBlending : public TLiveSettingsFrame {
   Q_OBJECT
 public:
   // The page is built for one cubic segment.
@@ -89,7 +89,7 @@ private:
   QImage fBitmap;
 };
 
-class TSoftedgePattern : public TSoftedgeFrame {
+class TSoftedgePattern : public TLiveSettingsFrame {
   Q_OBJECT
 public:
   explicit TSoftedgePattern(QWidget *Parent);

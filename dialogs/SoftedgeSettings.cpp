@@ -23,18 +23,9 @@ enum TSoftedgePage { spType, spCovering, spBlack, spBlending, spPatterns };
 
 } // namespace
 
-TSoftedgeFrame::TSoftedgeFrame(const QString &Name, QWidget *Parent) : TobFrameConfig(Name, Parent) {
-  resize(596, 476);
-}
-
-IMultiDriver *TSoftedgeFrame::Driver() const {
-  TobScreen *screen = Screen();
-  return screen ? screen->GetIMultiDriver() : nullptr;
-}
-
 // --- Type page
 
-TSoftedgeType::TSoftedgeType(QWidget *Parent) : TSoftedgeFrame(QStringLiteral("SoftedgeType"), Parent) {
+TSoftedgeType::TSoftedgeType(QWidget *Parent) : TLiveSettingsFrame(QStringLiteral("SoftedgeType"), Parent) {
   rdoType = NewRadio(this, "rdoType", QStringLiteral("SoftEdge type"), {}, 2, {10, 10, 576, 90});
   lblDeviceSelect = new QLabel(QStringLiteral("Select a device:"), this);
   lblDeviceSelect->setObjectName(QStringLiteral("lblDeviceSelect"));
@@ -124,7 +115,7 @@ void TSoftedgeType::ApplyPlacement() {
 
 // --- Covering page
 
-TSoftedgeCovering::TSoftedgeCovering(QWidget *Parent) : TSoftedgeFrame(QStringLiteral("SoftedgeCovering"), Parent) {
+TSoftedgeCovering::TSoftedgeCovering(QWidget *Parent) : TLiveSettingsFrame(QStringLiteral("SoftedgeCovering"), Parent) {
   coderCovering = NewCoder(this, "coderCovering", QStringLiteral("Covering"), {0, 10, 596, 90}, 1, 0, 1023, 0, false);
   coderCovering->SetDisplayUnit(QStringLiteral("px"));
   coderCovering->OnUserChange = [this](QObject *) { ApplyCovering(); };
@@ -167,7 +158,7 @@ TSoftedgeSettings::TSoftedgeSettings(TScreenHost *Host) : TobFormConfig(QStringL
   SoftedgeBlending = new TSoftedgeBlending(pages[spBlending]);
   SoftedgePattern = new TSoftedgePattern(pages[spPatterns]);
   fList = {SoftedgeType, SoftedgeCovering, SoftedgeBlack, SoftedgeBlending, SoftedgePattern};
-  for (TSoftedgeFrame *frame : fList)
+  for (TLiveSettingsFrame *frame : fList)
     fSteps.Add(frame);
   PageControl->OnTabChange = [this](QObject *) { PageControlChange(); };
   for (TobListBox *list : {SoftedgeType->lbDevices, SoftedgeBlack->lbDevices})

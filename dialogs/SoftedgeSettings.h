@@ -5,7 +5,7 @@
 #pragma once
 #include <QList>
 
-#include "dialogs/ConfigBase.h"
+#include "dialogs/LiveSettingsFrame.h"
 #include "dialogs/LiveSourceKeys.h"
 
 class IMultiDriver;
@@ -18,24 +18,8 @@ class TSoftedgeBlack;
 class TSoftedgeBlending;
 class TSoftedgePattern;
 
-// A soft-edge page: the five settings steps of which only Retrieve does anything.
-class TSoftedgeFrame : public TobFrameConfig {
-  Q_OBJECT
-public:
-  TSoftedgeFrame(const QString &Name, QWidget *Parent);
-  bool CheckSettingsChange() override { return false; }
-  void Apply() override {}
-  void SaveOldSettings() override {}
-  void RestoreOldSettings() override {}
-
-protected:
-  TobScreen *Screen() const { return CurrentScreenOf(CoreVars()); }
-  // The screen's driver; null without a current screen.
-  IMultiDriver *Driver() const;
-};
-
 // The "Softedge Type" page: horizontal or vertical row, and the position of each switcher in it.
-class TSoftedgeType : public TSoftedgeFrame {
+class TSoftedgeType : public TLiveSettingsFrame {
   Q_OBJECT
 public:
   explicit TSoftedgeType(QWidget *Parent);
@@ -58,7 +42,7 @@ public:
 };
 
 // The "Covering" page: the overlap in pixels between neighbouring pictures.
-class TSoftedgeCovering : public TSoftedgeFrame {
+class TSoftedgeCovering : public TLiveSettingsFrame {
   Q_OBJECT
 public:
   explicit TSoftedgeCovering(QWidget *Parent);
@@ -101,7 +85,7 @@ public:
   TSoftedgeBlending *SoftedgeBlending;
   TSoftedgePattern *SoftedgePattern;
   // The five pages in page order.
-  QList<TSoftedgeFrame *> fList;
+  QList<TLiveSettingsFrame *> fList;
   TLiveSourceKeys fSourceKeys;
 
 protected:
