@@ -194,22 +194,28 @@ void TCaptureSettingsKeying::ApplyGrab() {
     d->SetDevicesCaptureKeyingGrab(false);
 }
 
+void TCaptureSettingsKeying::Clamp(TobTunerCoder2 *Coder, int Value) {
+  fClamping = true;
+  Coder->SetValue(Value);
+  fClamping = false;
+}
+
 void TCaptureSettingsKeying::ApplyWhiteLevel() {
   IMultiDriver *d = Driver();
-  if (!d)
+  if (!d || fClamping)
     return;
   if (coderWhiteLevel->Value() < coderBlackLevel->Value())
-    coderWhiteLevel->SetValue(coderBlackLevel->Value());
+    Clamp(coderWhiteLevel, coderBlackLevel->Value());
   d->SetDevicesCaptureKeyingLumaLevel(false, apkltWhite, coderWhiteLevel->Value());
   UpdateCtrls();
 }
 
 void TCaptureSettingsKeying::ApplyBlackLevel() {
   IMultiDriver *d = Driver();
-  if (!d)
+  if (!d || fClamping)
     return;
   if (coderBlackLevel->Value() > coderWhiteLevel->Value())
-    coderBlackLevel->SetValue(coderWhiteLevel->Value());
+    Clamp(coderBlackLevel, coderWhiteLevel->Value());
   d->SetDevicesCaptureKeyingLumaLevel(false, apkltBlack, coderBlackLevel->Value());
   UpdateCtrls();
 }

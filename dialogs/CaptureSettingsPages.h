@@ -182,4 +182,9 @@ public:
   TColorBox *pbCutColorWhite, *pbCutColorBlack;
   int32_t fCutColorWhiteIndex = 0;
   int32_t fCutColorBlackIndex = 0;
+
+private:
+  // Sets a luma level coder from its own change: the coder reports that setting as the operator's.
+  void Clamp(TobTunerCoder2 *Coder, int Value);
+  bool fClamping = false;
 };

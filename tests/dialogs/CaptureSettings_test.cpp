@@ -211,4 +211,163 @@ TEST_F(CaptureTest, NoSlotNoStore) {
   }});
 }
 
+TEST_F(CaptureTest, KeyingLevelsRampAndCutColours) {
+  Open({true, false, false, false});
+  Driver()->Script("GetDevicesCaptureKeyingType", int32_t(apktLuma));
+  Driver()->Script("GetDevicesCaptureBackgroundColor", int32_t(9));
+  RunModal(form, {[&] {
+    Click(form->btnKeying);
+    ASSERT_TRUE(Keying()->isVisible());
+    TCaptureSettingsKeying *k = Keying();
+    EXPECT_EQ(Driver()->Log("SetDevicesCaptureKeyingGrabberEnable").value(0), "SetDevicesCaptureKeyingGrabberEnable(False, False)")
+        << "every retrieval switches the grabber off";
+    Turn(k->coderWhiteLevel, 200);
+    Turn(k->coderBlackLevel, 50);
+    EXPECT_EQ(Driver()->Log("SetDevicesCaptureKeyingLumaLevel"),
+              (QStringList{"SetDevicesCaptureKeyingLumaLevel(False, 1, 200)", "SetDevicesCaptureKeyingLumaLevel(False, 0, 50)"}));
+    EXPECT_EQ(k->RdoLevelType->ItemIndex(), csklmLuma);
+    EXPECT_FALSE(k->RdoLevelType->isEnabled());
+    EXPECT_TRUE(k->chkGrabber->isHidden());
+    EXPECT_TRUE(k->btnCutColorBlack->isHidden()) << "not a Ryn2 screen";
+    EXPECT_EQ(Light(kkSettingsSet2), kGreenBlink);
+    EXPECT_EQ(Light(kkSettingsSet3), kOff);
+    EXPECT_EQ(Light(kkSettingsSet4), kGreenBlink);
+    k->pbColor->repaint();
+    ASSERT_EQ(k->pbColor->Lines().size(), size_t(k->pbColor->height() + 1));
+    EXPECT_EQ(k->pbColor->Lines().front(), (TRGBColor{200, 200, 200}));
+    EXPECT_EQ(k->pbColor->Lines().back(), (TRGBColor{50, 50, 50}));
+    Screenshot("CaptureSettings_keying");
+    Driver()->ClearLog();
+    Turn(k->coderBlackLevel, 180);
+    EXPECT_EQ(k->coderBlackLevel->Value(), 200) << "never above the white level";
+    EXPECT_EQ(Sent(), QStringList{"SetDevicesCaptureKeyingLumaLevel(False, 0, 200)"});
+    // A cut colour read outside the eight paints nothing; the next press wraps into them.
+    EXPECT_EQ(k->pbCutColorWhite->Color, std::nullopt);
+    Driver()->ClearLog();
+    Click(k->btnCutColorWhite);
+    EXPECT_EQ(Sent(), QStringList{"SetDevicesCaptureBackgroundColor(False, 1, 2)"});
+    EXPECT_EQ(k->pbCutColorWhite->Color, (TRGBColor{0, 0, 255}));
+    Driver()->ClearLog();
+    for (int press = 0; press < 8; ++press)
+      Click(k->btnCutColorWhite);
+    EXPECT_EQ(Sent().size(), 8);
+    EXPECT_EQ(Sent().last(), "SetDevicesCaptureBackgroundColor(False, 1, 2)") << "eight presses come back";
+    // Chroma on one switcher: grabber and Pick; a grey key colour shows a reddish ramp.
+    Driver()->Script("GetDevicesCaptureKeyingChromaRedLevel", int32_t(128));
+    Driver()->Script("GetDevicesCaptureKeyingChromaGreenLevel", int32_t(128));
+    Driver()->Script("GetDevicesCaptureKeyingChromaBlueLevel", int32_t(128));
+    Driver()->ClearLog();
+    Choose(k->cbKeyingType, apktChroma);
+    EXPECT_EQ(Sent(), (QStringList{"SetDevicesCaptureKeyingType(False, 2)",
+                                   "SetDevicesCaptureKeyingGrabberEnable(False, False)"}));
+    EXPECT_TRUE(k->chkGrabber->isVisible());
+    EXPECT_TRUE(k->btnGrab->isVisible());
+    EXPECT_TRUE(k->RdoLevelType->isEnabled());
+    Event();
+    EXPECT_EQ(k->coderRedLevel->Value(), 128) << "the grabbed colour follows the switchers";
+    k->pbColor->repaint();
+    const TRGBColor top = k->pbColor->Lines().front();
+    EXPECT_GT(top.Red, top.Green);
+    EXPECT_EQ(top.Green, top.Blue);
+    k->RdoLevelType->Item(csklmChroma)->click();
+    EXPECT_TRUE(k->coderRedLevel->isVisible());
+    EXPECT_TRUE(k->coderWhiteLevel->isHidden());
+    Click(k->chkGrabber);
+    EXPECT_EQ(Light(kkSettingsPos), kBoth) << "the joystick moves the grabber";
+    Screenshot("CaptureSettings_keying_chroma");
+    Key(Qt::Key_Return);
+  }});
+  EXPECT_EQ(Driver()->Log("SetDevicesCaptureKeyingGrabberEnable").last(), "SetDevicesCaptureKeyingGrabberEnable(False, False)")
+      << "closing switches the grabber off";
+}
+
+TEST_F(CaptureTest, KeyingByFamilyAndSwitchers) {
+  Open({true, false, false, true}, 2, astRyn2);
+  Driver()->Script("GetDevicesCaptureKeyingType", int32_t(apktChroma));
+  RunModal(form, {[&] {
+    Click(form->btnKeying);
+    EXPECT_FALSE(Keying()->cbKeyingType->isEnabled()) << "Ryn2 fixes the type";
+    EXPECT_TRUE(Keying()->btnCutColorBlack->isVisible());
+    EXPECT_TRUE(Keying()->chkGrabber->isHidden()) << "two switchers";
+    EXPECT_TRUE(Keying()->btnGrab->isHidden());
+    Key(Qt::Key_Return);
+  }});
+}
+
+TEST_F(CaptureTest, StaleJoystickLeavesTheLogoBoxAtOpening) {
+  Open({true, false, false, false});
+  Driver()->Script("GetDevicesCaptureLogoPosition", TPoint(100, 100));
+  TJoystick *stick = Hub()->Keyboard()->Joystick(0);
+  ASSERT_NE(stick, nullptr);
+  TJoystickVector centre;
+  Hub()->Keyboard()->CalibrateJoystick(0, centre);
+  RunModal(form, {[&] {
+    Console(kkSettingsPos);
+    // The console reports a deflection, then goes back to rest before the next 75 ms step.
+    form->OnKeyboardEvent(nullptr, TKeyboardEventJoystickPos(0, 60, jaX));
+    Driver()->ClearLog();
+    form->OnExternalTimerUpdate(nullptr, 75);
+    EXPECT_TRUE(Sent().isEmpty()) << Sent().join(", ").toStdString();
+    stick->SetPositionX(stick->RawPositionX() + 100);
+    ASSERT_NE(Hub()->Keyboard()->GetJoystickAxisDelta(0, jaX), 0);
+    form->OnExternalTimerUpdate(nullptr, 75);
+    ASSERT_EQ(Sent().size(), 1);
+    EXPECT_TRUE(Sent().first().startsWith("SetDevicesCaptureLogoPosition(False, (")) << Sent().first().toStdString();
+    EXPECT_FALSE(Sent().first().startsWith("SetDevicesCaptureLogoPosition(False, (100,"));
+    Key(Qt::Key_Return);
+  }});
+}
+
+TEST_F(CaptureTest, SourcePageForASingleHeadSourceOnRyn2) {
+  Open({true, false, true, false}, 2, astRyn2);
+  TobSourceList &live = *Screen0()->liveSources();
+  live.GetItem(1)->SetDualHead(true);
+  const auto takeEnds = [&] {
+    for (int i = 0; i < 400 && Screen0()->CheckTakeRunning(); ++i) {
+      clock.Advance(25);
+      Tick();
+    }
+    EXPECT_FALSE(Screen0()->CheckTakeRunning());
+  };
+  RunModal(form, {[&] {
+    EXPECT_FALSE(form->btnSource->isEnabled()) << "no source on air";
+    EXPECT_EQ(Light(kkPresetEditionClearSelect), kOff) << "not this dialog's key";
+    Console(kkSourcePreview1);
+    takeEnds();
+    EXPECT_EQ(form->fSourceKeys.CurrentSource(), live.GetItem(0));
+    ASSERT_TRUE(form->btnSource->isEnabled());
+    Click(form->btnSource);
+    TCaptureSettingsSource *source = form->CaptureSettingsSource;
+    EXPECT_TRUE(source->isVisible());
+    EXPECT_TRUE(source->btnSwitchExtended->isVisible()) << "two switchers";
+    const TPoint wall = Screen0()->GetDisplaySize(0);
+    EXPECT_EQ(source->lblSize->text(), QStringLiteral("%1 x %2 px").arg(wall.x()).arg(wall.y()));
+    EXPECT_EQ(source->lblPosition->text(), "(0, 0) px");
+    Screenshot("CaptureSettings_source");
+    Driver()->ClearLog();
+    Click(source->btnSwitchExtended);
+    EXPECT_FALSE(source->fExtended);
+    const QStringList sent = Sent();
+    EXPECT_FALSE(sent.isEmpty());
+    for (const QString &call : sent)
+      EXPECT_TRUE(call.startsWith("SetDevicesPresetLayerPosition(True, ") || call.startsWith("SetDevicesPresetLayerSize(True, "))
+          << call.toStdString();
+    const QStringList log = Driver()->Log();
+    for (int i = 0; i < log.size(); ++i)
+      if (log[i].startsWith("SetDevicesPresetLayer"))
+        EXPECT_TRUE(log.value(i - 1).startsWith("FilterDeviceByIndex(")) << log[i].toStdString();
+    const TPoint device = Screen0()->GetDisplayDeviceSize(0);
+    EXPECT_TRUE(sent.contains(QStringLiteral("SetDevicesPresetLayerSize(True, 2, 0, (%1, %2))").arg(device.x()).arg(device.y())))
+        << sent.join("\n").toStdString();
+    // A source key sets the area back to the whole picture; a dual-head source has no source page.
+    Console(kkSourcePreview2);
+    EXPECT_TRUE(source->fExtended);
+    takeEnds();
+    EXPECT_FALSE(form->btnSource->isEnabled());
+    EXPECT_TRUE(form->btnCapture->Pressed()) << "back to the capture page";
+    EXPECT_TRUE(form->CaptureSettingsCapture->isVisible());
+    Key(Qt::Key_Return);
+  }});
+}
+
 } // namespace
