@@ -26,14 +26,8 @@ QFrame *NewLine(QWidget *Parent, const char *Name, QRect Geometry) {
 
 } // namespace
 
-TSoftedgeBlack::TSoftedgeBlack(QWidget *Parent) : TLiveSettingsFrame(QStringLiteral("SoftedgeBlack"), Parent) {
-  lblDeviceSelect = new QLabel(QStringLiteral("Select a device:"), this);
-  lblDeviceSelect->setObjectName(QStringLiteral("lblDeviceSelect"));
-  lblDeviceSelect->setGeometry(10, 10, 200, 30);
-  lbDevices = new TobListBox(this);
-  lbDevices->setObjectName(QStringLiteral("lbDevices"));
-  lbDevices->setGeometry(10, 45, 200, 240);
-  lbDevices->SetItemHeight(60);
+TSoftedgeBlack::TSoftedgeBlack(QWidget *Parent)
+    : TSoftedgeDevicePage(QStringLiteral("SoftedgeBlack"), Parent, {10, 10, 200, 30}, {10, 45, 200, 240}) {
   rdoOutput = NewRadio(this, "rdoOutput", QStringLiteral("Output"), {}, 1, {220, 10, 180, 90});
   rdoBorder = NewRadio(this, "rdoBorder", QStringLiteral("Border"), {}, 1, {410, 10, 176, 90});
   coderBlackSize = NewCoder(this, "coderBlackSize", QStringLiteral("Size"), {260, 110, 326, 80}, 0, 0, 127, 0, false);
@@ -49,7 +43,6 @@ TSoftedgeBlack::TSoftedgeBlack(QWidget *Parent) : TLiveSettingsFrame(QStringLite
   chkLink2->setChecked(fRGBLinked);
   rdoOutput->OnChangeAddon = [this](QObject *, int) { ApplyOutputSelection(); };
   rdoBorder->OnChangeAddon = [this](QObject *, int) { ApplyBorderSelection(); };
-  lbDevices->OnItemIndexChange = [this](QObject *) { SetCurrentDeviceIndex(lbDevices->ItemIndex()); };
   coderBlackSize->OnUserChange = [this](QObject *) { ApplyBlackSize(); };
   for (int colour = 0; colour < 3; ++colour)
     LevelCoder(colour)->OnUserChange = [this, colour](QObject *) { coderBlackLevelChange(colour); };
@@ -66,31 +59,6 @@ int TSoftedgeBlack::Border() const { return rdoBorder->ItemIndex(); }
 
 void TSoftedgeBlack::SelectDevice(IMultiDriver &Devices) const { Devices.FilterDeviceByIndex(fCurrentDeviceIndex); }
 
-void TSoftedgeBlack::Retrieve() {
-  IMultiDriver *d = Driver();
-  if (!d)
-    return;
-  d->FilterDeviceByIndex(fCurrentDeviceIndex);
-  RetrieveDevices();
-  ApplyOutputSelection();
-}
-
-void TSoftedgeBlack::SetCurrentDeviceIndex(int Index) {
-  if (Index < 0 || Index >= lbDevices->Count())
-    return;
-  lbDevices->SetItemIndex(Index);
-  ApplyDeviceSelection();
-}
-
-void TSoftedgeBlack::ApplyDeviceSelection() {
-  IMultiDriver *d = Driver();
-  if (!d)
-    return;
-  fCurrentDeviceIndex = lbDevices->ItemIndex();
-  d->FilterDeviceByIndex(fCurrentDeviceIndex);
-  ApplyOutputSelection();
-}
-
 void TSoftedgeBlack::ApplyOutputSelection() {
   RetrieveOutputs();
   ApplyBorderSelection();
@@ -100,18 +68,6 @@ void TSoftedgeBlack::ApplyBorderSelection() {
   RetrieveBorders();
   RetrieveBlackSize();
   RetrieveBlackLevels();
-}
-
-void TSoftedgeBlack::RetrieveDevices() {
-  IMultiDriver *d = Driver();
-  if (!d)
-    return;
-  lbDevices->Clear();
-  AddDeviceRows(*lbDevices, *d);
-  lbDevices->SetItemIndex(fCurrentDeviceIndex);
-  const bool several = d->GetNbDevices() > 1;
-  lbDevices->setVisible(several);
-  lblDeviceSelect->setVisible(several);
 }
 
 void TSoftedgeBlack::RetrieveOutputs() {

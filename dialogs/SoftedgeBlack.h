@@ -7,14 +7,11 @@
 class QFrame;
 class TobCheckBox;
 
-class TSoftedgeBlack : public TLiveSettingsFrame {
+class TSoftedgeBlack : public TSoftedgeDevicePage {
   Q_OBJECT
 public:
   explicit TSoftedgeBlack(QWidget *Parent);
 
-  void Retrieve() override;
-  void SetCurrentDeviceIndex(int Index);
-  void ApplyDeviceSelection();
   void ApplyOutputSelection();
   void ApplyBorderSelection();
   void ApplyBlackSize();
@@ -22,7 +19,6 @@ public:
   void ApplyBlackGLevel() { ApplyBlackLevel(1); }
   void ApplyBlackBLevel() { ApplyBlackLevel(2); }
   void ApplyBlackRGBLevel();
-  void RetrieveDevices();
   void RetrieveOutputs();
   void RetrieveBorders();
   void RetrieveBlackSize();
@@ -31,8 +27,6 @@ public:
   void coderBlackLevelChange(int Colour);
   void chkLinkClick();
 
-  QLabel *lblDeviceSelect;
-  TobListBox *lbDevices;
   TobRadioGroup *rdoOutput;
   TobRadioGroup *rdoBorder;
   TobTunerCoder2 *coderBlackSize;
@@ -45,7 +39,10 @@ public:
   QFrame *line2;
   bool fRGBLinked = true;
   std::array<int32_t, 3> fLastBlackLevels{};
-  int fCurrentDeviceIndex = 0;
+
+protected:
+  // The chain from the outputs on.
+  void RetrieveSelected() override { ApplyOutputSelection(); }
 
 private:
   TobTunerCoder2 *LevelCoder(int Colour) const;

@@ -23,47 +23,46 @@ enum TSoftedgePage { spType, spCovering, spBlack, spBlending, spPatterns };
 
 } // namespace
 
-// --- Type page
+// --- Pages of one switcher
 
-TSoftedgeType::TSoftedgeType(QWidget *Parent) : TLiveSettingsFrame(QStringLiteral("SoftedgeType"), Parent) {
-  rdoType = NewRadio(this, "rdoType", QStringLiteral("SoftEdge type"), {}, 2, {10, 10, 576, 90});
+TSoftedgeDevicePage::TSoftedgeDevicePage(const QString &Name, QWidget *Parent, QRect Label, QRect List)
+    : TLiveSettingsFrame(Name, Parent) {
   lblDeviceSelect = new QLabel(QStringLiteral("Select a device:"), this);
   lblDeviceSelect->setObjectName(QStringLiteral("lblDeviceSelect"));
-  lblDeviceSelect->setGeometry(10, 110, 280, 30);
+  lblDeviceSelect->setGeometry(Label);
   lbDevices = new TobListBox(this);
   lbDevices->setObjectName(QStringLiteral("lbDevices"));
-  lbDevices->setGeometry(10, 145, 280, 240);
+  lbDevices->setGeometry(List);
   lbDevices->SetItemHeight(60);
-  coderPlacement = NewCoder(this, "coderPlacement", QStringLiteral("Position"), {300, 145, 286, 90}, 1, 1, 4, 1, false);
-  rdoType->SetItems({QStringLiteral("Horizontal"), QStringLiteral("Vertical")});
-  rdoType->OnChangeAddon = [this](QObject *, int) { ApplySoftedgeType(); };
   lbDevices->OnItemIndexChange = [this](QObject *) { SetCurrentDeviceIndex(lbDevices->ItemIndex()); };
-  coderPlacement->OnUserChange = [this](QObject *) { ApplyPlacement(); };
 }
 
-void TSoftedgeType::Retrieve() {
+void TSoftedgeDevicePage::Retrieve() {
   IMultiDriver *d = Driver();
   if (!d)
     return;
   d->FilterDeviceByIndex(fCurrentDeviceIndex);
-  RetrieveSoftedgeType();
   RetrieveDevices();
-  RetrievePlacement();
+  RetrieveSelected();
 }
 
-void TSoftedgeType::SetCurrentDeviceIndex(int Index) {
+void TSoftedgeDevicePage::SetCurrentDeviceIndex(int Index) {
   if (Index < 0 || Index >= lbDevices->Count())
     return;
   lbDevices->SetItemIndex(Index);
   ApplyDeviceSelection();
 }
 
-void TSoftedgeType::RetrieveSoftedgeType() {
-  if (TobScreen *screen = Screen())
-    rdoType->SetItemIndex(screen->SoftedgeType());
+void TSoftedgeDevicePage::ApplyDeviceSelection() {
+  IMultiDriver *d = Driver();
+  if (!d)
+    return;
+  fCurrentDeviceIndex = lbDevices->ItemIndex();
+  d->FilterDeviceByIndex(fCurrentDeviceIndex);
+  RetrieveSelected();
 }
 
-void TSoftedgeType::RetrieveDevices() {
+void TSoftedgeDevicePage::RetrieveDevices() {
   IMultiDriver *d = Driver();
   if (!d)
     return;
@@ -73,6 +72,27 @@ void TSoftedgeType::RetrieveDevices() {
   const bool several = d->GetNbDevices() > 1;
   lbDevices->setVisible(several);
   lblDeviceSelect->setVisible(several);
+}
+
+// --- Type page
+
+TSoftedgeType::TSoftedgeType(QWidget *Parent)
+    : TSoftedgeDevicePage(QStringLiteral("SoftedgeType"), Parent, {10, 110, 280, 30}, {10, 145, 280, 240}) {
+  rdoType = NewRadio(this, "rdoType", QStringLiteral("SoftEdge type"), {}, 2, {10, 10, 576, 90});
+  coderPlacement = NewCoder(this, "coderPlacement", QStringLiteral("Position"), {300, 145, 286, 90}, 1, 1, 4, 1, false);
+  rdoType->SetItems({QStringLiteral("Horizontal"), QStringLiteral("Vertical")});
+  rdoType->OnChangeAddon = [this](QObject *, int) { ApplySoftedgeType(); };
+  coderPlacement->OnUserChange = [this](QObject *) { ApplyPlacement(); };
+}
+
+void TSoftedgeType::Retrieve() {
+  RetrieveSoftedgeType();
+  TSoftedgeDevicePage::Retrieve();
+}
+
+void TSoftedgeType::RetrieveSoftedgeType() {
+  if (TobScreen *screen = Screen())
+    rdoType->SetItemIndex(screen->SoftedgeType());
 }
 
 void TSoftedgeType::RetrievePlacement() {
@@ -90,15 +110,6 @@ void TSoftedgeType::ApplySoftedgeType() {
     return;
   screen->SetSoftedgeType(TVEKSoftedgeType(rdoType->ItemIndex()));
   screen->GetIMultiDriver()->SetDevicesSoftEdgeType(false, rdoType->ItemIndex());
-}
-
-void TSoftedgeType::ApplyDeviceSelection() {
-  IMultiDriver *d = Driver();
-  if (!d)
-    return;
-  fCurrentDeviceIndex = lbDevices->ItemIndex();
-  d->FilterDeviceByIndex(fCurrentDeviceIndex);
-  RetrievePlacement();
 }
 
 void TSoftedgeType::ApplyPlacement() {

@@ -4,6 +4,7 @@
 // undone on Exit. While it is open, the source-preview keys put a live source on the wall.
 #pragma once
 #include <QList>
+#include <QRect>
 
 #include "dialogs/LiveSettingsFrame.h"
 #include "dialogs/LiveSourceKeys.h"
@@ -18,27 +19,45 @@ class TSoftedgeBlack;
 class TSoftedgeBlending;
 class TSoftedgePattern;
 
+// A page that edits one switcher of the row at a time, chosen in its list.
+class TSoftedgeDevicePage : public TLiveSettingsFrame {
+  Q_OBJECT
+public:
+  TSoftedgeDevicePage(const QString &Name, QWidget *Parent, QRect Label, QRect List);
+
+  // The chosen switcher selected, the rows, then what the page shows of that switcher.
+  void Retrieve() override;
+  // Selects row Index and applies it; nothing outside the rows.
+  void SetCurrentDeviceIndex(int Index);
+  void ApplyDeviceSelection();
+  // One row per switcher; list and label shown only for more than one.
+  void RetrieveDevices();
+
+  QLabel *lblDeviceSelect;
+  TobListBox *lbDevices;
+  int fCurrentDeviceIndex = 0;
+
+protected:
+  virtual void RetrieveSelected() = 0;
+};
+
 // The "Softedge Type" page: horizontal or vertical row, and the position of each switcher in it.
-class TSoftedgeType : public TLiveSettingsFrame {
+class TSoftedgeType : public TSoftedgeDevicePage {
   Q_OBJECT
 public:
   explicit TSoftedgeType(QWidget *Parent);
 
   void Retrieve() override;
-  // Selects row Index and applies it; nothing outside the rows.
-  void SetCurrentDeviceIndex(int Index);
   void ApplySoftedgeType();
-  void ApplyDeviceSelection();
   void ApplyPlacement();
   void RetrieveSoftedgeType();
-  void RetrieveDevices();
   void RetrievePlacement();
 
   TobRadioGroup *rdoType;
-  QLabel *lblDeviceSelect;
-  TobListBox *lbDevices;
   TobTunerCoder2 *coderPlacement;
-  int fCurrentDeviceIndex = 0;
+
+protected:
+  void RetrieveSelected() override { RetrievePlacement(); }
 };
 
 // The "Covering" page: the overlap in pixels between neighbouring pictures.
