@@ -28,10 +28,10 @@ void TColorBox::paintEvent(QPaintEvent *) {
 }
 
 void TRampBox::paintEvent(QPaintEvent *) {
-  fLines = KeySwatchGradient(Colors.Top, Colors.Bottom, height());
+  const std::vector<TRGBColor> lines = Lines();
   QPainter painter(this);
-  for (int y = 0; y < int(fLines.size()); ++y) {
-    painter.setPen(ToQColor(fLines[size_t(y)]));
+  for (int y = 0; y < int(lines.size()); ++y) {
+    painter.setPen(ToQColor(lines[size_t(y)]));
     painter.drawLine(0, y, width(), y);
   }
 }

@@ -137,14 +137,11 @@ class TRampBox : public QWidget {
 public:
   explicit TRampBox(QWidget *Parent) : QWidget(Parent) {}
   TKeySwatchColors Colors;
-  // The line colours of the last painting, top first; none without height.
-  const std::vector<TRGBColor> &Lines() const { return fLines; }
+  // The line colours at the present size, top first; none without height.
+  std::vector<TRGBColor> Lines() const { return KeySwatchGradient(Colors.Top, Colors.Bottom, height()); }
 
 protected:
   void paintEvent(QPaintEvent *) override;
-
-private:
-  std::vector<TRGBColor> fLines;
 };
 
 class TCaptureSettingsKeying : public TCapturePage {

@@ -232,11 +232,14 @@ TEST_F(CaptureTest, KeyingLevelsRampAndCutColours) {
     EXPECT_EQ(Light(kkSettingsSet2), kGreenBlink);
     EXPECT_EQ(Light(kkSettingsSet3), kOff);
     EXPECT_EQ(Light(kkSettingsSet4), kGreenBlink);
-    k->pbColor->repaint();
     ASSERT_EQ(k->pbColor->Lines().size(), size_t(k->pbColor->height() + 1));
     EXPECT_EQ(k->pbColor->Lines().front(), (TRGBColor{200, 200, 200}));
     EXPECT_EQ(k->pbColor->Lines().back(), (TRGBColor{50, 50, 50}));
     Screenshot("CaptureSettings_keying");
+    const QSize ramp = k->pbColor->size();
+    k->pbColor->resize(ramp.width(), 0);
+    EXPECT_TRUE(k->pbColor->Lines().empty()) << "a ramp with no height draws nothing";
+    k->pbColor->resize(ramp);
     Driver()->ClearLog();
     Turn(k->coderBlackLevel, 180);
     EXPECT_EQ(k->coderBlackLevel->Value(), 200) << "never above the white level";
@@ -265,7 +268,6 @@ TEST_F(CaptureTest, KeyingLevelsRampAndCutColours) {
     EXPECT_TRUE(k->RdoLevelType->isEnabled());
     Event();
     EXPECT_EQ(k->coderRedLevel->Value(), 128) << "the grabbed colour follows the switchers";
-    k->pbColor->repaint();
     const TRGBColor top = k->pbColor->Lines().front();
     EXPECT_GT(top.Red, top.Green);
     EXPECT_EQ(top.Green, top.Blue);
