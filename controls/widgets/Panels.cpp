@@ -1,6 +1,7 @@
 #include "controls/widgets/Panels.h"
 
 #include <QPainter>
+#include <QRegion>
 
 TPanelFill::TPanelFill(QWidget *Parent) : QWidget(Parent) {}
 
@@ -158,12 +159,16 @@ void TGroupBox::SetFont3D(const TFontFX &Value) {
 void TGroupBox::paintEvent(QPaintEvent *) {
   QPainter p(this);
   const int h = fontMetrics().height();
+  const QRect text(8, 0, fontMetrics().horizontalAdvance(fCaption) + 4, h);
+  // The frame's line stops either side of the caption, which sits on whatever is behind the box: a
+  // filled strip would take a palette colour the panels under it do not have.
+  if (!fCaption.isEmpty())
+    p.setClipRegion(QRegion(rect()).subtracted(QRegion(text)));
   DrawBevel(p, rect().adjusted(0, h / 2, 0, 0), EdgeBevel());
   if (fCaption.isEmpty())
     return;
+  p.setClipping(false);
   p.setFont(font());
-  const QRect text(8, 0, fontMetrics().horizontalAdvance(fCaption) + 4, h);
-  p.fillRect(text, palette().color(QPalette::Window));
   DrawCaption(p, text, Qt::AlignCenter, fCaption, palette().color(QPalette::WindowText), fFont3D);
 }
 

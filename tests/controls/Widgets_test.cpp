@@ -239,3 +239,34 @@ TEST(Panels, ScreenshotsOfThePlainWidgets) {
 }
 
 } // namespace
+
+namespace {
+
+// A caption sits on what lies behind the box, with the frame's line stopping either side of it.
+TEST(GroupBox, TheCaptionSitsOnTheBackgroundBehindTheBox) {
+  QWidget panel;
+  panel.resize(200, 100);
+  panel.setAutoFillBackground(true);
+  QPalette grey = panel.palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  grey.setColor(QPalette::WindowText, Qt::black);
+  panel.setPalette(grey);
+  auto *group = new TGroupBox(&panel);
+  group->setGeometry(0, 0, 200, 100);
+  group->SetCaption("PIP");
+  QPalette dark = group->palette();
+  dark.setColor(QPalette::Window, Qt::black);
+  group->setPalette(dark);
+  const QImage image = panel.grab().toImage();
+  // The caption's left margin, beside the first letter: the panel's grey, not the palette's black.
+  EXPECT_EQ(image.pixelColor(9, 1), QColor(192, 192, 192));
+  int darkPixels = 0;
+  const int w = group->fontMetrics().horizontalAdvance("PIP");
+  for (int x = 10; x < 10 + w; ++x)
+    for (int y = 0; y < group->fontMetrics().height(); ++y)
+      darkPixels += image.pixelColor(x, y).lightness() < 64;
+  EXPECT_GT(darkPixels, 0) << "the letters are drawn";
+  EXPECT_LT(darkPixels, w * group->fontMetrics().height() / 2) << "on grey, not on a black strip";
+}
+
+} // namespace
