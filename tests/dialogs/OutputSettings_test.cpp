@@ -9,6 +9,7 @@
 #include "dialogs/OutputSettings.h"
 #include "shell/MsgBox.h"
 #include "tests/dialogs/CurrentScreenRig.h"
+#include "tests/dialogs/KaleonWireRig.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -289,6 +290,50 @@ TEST_F(OutputDialogTest, Ryn2ReferenceCopiedToRecordingGoesBackOnCancel) {
                      [&] { Key(Qt::Key_Return); }});
   EXPECT_EQ(Out(aoMain)->reference(), aorInput1Analog);
   EXPECT_EQ(Out(aoRecording)->reference(), aorInput2DVI);
+}
+
+
+// The pattern on the wire of a real Kaleon switcher: a touch writes it at once, a confirmed Cancel
+// writes back the one the switcher showed when the dialog opened.
+struct OutputPatternOnTheWire : dialogtest::KaleonWireRig {
+  TOutputSettings *outputs = nullptr;
+  void TearDown() override {
+    delete outputs;
+    KaleonWireRig::TearDown();
+  }
+  QList<QByteArray> PatternWrites() const {
+    QList<QByteArray> writes;
+    for (const peers::SwitcherFrame &f : peer.Frames())
+      if (f.Write && f.VarNumber == peer.Number("OPATTERN"))
+        writes << f.Text;
+    return writes;
+  }
+};
+
+TEST_F(OutputPatternOnTheWire, GridThenCancelYes) {
+  OpenOnTheWire();
+  ASSERT_EQ(Link().GetVar(peer.Number("OPATTERN"), {0}), aopNone);
+  outputs = Prepare(new TOutputSettings(host.get()));
+  RunModal(outputs, {[&] {
+                       peer.ClearFrames();
+                       Choose(outputs->OutputConfig1->cbPattern, aopGrid);
+                       ASSERT_TRUE(peer.WaitForFrames(1));
+                       EXPECT_EQ(peer.FrameTexts(), QList<QByteArray>{"0,5OP"}) << "at once, alone";
+                       ASSERT_TRUE(drivertest::ProcessEventsUntil(
+                           [&] { return Link().GetVar(peer.Number("OPATTERN"), {0}) == aopGrid; }))
+                           << "the switcher's echo";
+                       peer.ClearFrames();
+                       Key(Qt::Key_Escape);
+                     },
+                     [&] {
+                       ASSERT_NE(qobject_cast<TobMsgBox *>(host->ActiveForm()), nullptr);
+                       EXPECT_TRUE(peer.Frames().isEmpty()) << "nothing sent before the answer";
+                       Key(Qt::Key_Return);
+                     }});
+  ASSERT_TRUE(drivertest::ProcessEventsUntil([&] { return !PatternWrites().isEmpty(); }));
+  EXPECT_EQ(PatternWrites(), QList<QByteArray>{"0,0OP"});
+  EXPECT_EQ(peer.FrameTexts().value(0), "0,0OP") << "the pattern goes back first";
+  EXPECT_TRUE(drivertest::ProcessEventsUntil([&] { return peer.Value(peer.Number("OPATTERN"), {0}) == aopNone; }));
 }
 
 } // namespace
