@@ -387,3 +387,7 @@ bool TobCoreVars::GetMatrixInfo(int32_t Id, TShowMatrixInfo &Info) const {
 void TobCoreVars::SetMatrixInputToOutput(int32_t Id, int32_t Input, int32_t Output) {
   SetShowMatrixInputToOutput(ShowMatrices(), Id, Input, Output);
 }
+
+void TobCoreVars::SetServerVar(TVEKServerVariables Variable, const TIndexList &Indexes, uint16_t Value) {
+  fServer->SetVar(Variable, Indexes, false, Value);
+}

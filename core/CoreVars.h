@@ -144,6 +144,8 @@ public:
   bool HasCurrentShow() const override { return GetCurrentShow() != nullptr; }
   bool GetMatrixInfo(int32_t Id, TShowMatrixInfo &Info) const override;
   void SetMatrixInputToOutput(int32_t Id, int32_t Input, int32_t Output) override;
+  // The show's state published to the remote peer (an internal write of the server).
+  void SetServerVar(TVEKServerVariables Variable, const TIndexList &Indexes, uint16_t Value) override;
 
   // --- IShowListHost
   QString GetVEKInfo() const override;

@@ -1,6 +1,7 @@
 #include "dialogs/DialogForms.h"
 
 #include "dialogs/AudioSettings.h"
+#include "dialogs/CaptureSettings.h"
 #include "dialogs/ControlSettings.h"
 #include "dialogs/DeviceList.h"
 #include "dialogs/DeviceProperties.h"
@@ -12,6 +13,7 @@
 #include "dialogs/MatrixProperties.h"
 #include "dialogs/OutputSettings.h"
 #include "dialogs/ScreenProperties.h"
+#include "dialogs/SoftedgeSettings.h"
 #include "dialogs/SystemConfig.h"
 #include "dialogs/SystemUpdate.h"
 #include "shell/EditName.h"
@@ -65,6 +67,12 @@ void RegisterDialogForms() {
   SetProgramFormMaker("LiveImageSettings", [](TScreenHost &Host, TUiServices &S) {
     auto *f = new TLiveImageSettings(&Host);
     S.LiveImageSettings = f;
+    return f;
+  });
+  SetProgramFormMaker("SoftedgeSettings", [](TScreenHost &Host, TUiServices &) { return new TSoftedgeSettings(&Host); });
+  SetProgramFormMaker("CaptureSettings", [](TScreenHost &Host, TUiServices &S) {
+    auto *f = new TCaptureSettings(&Host);
+    S.CaptureSettings = f;
     return f;
   });
   SetProgramFormMaker("EditSource", [](TScreenHost &Host, TUiServices &) {

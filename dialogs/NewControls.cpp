@@ -1,8 +1,10 @@
 #include "dialogs/NewControls.h"
 
 #include "controls/ComboBox.h"
+#include "controls/ListBox.h"
 #include "controls/LoggedControls.h"
 #include "controls/TunerCoder.h"
+#include "links/MultiDriver.h"
 
 TobComboBox2 *NewCombo(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
   auto *combo = new TobComboBox2(Parent);
@@ -63,3 +65,13 @@ TobTunerCoder2 *NewCoder(QWidget *Parent, const char *Name, const QString &Capti
 }
 
 int CheckedValue(const TobCheckBox *Check) { return Check->isChecked() ? 1 : 0; }
+
+void AddDeviceRows(TobListBox &List, IMultiDriver &Driver) {
+  for (int32_t i = 0, n = Driver.GetNbDevices(); i < n; ++i)
+    List.Add(Driver.GetDeviceName(i), Driver.GetDeviceConnectionStatus(i));
+}
+
+void AddDeviceRows(TobComboBox2 &Combo, IMultiDriver &Driver) {
+  for (int32_t i = 0, n = Driver.GetNbDevices(); i < n; ++i)
+    Combo.Add(Driver.GetDeviceName(i), Driver.GetDeviceConnectionStatus(i));
+}

@@ -1,5 +1,5 @@
 // The settings dialogs' own controls made with their object name, caption and place in one call, so a
-// constructor lists its layout in one pass.
+// constructor lists its layout in one pass; and the switcher rows their device choices show.
 #pragma once
 #include <QRect>
 #include <QString>
@@ -8,11 +8,13 @@
 #include "controls/ComboBox.h"
 #include "model/VEKTypes.h"
 
+class IMultiDriver;
 class QWidget;
 class TGroupBox;
 class TobButton;
 class TobCheckBox;
 class TobComboBox2;
+class TobListBox;
 class TobRadioGroup;
 class TobTunerCoder2;
 
@@ -34,3 +36,7 @@ template <class E> void AddDisplayNames(TobComboBox2 *Combo) {
 }
 // A check box as the number a settings snapshot keeps: 0 or 1.
 int CheckedValue(const TobCheckBox *Check);
+
+// Appends one row per switcher of Driver: its name with its connection-status icon.
+void AddDeviceRows(TobListBox &List, IMultiDriver &Driver);
+void AddDeviceRows(TobComboBox2 &Combo, IMultiDriver &Driver);

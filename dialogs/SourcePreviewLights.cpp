@@ -15,23 +15,24 @@ TSourcePreviewLights PlanSourcePreviewLights(const TSourcePreviewState &State) {
   TSourcePreviewLights lights;
   lights.Section = 0x55FF;
   const int32_t c = State.Current;
-  if (c < 0 || c >= State.Count)
+  const bool listed = c >= 0 && c < State.Count;
+  if (!listed && !State.Choosing)
     return lights;
   lights.KeysSet = true;
   const int32_t n = State.Page.maxPageItem;
   const int32_t pages = State.Page.maxPage;
   const int32_t p = State.Page.currentPageIndex;
-  const auto onPage = [&](int32_t Page) { return c >= Page * n && c <= (Page + 1) * n - 1; };
+  const auto onPage = [&](int32_t Page) { return listed && c >= Page * n && c <= (Page + 1) * n - 1; };
   if (State.PageSelection) {
     lights.Keys[kPageKey] = kBoth;
     for (int k = 0; k < kPageKey; ++k)
       lights.Keys[size_t(k)] = k == p ? kBoth : onPage(k) ? kPageMark : k < pages ? kGreenBlink : kOff;
     return lights;
   }
-  lights.Keys[kPageKey] = !onPage(p) ? kBoth : pages > 1 ? kGreenBlink : kOff;
+  lights.Keys[kPageKey] = listed && !onPage(p) ? kBoth : pages > 1 ? kGreenBlink : kOff;
   for (int j = 0; j < kPageKey; ++j) {
     const int32_t s = p * n + j;
-    if (s == c)
+    if (listed && s == c)
       lights.Keys[size_t(j)] = State.Taking ? kPressed : kBoth;
     else
       lights.Keys[size_t(j)] = s < State.Count && State.Enabled && State.Enabled(s) ? kGreenBlink : kOff;

@@ -28,10 +28,12 @@ struct TSourcePreviewState {
   bool Taking = false;
   // Whether an existing source is offered on the keys.
   std::function<bool(int32_t Index)> Enabled;
+  // The keys choose the source to put on air: lit also while Current is none of the list.
+  bool Choosing = false;
 };
 
 // Sources offered on the keys, paged by Page (section 55FF); keys untouched when Current is not a
-// source of the list.
+// source of the list, unless the keys are Choosing.
 TSourcePreviewLights PlanSourcePreviewLights(const TSourcePreviewState &State);
 // Only the adjusted source's key and, when it is not on the first page of eight, the page key lit
 // (section FFFF); the other source keys dark.

@@ -31,7 +31,7 @@ public:
   TConsoleMessage(int Message, int32_t WParam, int32_t LParam)
       : QEvent(QEvent::Type(Message)), WParam(WParam), LParam(LParam) {}
   int Message() const { return int(type()); }
-  static bool IsConsoleMessage(QEvent::Type Type) { return Type >= cmKeyboard && Type <= cmMouse; }
+  static bool IsConsoleMessage(QEvent::Type Type) { return int(Type) >= cmKeyboard && int(Type) <= cmMouse; }
 
   const int32_t WParam;
   const int32_t LParam;

@@ -2,27 +2,14 @@
 
 #include "controls/ThumbWheel.h"
 #include "links/KeyboardDriver.h"
+#include "shell/prog/ProgAudio.h"
+#include "shell/prog/ProgElement.h"
+#include "shell/prog/ProgLayout.h"
+#include "shell/prog/ProgPreset.h"
+#include "shell/prog/ProgSource.h"
 
-namespace {
-
-// A page of the host, until the page of its kind takes its place: a frame with its title.
-class TProgPage : public TobFrame {
-public:
-  TProgPage(const QString &Name, const QString &Title, QWidget *Parent) : TobFrame(Name, Parent) { SetTitle(Title); }
-};
-
-struct TPageRow {
-  const char *Name;
-  const char *Title;
-};
-constexpr TPageRow kPages[TProgPresetEdition::PageCount] = {
-    {"ProgLayout", "Layout"}, {"ProgPreset", "Preset"}, {"ProgElement", "Element"},
-    {"ProgSource", "Source"}, {"ProgAudio", "Audio"},
-};
-
-} // namespace
-
-TProgPresetEdition::TProgPresetEdition(QWidget *Parent, const QString &Name) : TobFrame(Name, Parent) {
+TProgPresetEdition::TProgPresetEdition(QWidget *Parent, IProgPageHost &Host, const QString &Name)
+    : TobFrame(Name, Parent) {
   resize(Width, Height);
   fPageSelect = new TobThumbWheel(this);
   fPageSelect->setObjectName(QStringLiteral("twPageSelect"));
@@ -34,12 +21,13 @@ TProgPresetEdition::TProgPresetEdition(QWidget *Parent, const QString &Name) : T
   fPageSelect->scrollTriggerWidth = 110;
   fPageSelect->scrollTriggerHeight = 30;
   fPageSelect->OnItemIndexChange = [this](QObject *Sender) { twPageSelectItemIndexChange(Sender); };
-  for (int i = 0; i < PageCount; ++i) {
-    TobFrame *page = new TProgPage(QString::fromLatin1(kPages[i].Name), QString::fromLatin1(kPages[i].Title), this);
-    page->setGeometry(0, 0, 800, 360);
-    fFrameList[size_t(i)] = page;
-  }
-  for (TobFrame *page : fFrameList) {
+  fLayout = new TProgLayout(this, Host);
+  fPreset = new TProgPreset(this, Host);
+  fElement = new TProgElement(this, Host);
+  fSource = new TProgSource(this, Host);
+  fAudio = new TProgAudio(this, Host);
+  fFrameList = {fLayout, fPreset, fElement, fSource, fAudio};
+  for (TProgPage *page : fFrameList) {
     page->SetDisplayed(false);
     fPageSelect->Add(page->Title());
   }
@@ -78,14 +66,4 @@ void TProgPresetEdition::OnKeyboardEvent(void *Sender, const TKeyboardEvent &Eve
     return;
   // One page per event, whatever the number of steps; the pages wrap at both ends.
   SetMode(TProgPresetEditionMode((fMode + (coder.Delta > 0 ? 1 : PageCount - 1)) % PageCount));
-}
-
-void TProgPresetEdition::SetElementPageMode(int32_t Mode) {
-  if (OnElementPageMode)
-    OnElementPageMode(Mode);
-}
-
-void TProgPresetEdition::SourceImageSettings() {
-  if (OnSourceImageSettings)
-    OnSourceImageSettings();
 }

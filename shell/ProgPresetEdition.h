@@ -3,12 +3,17 @@
 // wheel under them or with coder 4.
 #pragma once
 #include <array>
-#include <functional>
 
-#include "controls/ViewerScreen.h"
 #include "shell/Frame.h"
 
+class IProgPageHost;
 class TobThumbWheel;
+class TProgAudio;
+class TProgElement;
+class TProgLayout;
+class TProgPage;
+class TProgPreset;
+class TProgSource;
 
 // The page shown, equal to its position in the host's page list.
 enum TProgPresetEditionMode { ppemLayout, ppemPreset, ppemElement, ppemSource, ppemAudio };
@@ -20,13 +25,19 @@ public:
   static constexpr int Height = 390;
   static constexpr int PageCount = 5;
 
-  explicit TProgPresetEdition(QWidget *Parent, const QString &Name = QStringLiteral("ProgPresetEdition"));
+  // Host: the show root, which the pages reach for the current screen, the busy mark and the status line.
+  TProgPresetEdition(QWidget *Parent, IProgPageHost &Host, const QString &Name = QStringLiteral("ProgPresetEdition"));
 
   TProgPresetEditionMode Mode() const { return fMode; }
   int CurrentFrameIndex() const { return fCurrentFrameIndex; }
   TobThumbWheel *twPageSelect() const { return fPageSelect; }
   // The pages in mode order.
-  TobFrame *Frame(int Index) const { return Index >= 0 && Index < PageCount ? fFrameList[size_t(Index)] : nullptr; }
+  TProgPage *Frame(int Index) const { return Index >= 0 && Index < PageCount ? fFrameList[size_t(Index)] : nullptr; }
+  TProgLayout *ProgLayout() const { return fLayout; }
+  TProgPreset *ProgPreset() const { return fPreset; }
+  TProgElement *ProgElement() const { return fElement; }
+  TProgSource *ProgSource() const { return fSource; }
+  TProgAudio *ProgAudio() const { return fAudio; }
 
   void SetDisplayed(bool Value) override;
   void SetMode(TProgPresetEditionMode Mode);
@@ -34,21 +45,15 @@ public:
   void UpdateDisplay();
   void OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) override;
 
-  // What the pages' viewers draw and where their touches go; the show root sets both.
-  TViewerCurrentScreen ViewerCurrentScreen;
-  TViewerSelectElement ViewerSelectElement;
-
-  // The element page on one of its sub-pages; the live image settings of the source page. The show root
-  // reaches the pages through these; nothing happens until a page answers them.
-  std::function<void(int32_t Mode)> OnElementPageMode;
-  std::function<void()> OnSourceImageSettings;
-  void SetElementPageMode(int32_t Mode);
-  void SourceImageSettings();
-
 private:
   void twPageSelectItemIndexChange(QObject *Sender);
 
-  std::array<TobFrame *, PageCount> fFrameList{};
+  TProgLayout *fLayout;
+  TProgPreset *fPreset;
+  TProgElement *fElement;
+  TProgSource *fSource;
+  TProgAudio *fAudio;
+  std::array<TProgPage *, PageCount> fFrameList{};
   int fCurrentFrameIndex = ppemPreset;
   TProgPresetEditionMode fMode = ppemPreset;
   TobThumbWheel *fPageSelect;

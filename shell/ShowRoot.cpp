@@ -15,8 +15,11 @@
 #include "shell/Artwork.h"
 #include "shell/FrmMenu.h"
 #include "shell/MsgBox.h"
+#include "shell/PresetMemoryFilter.h"
 #include "shell/ScreenHost.h"
 #include "shell/Status.h"
+#include "shell/prog/ProgElement.h"
+#include "shell/prog/ProgSource.h"
 
 namespace {
 const QColor kGray(0x80, 0x80, 0x80);
@@ -53,7 +56,7 @@ private:
 
 TShowRoot::TShowRoot(TScreenHost *Host)
     : TobForm(QStringLiteral("ShowRoot"), Host), fLightSink(std::make_unique<TKeyLightSink>(*this)),
-      fLights(*fLightSink), fKeyMap(*this) {
+      fLights(*fLightSink), fPresetEdition(*this), fPresetMemoryAction(*this), fKeyMap(*this, fPresetEdition) {
   setWindowTitle(QStringLiteral("ShowRoot"));
   resize(800, 480);
   fMenu = new TobFrmMenu(Background());
@@ -63,13 +66,9 @@ TShowRoot::TShowRoot(TScreenHost *Host)
   fMenu->Btn2()->SetCaption(QStringLiteral("Exit Show"));
   fStatus = new TStatus(Background());
   fStatus->setGeometry(0, 450, TStatus::Width, TStatus::Height);
-  fProgPresetEdition = new TProgPresetEdition(Background());
+  fProgPresetEdition = new TProgPresetEdition(Background(), *this);
   fProgPresetEdition->setGeometry(0, fMenu->height(), 800, 480 - fMenu->height() - fStatus->height());
   fProgPresetEdition->SetDisplayed(true);
-  fProgPresetEdition->ViewerCurrentScreen = [this] { return ViewerCurrentScreen(); };
-  fProgPresetEdition->ViewerSelectElement = [this](TVEKElementType Type, int Index) {
-    fKeyMap.SelectElement(Type, Index);
-  };
   fMenu->Btn0()->OnClickAddon = [this](QObject *Sender) { MenuBtn0Click(Sender); };
   fMenu->Btn1()->OnClickAddon = [this](QObject *Sender) { MenuBtn1Click(Sender); };
   fMenu->Btn2()->OnClickAddon = [this](QObject *Sender) { MenuBtn2Click(Sender); };
@@ -114,20 +113,37 @@ bool TShowRoot::BotRunning() const {
   return hub && hub->Bot() && hub->Bot()->Mode() == bmDemo && hub->Bot()->Activated();
 }
 
-IViewerScreen *TShowRoot::ViewerCurrentScreen() {
-  TobScreen *screen = CurrentScreen();
-  if (!screen)
-    return nullptr;
-  fViewerScreen.SetScreen(screen);
-  return &fViewerScreen;
+TobScreen *TShowRoot::ScreenAt(int32_t Index) const {
+  TobScreenList *screens = Screens();
+  return screens && Index >= 0 && Index < screens->Count() ? screens->GetItem(Index) : nullptr;
+}
+
+TobServer *TShowRoot::Server() const {
+  TobCoreVars *hub = Hub();
+  return hub ? hub->Server() : nullptr;
 }
 
 IStatusLine &TShowRoot::Status() { return *fStatus; }
 
-void TShowRoot::SetServerVar(int32_t Variable, int32_t Value) {
-  if (TobCoreVars *hub = Hub(); hub && hub->Server())
-    hub->Server()->SetVar(Variable, {}, false, Value);
+void TShowRoot::SetServerVar(int32_t Variable, int32_t Value, const TIndexList &Indexes) {
+  if (TobServer *server = Server())
+    server->SetVar(Variable, Indexes, false, Value);
 }
+
+void TShowRoot::EchoServerVar(int32_t Variable, const TIndexList &Indexes) {
+  if (TobServer *server = Server())
+    server->GetVar(Variable, Indexes, true);
+}
+
+TPresetMemoryFilter *TShowRoot::MemoryFilter() {
+  return Host() ? qobject_cast<TPresetMemoryFilter *>(Host()->FindForm(QStringLiteral("PresetMemoryFilter"))) : nullptr;
+}
+
+TobForm *TShowRoot::ProgramDialog(const char *Name) const {
+  return progpage::FindProgramDialog(Host(), QString::fromLatin1(Name));
+}
+
+void TShowRoot::SelectElement(TVEKElementType Type, int32_t Index) { fPresetEdition.SelectElement(Type, Index); }
 
 int32_t TShowRoot::LeverPosition() const {
   TobCoreVars *hub = Hub();
@@ -349,13 +365,23 @@ void TShowRoot::DisplayProgPreset(TProgPresetEditionMode Mode) { fProgPresetEdit
 
 void TShowRoot::DisplayProgElement(int32_t Mode) {
   DisplayProgPreset(ppemElement);
-  fProgPresetEdition->SetElementPageMode(Mode);
+  fProgPresetEdition->ProgElement()->SetMode(TProgElementMode(Mode));
 }
 
 void TShowRoot::DisplayProgSource(bool Keying) {
-  if (!Keying)
+  if (!Keying) {
     DisplayProgPreset(ppemSource);
-  // The keying page of the live image settings opens from the source page once both exist.
+    return;
+  }
+  auto *target = dynamic_cast<ILiveImageSettingsTarget *>(ProgramDialog("LiveImageSettings"));
+  if (!target)
+    return;
+  target->SetRequest(lisrKeying);
+  QPointer<TShowRoot> self(this);
+  fProgPresetEdition->ProgSource()->BtnImageSettingsClick(nullptr);
+  // A page that did not open the dialog leaves no request for its next opening.
+  if (self)
+    target->SetRequest(lisrNone);
 }
 
 // --- Switchers
@@ -519,11 +545,6 @@ void TShowRoot::MenuBtn2Click(void *Sender) {
   fMenu->Btn2()->SetPressed(false);
 }
 
-// --- Remote entry points until they are built
-
-void TShowRoot::OnServerEvent(void *, int32_t Variable, uint16_t, const TIndexList &Indexes) {
-  if (TobCoreVars *hub = Hub(); hub && hub->Server())
-    hub->Server()->GetVar(Variable, Indexes, true);
+void TShowRoot::SelectPresetMemory(int32_t Index, bool LongPress, bool FromExternal) {
+  fPresetMemoryAction.SelectPresetMemory(Index, LongPress, FromExternal);
 }
-
-void TShowRoot::SelectPresetMemory(int32_t, bool, bool) { UpdateDisplay(); }

@@ -5,7 +5,7 @@
 //
 // The source is split by concern: ShowRoot.cpp (life cycle, refresh, ticks, menu, switcher start),
 // ShowRootKeys.cpp (console keys and the selections they make), ShowRootTake.cpp (T-bar, takes,
-// joystick).
+// joystick), ShowRootRemote.cpp (the remote-control writes and the wait for a screen's switchers).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -14,11 +14,13 @@
 #include "controls/Joystick.h"
 #include "controls/TBar.h"
 #include "shell/Form.h"
+#include "shell/PresetEdition.h"
+#include "shell/PresetMemoryAction.h"
 #include "shell/ProgPresetEdition.h"
 #include "shell/ShowRootKeyMap.h"
 #include "shell/ShowRootLightPlanner.h"
 #include "shell/ShowRootModes.h"
-#include "shell/ViewerScreen.h"
+#include "shell/prog/ProgPageHost.h"
 
 class TStatus;
 class TobFrmMenu;
@@ -26,7 +28,11 @@ class TobPreset;
 class TobScreenList;
 class TobShow;
 
-class TShowRoot : public TobForm, public IShowRoot, public IShowRootKeyHost {
+class TShowRoot : public TobForm,
+                  public IShowRoot,
+                  public IShowRootKeyHost,
+                  public IProgPageHost,
+                  public IPresetEditionContext {
   Q_OBJECT
 public:
   static constexpr uint32_t RefreshDelay = 100; // ms from the last refresh request to the full refresh
@@ -41,27 +47,26 @@ public:
   const TobTBar &TBar() const { return fTBar; }
   const TobJoystick &Joystick() const { return fJoystick; }
   TShowRootKeyMap &KeyMap() { return fKeyMap; }
-  // The viewers' screen: the current screen of the open show; null without one.
-  IViewerScreen *ViewerCurrentScreen();
+  TPresetEdition &PresetEdition() { return fPresetEdition; }
 
   // --- Properties
   bool InShow() const { return fInShow; }
   void SetInShow(bool Value);
   int32_t keyConfirmRequest() const { return fKeyConfirmRequest; }
-  TPresetEditionMode PresetEditionMode() const { return fPresetEditionMode; }
+  TPresetEditionMode PresetEditionMode() const override { return fPresetEditionMode; }
   void SetPresetEditionMode(TPresetEditionMode Mode) override;
-  TPresetMemoryEditionMode PresetMemoryEditionMode() const { return fPresetMemoryEditionMode; }
+  TPresetMemoryEditionMode PresetMemoryEditionMode() const override { return fPresetMemoryEditionMode; }
   void SetPresetMemoryEditionMode(TPresetMemoryEditionMode Mode) override;
-  TPresetMemoryLoadingMode PresetMemoryLoadingMode() const { return fPresetMemoryLoadingMode; }
+  TPresetMemoryLoadingMode PresetMemoryLoadingMode() const override { return fPresetMemoryLoadingMode; }
   void SetPresetMemoryLoadingMode(TPresetMemoryLoadingMode Mode);
-  TJoystickEditionMode JoystickEditionMode() const { return fJoystickEditionMode; }
+  TJoystickEditionMode JoystickEditionMode() const override { return fJoystickEditionMode; }
   void SetJoystickEditionMode(TJoystickEditionMode Mode);
   TPageSelectionMode PageSelectionMode() const { return fPageSelectionMode; }
   void SetPageSelectionMode(TPageSelectionMode Mode) override;
   const TVEKPageManager &PresetMemoryPageManager() const { return fPresetMemoryPageManager; }
   // Tick at which the delayed refresh is due; 0 for none.
   uint64_t TimeToRefresh() const { return fTimeToRefresh; }
-  bool Taking() const { return CheckTakeRunning(); }
+  bool Taking() const override { return CheckTakeRunning(); }
   bool TakingByTBar() const { return CheckTakeByTBar(); }
   // False without a show or outside the show state.
   bool CheckTakeRunning() const;
@@ -70,14 +75,34 @@ public:
   // --- IShowRoot
   IStatusLine &Status() override;
   bool IsShowing() const override { return !isHidden(); }
-  // Returns at once until the waiting box of the remote entry points is built.
-  void WaitForScreen(TobScreen *) override {}
-  // Echoes the stored value to the peer until the remote entry points are built.
+  // "One moment please..." while an initialised screen waits for its switchers, the show held busy;
+  // the console records that came meanwhile are dropped.
+  void WaitForScreen(TobScreen *Screen) override;
+  // A remote write, carried out like the matching keys; refused with an echo outside the show state,
+  // with the robot on, while busy or during a take.
   void OnServerEvent(void *Sender, int32_t Variable, uint16_t Value, const TIndexList &Indexes) override;
-  // Shows the state again until the preset memories are built.
   void SelectPresetMemory(int32_t Index, bool LongPress, bool FromExternal) override;
   void MessageKeyboardEvent(int32_t Key, int32_t State) override;
   void MenuBtn2Click(void *Sender) override;
+
+  // --- The remote actions; each echoes its variables when refused.
+  void SetStageSelectedFromExternal(int32_t Screen, bool Selected);
+  void SetElementSourceFromExternal(int32_t Screen, int32_t ElementType, int32_t Element, int32_t Source);
+  // The automatic centering of an analog computer source; its dialog runs from a posted event.
+  void SetAutoCadSourceFromExternal(int32_t Screen, int32_t ElementType, int32_t Element);
+  void SetTakeFromExternal();
+
+  // --- IProgPageHost and IPresetEditionContext
+  TobCoreVars *Hub() const override;
+  TobScreen *CurrentScreen() const override;
+  IForm *BusyForm() override { return this; }
+  void SelectElement(TVEKElementType Type, int32_t Index) override;
+  TobShow *Show() const override;
+  TobServer *Server() const override;
+  int32_t PresetMemoryPageIndex() const override { return fPresetMemoryPageManager.currentPageIndex; }
+  void ClearKeyConfirmRequest() override { SetKeyConfirmRequest(-1); }
+  // The program's memory filter dialog, found by name; null without one.
+  TPresetMemoryFilter *MemoryFilter() override;
 
   // --- IForm
   void OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) override;
@@ -126,16 +151,25 @@ protected:
 private:
   class TKeyLightSink;
 
-  TobCoreVars *Hub() const;
-  TobShow *Show() const;
   TobScreenList *Screens() const;
-  TobScreen *CurrentScreen() const;
+  // Screen Index of the show; null for none.
+  TobScreen *ScreenAt(int32_t Index) const;
   bool BotRunning() const;
+  // A remote write may act: a show, the show state, the robot off, not busy, no take.
+  bool AcceptsRemote() const;
   bool Busy() const { return DisableProcessingTimer; }
   TShowRootLightState LightState() const;
   void UpdateScreenStatusDisplay();
   void UpdateStatusDisplay();
-  void SetServerVar(int32_t Variable, int32_t Value);
+  void SetServerVar(int32_t Variable, int32_t Value, const TIndexList &Indexes = {});
+  // The stored value sent back to the peer.
+  void EchoServerVar(int32_t Variable, const TIndexList &Indexes = {});
+  // The element of the automatic centering and its source, when the centering can run on it.
+  bool CheckAutoCadSource(int32_t Screen, int32_t ElementType, int32_t Element, int32_t &Source);
+  void RunAutoCadSource(int32_t Screen, int32_t ElementType, int32_t Element);
+  // A program dialog found by name, when it is one of its own kind rather than the start-up's plain
+  // placeholder; null otherwise.
+  TobForm *ProgramDialog(const char *Name) const;
   int32_t LeverPosition() const;
   void SetKeyLight(int32_t Key, const TKeyLight &Light);
   // The joystick's step on the current screen, the page host refreshed when it shows the value.
@@ -162,6 +196,7 @@ private:
 
   std::unique_ptr<IKeyLightSink> fLightSink;
   TShowRootLightPlanner fLights;
+  TPresetEdition fPresetEdition;
+  TPresetMemoryAction fPresetMemoryAction;
   TShowRootKeyMap fKeyMap;
-  TViewerScreen fViewerScreen;
 };

@@ -1,6 +1,7 @@
 #include "shell/ShowRootKeyMap.h"
 
 #include "links/KeyboardDriver.h"
+#include "shell/PresetEdition.h"
 
 bool TShowRootKeyMap::IsConfirmKey(int32_t Key) { return !ConfirmText(Key).isEmpty(); }
 
@@ -210,24 +211,26 @@ void TShowRootKeyMap::ActNext(int32_t Key, bool Pressed, bool Long) {
   }
 }
 
-// --- Rows whose operations the preset memories and the preset edition provide; for now each shows the
-// state again.
+// --- The operations the rows reach.
 
 void TShowRootKeyMap::SelectPresetMemory(int32_t Index, bool Long) { fHost.SelectPresetMemory(Index, Long, false); }
-void TShowRootKeyMap::ReloadPreset(bool) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::ClearPresetSelection() { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::ClearPresetElements(TVEKElementType) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::ClearPreset() { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetElementSwitchFreeze() { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetElementAspectRatio(bool) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetPresetSwitchMask() { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetElementDepth(int32_t) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SelectNextElement(TVEKElementType) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::AddElement(TVEKElementType) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::GetElementUserPosSize(int32_t) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetElementUserPosSize(int32_t) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetElementTransition(int32_t) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::GetElementUserTransition(int32_t) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetElementUserTransition(int32_t) { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SetScreenSwitchPresetToggle() { fHost.UpdateDisplay(); }
-void TShowRootKeyMap::SelectElement(TVEKElementType, int32_t) { fHost.UpdateDisplay(); }
+// Reload main (key 41) on the current screen; step back (key 73) from the previous presets on every
+// selected screen.
+void TShowRootKeyMap::ReloadPreset(bool FromPrevious) {
+  fEdition.ReloadPreset(FromPrevious, FromPrevious ? 0 : 1);
+}
+void TShowRootKeyMap::ClearPresetSelection() { fEdition.ClearPresetSelection(); }
+void TShowRootKeyMap::ClearPresetElements(TVEKElementType Type) { fEdition.ClearPresetElements(Type); }
+void TShowRootKeyMap::ClearPreset() { fEdition.ClearPreset(); }
+void TShowRootKeyMap::SetElementSwitchFreeze() { fEdition.SetElementSwitchFreeze(); }
+void TShowRootKeyMap::SetElementAspectRatio(bool Long) { fEdition.SetElementAspectRatio(Long); }
+void TShowRootKeyMap::SetPresetSwitchMask() { fEdition.SetPresetSwitchMask(); }
+void TShowRootKeyMap::SetElementDepth(int32_t Delta) { fEdition.SetElementDepth(Delta); }
+void TShowRootKeyMap::SelectNextElement(TVEKElementType Type) { fEdition.SelectNextElement(Type); }
+void TShowRootKeyMap::AddElement(TVEKElementType Type) { fEdition.AddElement(Type); }
+void TShowRootKeyMap::GetElementUserPosSize(int32_t Key) { fEdition.GetElementUserPosSize(Key); }
+void TShowRootKeyMap::SetElementUserPosSize(int32_t Key) { fEdition.SetElementUserPosSize(Key); }
+void TShowRootKeyMap::SetElementTransition(int32_t Key) { fEdition.SetElementTransition(Key); }
+void TShowRootKeyMap::GetElementUserTransition(int32_t Key) { fEdition.GetElementUserTransition(Key); }
+void TShowRootKeyMap::SetElementUserTransition(int32_t Key) { fEdition.SetElementUserTransition(Key); }
+void TShowRootKeyMap::SetScreenSwitchPresetToggle() { fEdition.SetScreenSwitchPresetToggle(); }

@@ -1,7 +1,8 @@
 // What each of the console's 77 keys does on the show root screen, in each preset edition mode, and
 // the key classes of the press rules (confirmed keys, long-press keys, keys that act on the press). The
 // operations of the preset memories and of preset edition have one method each here, so that each row
-// has a single place to be routed from.
+// has a single place to be routed from: the memories through the host, the edition through
+// TPresetEdition.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +10,8 @@
 
 #include "model/VEKTypes.h"
 #include "shell/ShowRootModes.h"
+
+class TPresetEdition;
 
 // What the key map calls on the show root screen.
 class IShowRootKeyHost {
@@ -42,7 +45,8 @@ public:
   // The element page's border sub-page, which the Border key opens.
   static constexpr int32_t ElementPageBorder = 4;
 
-  explicit TShowRootKeyMap(IShowRootKeyHost &Host) : fHost(Host) {}
+  // Edition: the preset edition operations the rows reach.
+  TShowRootKeyMap(IShowRootKeyHost &Host, TPresetEdition &Edition) : fHost(Host), fEdition(Edition) {}
   virtual ~TShowRootKeyMap() = default;
 
   // Keys whose release needs a second release to act.
@@ -76,8 +80,6 @@ public:
   virtual void GetElementUserTransition(int32_t Key);
   virtual void SetElementUserTransition(int32_t Key);
   virtual void SetScreenSwitchPresetToggle();
-  // A touch on a preset viewer picked element Index of the type's list.
-  virtual void SelectElement(TVEKElementType Type, int32_t Index);
 
 private:
   void ActNext(int32_t Key, bool Pressed, bool Long);
@@ -86,4 +88,5 @@ private:
   bool ActShared(int32_t Key, bool Pressed, bool Long);
 
   IShowRootKeyHost &fHost;
+  TPresetEdition &fEdition;
 };

@@ -11,6 +11,11 @@ public:
 
   TobScreen *Screen() const { return fScreen; }
   void SetScreen(TobScreen *Screen) { fScreen = Screen; }
+  // For a viewer's CurrentScreen: this view of Screen, or null without a screen.
+  IViewerScreen *Of(TobScreen *Screen) {
+    fScreen = Screen;
+    return Screen ? this : nullptr;
+  }
 
   QString Name() const override;
   TVEKScreenMode ScreenMode() const override;

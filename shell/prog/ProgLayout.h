@@ -2,7 +2,7 @@
 // the picture of the layout, and the button that rebuilds the edited preset's windows from it.
 #pragma once
 #include "shell/prog/ProgPage.h"
-#include "shell/prog/ScreenViewer.h"
+#include "shell/ViewerScreen.h"
 
 class TobScreenLayoutViewer;
 
@@ -30,5 +30,5 @@ public:
   TobScreenLayoutViewer *fLayoutViewer;
 
 private:
-  TScreenViewer fViewerScreen;
+  TViewerScreen fViewerScreen;
 };

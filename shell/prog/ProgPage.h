@@ -45,7 +45,8 @@ protected:
   // Green blink for the coder keys set, Off for the others; not forced.
   void SetCoderLights(const std::array<bool, 4> &Lit);
   // The program form Name, for a page to show modally with the show root held busy (TBusyGuard on
-  // BusyForm); null while a take runs, as a modal level would halt the take engine, or without the form.
+  // BusyForm); null while a take runs, as a modal level would halt the take engine, without the form, or
+  // for the start-up's plain placeholder.
   TobForm *ProgramDialog(const QString &Name) const;
   // A save that answered False is told on the status line as an error.
   void ReportSave(bool Saved, const QString &Failure);
@@ -72,8 +73,14 @@ struct TCoderSettings {
   }
 };
 
+class TScreenHost;
+
 namespace progpage {
 using THandler = std::function<void(QObject *Sender)>;
+
+// The program form Name of Host, unless its slot holds the start-up's plain placeholder, which could not
+// be closed once shown; null then, and without Host or the form.
+TobForm *FindProgramDialog(TScreenHost *Host, const QString &Name);
 
 TGroupBox *GroupBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect);
 TobButton *Button(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,

@@ -39,10 +39,11 @@ enum TLiveImageSettingsRequest { lisrNone, lisrAutoCentering, lisrKeying };
 class ILiveImageSettingsTarget {
 public:
   virtual ~ILiveImageSettingsTarget() = default;
+  // lisrAutoCentering: the dialog centres the source at once and closes itself with OK at the end;
+  // lisrKeying: it opens on its keying page. Back to lisrNone when the dialog hides.
+  virtual void SetRequest(TLiveImageSettingsRequest Request) = 0;
   // The live source the dialog edits (index in the screen's live sources).
   virtual void SetCurrentSourceIndex(int32_t Index) = 0;
   // Whether the dialog may change the source's keying.
   virtual void SetEnableKeyingChange(bool Value) = 0;
-  // Set before each showing; the dialog goes back to none when it hides.
-  virtual void SetRequest(TLiveImageSettingsRequest Request) { (void)Request; }
 };

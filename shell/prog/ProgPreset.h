@@ -2,7 +2,7 @@
 // selects an element, and the clone mode of the selected element.
 #pragma once
 #include "shell/prog/ProgPage.h"
-#include "shell/prog/ScreenViewer.h"
+#include "shell/ViewerScreen.h"
 
 class TobScreenPresetViewer;
 
@@ -25,5 +25,5 @@ public:
   TobScreenPresetViewer *fPresetViewer;
 
 private:
-  TScreenViewer fViewerScreen;
+  TViewerScreen fViewerScreen;
 };

@@ -150,9 +150,11 @@ TEST_F(Dispatcher, ConsoleEventsAreLoggedAndHandedToEveryForm) {
   hub->LogCommander()->DumpAllUnit("test");
   const QString logs = Logs();
   EXPECT_EQ(logs.count("OnReceiveKeyboardEvent"), 4) << logs.toStdString();
-  for (const Case &c : cases)
-    if (c.Record)
+  for (const Case &c : cases) {
+    if (c.Record) {
       EXPECT_TRUE(logs.contains(c.Record)) << c.Record;
+    }
+  }
   EXPECT_FALSE(logs.contains("-3"));
 }
 

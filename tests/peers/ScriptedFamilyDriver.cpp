@@ -83,6 +83,12 @@ int32_t TScriptedFamilyDriver::GetDevicePlacement(int32_t Index) {
   return d ? d->Placement : 0;
 }
 
+void TScriptedFamilyDriver::SetDevicePlacement(int32_t Index, int32_t Placement) {
+  TRecordingMultiDriver::SetDevicePlacement(Index, Placement);
+  if (Device(Index))
+    fDevices[size_t(Index)].Placement = Placement;
+}
+
 TScriptedFamilyRegistration::TScriptedFamilyRegistration(int32_t ScreenType) : fScreenType(ScreenType) {
   TMultiDriverFactory::Instance().Register(
       ScreenType, [this](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {
@@ -390,4 +396,86 @@ void TScriptedFamilyDriver::SetDevicesTBarPosition(bool Filtered, int32_t Readin
   TRecordingMultiDriver::SetDevicesTBarPosition(Filtered, Reading);
   if (Switchers)
     Switchers->TBarPosition(Reading);
+}
+
+// --- Soft edge
+
+void TScriptedFamilyDriver::SetDevicesPatternOnOutput(bool Filtered, int32_t Output, int32_t Pattern) {
+  TRecordingMultiDriver::SetDevicesPatternOnOutput(Filtered, Output, Pattern);
+  for (int32_t d : Targets(Filtered))
+    Patterns[{d, Output}] = Pattern;
+}
+
+int32_t TScriptedFamilyDriver::GetDevicesPatternOnOutput(bool Filtered, int32_t Output) {
+  const int32_t scripted = TRecordingMultiDriver::GetDevicesPatternOnOutput(Filtered, Output);
+  const std::vector<int32_t> targets = Targets(Filtered);
+  if (targets.empty())
+    return scripted;
+  auto found = Patterns.find({targets.front(), Output});
+  return found != Patterns.end() ? found->second : scripted;
+}
+
+int32_t TScriptedFamilyDriver::KeptBlack(const TBlackKey &Key, int32_t Scripted) const {
+  auto found = Blacks.find(Key);
+  return found != Blacks.end() ? found->second : Scripted;
+}
+
+void TScriptedFamilyDriver::SetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side, int32_t Value) {
+  TRecordingMultiDriver::SetDeviceBlackSize(Index, Output, Side, Value);
+  Blacks[{Index, Output, Side, TBlackValue::Size}] = Value;
+}
+
+void TScriptedFamilyDriver::SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) {
+  TRecordingMultiDriver::SetDeviceBlackRLevel(Index, Output, Side, Value);
+  Blacks[{Index, Output, Side, TBlackValue::R}] = Value;
+}
+
+void TScriptedFamilyDriver::SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) {
+  TRecordingMultiDriver::SetDeviceBlackGLevel(Index, Output, Side, Value);
+  Blacks[{Index, Output, Side, TBlackValue::G}] = Value;
+}
+
+void TScriptedFamilyDriver::SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) {
+  TRecordingMultiDriver::SetDeviceBlackBLevel(Index, Output, Side, Value);
+  Blacks[{Index, Output, Side, TBlackValue::B}] = Value;
+}
+
+int32_t TScriptedFamilyDriver::GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) {
+  return KeptBlack({Index, Output, Side, TBlackValue::Size},
+                   TRecordingMultiDriver::GetDeviceBlackSize(Index, Output, Side));
+}
+
+int32_t TScriptedFamilyDriver::GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) {
+  return KeptBlack({Index, Output, Side, TBlackValue::R},
+                   TRecordingMultiDriver::GetDeviceBlackRLevel(Index, Output, Side));
+}
+
+int32_t TScriptedFamilyDriver::GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) {
+  return KeptBlack({Index, Output, Side, TBlackValue::G},
+                   TRecordingMultiDriver::GetDeviceBlackGLevel(Index, Output, Side));
+}
+
+int32_t TScriptedFamilyDriver::GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) {
+  return KeptBlack({Index, Output, Side, TBlackValue::B},
+                   TRecordingMultiDriver::GetDeviceBlackBLevel(Index, Output, Side));
+}
+
+int32_t TScriptedFamilyDriver::GetMaxSEBCurveCV() {
+  TRecordingMultiDriver::GetMaxSEBCurveCV();
+  return CurvePointCount;
+}
+
+void TScriptedFamilyDriver::SetDevicesSoftEdgeCurveCV(bool Filtered, int32_t Curve, int32_t ControlValue,
+                                                      TPoint Value) {
+  TRecordingMultiDriver::SetDevicesSoftEdgeCurveCV(Filtered, Curve, ControlValue, Value);
+  for (int32_t d : Targets(Filtered))
+    CurvePoints[{d, Curve, ControlValue}] = Value;
+}
+
+TPoint TScriptedFamilyDriver::GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) {
+  const TPoint scripted = TRecordingMultiDriver::GetDeviceSoftEdgeCurveCV(Index, Curve, ControlValue);
+  auto found = CurvePoints.find({Index, Curve, ControlValue});
+  if (found != CurvePoints.end())
+    return found->second;
+  return ControlValue == 0 || ControlValue == 1 ? DefaultCurvePoints[ControlValue] : scripted;
 }

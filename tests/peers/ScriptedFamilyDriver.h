@@ -117,6 +117,33 @@ public:
   // Freezes a live layer of the selected devices.
   void SetDevicesPresetLayerFreeze(bool Filtered, int32_t Preset, int32_t Layer, bool Freeze) override;
 
+  // --- Soft edge, kept per switcher. A value never set answers as scripted; curve points never set
+  // answer the family's default curve, as device -1 and set -1 do: (26, 129), then (128, 232).
+  enum class TBlackValue { Size, R, G, B };
+  using TPatternKey = std::pair<int32_t, int32_t>;                              // device, output
+  using TBlackKey = std::tuple<int32_t, int32_t, int32_t, TBlackValue>;         // device, output, side
+  using TCurveKey = std::tuple<int32_t, int32_t, int32_t>;                      // device, set, point
+  std::map<TPatternKey, int32_t> Patterns;
+  std::map<TBlackKey, int32_t> Blacks;
+  std::map<TCurveKey, TPoint> CurvePoints;
+  // GetMaxSEBCurveCV.
+  int32_t CurvePointCount = 2;
+  static constexpr TPoint DefaultCurvePoints[2] = {{26, 129}, {128, 232}};
+  // Output patterns go to the switchers a call reaches; reads come from the first of them.
+  void SetDevicesPatternOnOutput(bool Filtered, int32_t Output, int32_t Pattern) override;
+  int32_t GetDevicesPatternOnOutput(bool Filtered, int32_t Output) override;
+  void SetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+  void SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+  void SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+  void SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
+  int32_t GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) override;
+  int32_t GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) override;
+  int32_t GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) override;
+  int32_t GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) override;
+  int32_t GetMaxSEBCurveCV() override;
+  void SetDevicesSoftEdgeCurveCV(bool Filtered, int32_t Curve, int32_t ControlValue, TPoint Value) override;
+  TPoint GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) override;
+
   // Answer from the device list (a scripted answer is ignored); still recorded.
   void AddDevice() override;
   void RemoveDevice(int32_t Index) override;
@@ -124,6 +151,8 @@ public:
   QString GetDeviceName(int32_t Index) override;
   QString GetDeviceIP(int32_t Index) override;
   int32_t GetDevicePlacement(int32_t Index) override;
+  // Moves the device in the wall; nothing for an index outside the list.
+  void SetDevicePlacement(int32_t Index, int32_t Placement) override;
 
   // --- Switchers that take on the manual clock: off until a test sets Switchers; while off, the take
   // predicates answer as scripted. Every call is still recorded.
@@ -150,6 +179,7 @@ private:
   // The devices a Filtered call reaches.
   std::vector<int32_t> Targets(bool Filtered) const;
   std::optional<int32_t> Limit(TScriptedLimit Limit, int32_t Mode, int32_t Kind, int32_t Display) const;
+  int32_t KeptBlack(const TBlackKey &Key, int32_t Scripted) const;
   TScriptedLayer *FindLayer(int32_t Device, int32_t Stage, int32_t Kind, int32_t Id, int32_t *LayerIndex = nullptr);
 
   struct TLimitRule {

@@ -1,6 +1,7 @@
 // The preset edition pages over a real screen of the scripted family: touches through the window, coder
 // steps through the page's console slot, key lights as the keyboard driver holds them, and the calls the
 // switchers saw.
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "controls/ComboBox.h"
@@ -25,6 +26,7 @@
 #include "shell/prog/ProgWindow.h"
 #include "shell/prog/ProgZoom.h"
 #include "shell/prog/TransitionPageRules.h"
+#include "tests/shell/ProgLiveImageStandIn.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ShellTestSupport.h"
 
@@ -704,19 +706,10 @@ TEST_F(ProgPages, UncheckingPreviewMosaicRefocusesTheElement) {
                                         QStringLiteral("SetDevicesElementLayerFocus(False, %1)").arg(pip.Id())}));
 }
 
-// The live image settings dialog as the source page sees it.
-struct LiveImageStub : TobForm, ILiveImageSettingsTarget {
-  explicit LiveImageStub(TScreenHost *Host) : TobForm(QStringLiteral("LiveImageSettings"), Host) {}
-  void SetCurrentSourceIndex(int32_t Index) override { source = Index; }
-  void SetEnableKeyingChange(bool Value) override { keying = Value; }
-  int32_t source = -1;
-  bool keying = false;
-};
-
 TEST_F(ProgPages, ImageSettingsKeepTheBusyMarkAndWaitOutTakes) {
   MakeScreen(astRyn2, asmMixer);
   SaveFiles();
-  auto *dialog = new LiveImageStub(host.get());
+  auto *dialog = new LiveImageStandIn(host.get());
   TobElement &pip = AddPip();
   pip.sourceIndex = 3;
   Select(pip);
@@ -842,19 +835,39 @@ TEST_F(ProgPages, AudioChoicesReachThePresetAndSwitchers) {
 }
 
 // A dialog by name that answers OK.
+struct AudioSettingsStub : TobForm {
+  explicit AudioSettingsStub(TScreenHost *Host) : TobForm(QStringLiteral("AudioSettings"), Host) {}
+};
+
 TEST_F(ProgPages, AudioSettingsKeepTheBusyMarkAndReportAFailedSave) {
   MakeScreen(astTavrin, asmMixer);
-  auto *dialog = new TobForm(QStringLiteral("AudioSettings"), host.get());
+  auto *placeholder = new TobForm(QStringLiteral("AudioSettings"), host.get());
+  auto *dialog = new AudioSettingsStub(host.get()); // found once the placeholder is gone
   auto *page = Show<TProgAudio>();
   ASSERT_TRUE(page->BtnAudioSettings->isEnabled());
+  // The start-up's empty placeholder could not be closed once shown: it is not opened.
+  QTimer::singleShot(0, host.get(), [&] {
+    if (host->ModalForm())
+      host->ModalForm()->CloseModal(mrCancel);
+  });
+  Click(page->BtnAudioSettings);
+  EXPECT_TRUE(pageHost.calls.isEmpty()) << "the placeholder was shown";
+  QCoreApplication::processEvents(); // the closer, unused
+  delete placeholder;
   root->DisableProcessingTimer = true;
   bool busyInside = false;
-  QTimer::singleShot(0, host.get(), [&] {
-    busyInside = host->ModalForm() == dialog && root->DisableProcessingTimer;
-    dialog->CloseModal(mrOk);
+  QTimer answer;
+  answer.setInterval(5);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (host->ModalForm() == dialog && dialog->ModalResult() == mrNone) {
+      busyInside = root->DisableProcessingTimer;
+      dialog->CloseModal(mrOk);
+    }
   });
+  answer.start();
   driver->ClearLog();
   Click(page->BtnAudioSettings);
+  answer.stop();
   EXPECT_TRUE(busyInside);
   EXPECT_TRUE(root->DisableProcessingTimer);
   // The audio files were never written: the save fails, told after the refresh.

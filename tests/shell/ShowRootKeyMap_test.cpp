@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "links/KeyboardDriver.h"
+#include "tests/shell/PresetContextStandIn.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ struct RecordingHost : IShowRootKeyHost {
 
 // The operations of the preset memories and preset edition, named as they are reached.
 struct RecordingKeyMap : TShowRootKeyMap {
-  explicit RecordingKeyMap(RecordingHost &H) : TShowRootKeyMap(H), host(H) {}
+  RecordingKeyMap(RecordingHost &H, TPresetEdition &E) : TShowRootKeyMap(H, E), host(H) {}
   RecordingHost &host;
   void Note(const QString &Call) { host.calls << Call; }
   void SelectPresetMemory(int32_t I, bool L) override { Note(QStringLiteral("SelectPresetMemory(%1, %2)").arg(I).arg(B(L))); }
@@ -91,7 +92,9 @@ TEST(ShowRootKeyMap, EveryKeyInBothModesAsTheTableSays) {
     const bool next = head[1] == "next";
     const QString event = head[2];
     RecordingHost host;
-    RecordingKeyMap map(host);
+    PresetContextStandIn context;
+    TPresetEdition edition(context);
+    RecordingKeyMap map(host, edition);
     host.mode = next ? pemNext : pemCurrent;
     if (event == "release+page")
       host.page = key < kkScreen1 ? psmPresetMemory : psmSourcePreview;

@@ -59,6 +59,11 @@ struct ShowsTest : Screen {
     Tick();
     ShowHost();
   }
+  // The show screen reads the hub as it goes: it goes first.
+  void TearDown() override {
+    delete root;
+    root = nullptr;
+  }
   TobShowList *Shows() { return core->GetCurrentUser()->Shows(); }
   QString UserFolder() { return Shows()->UserFolder(); }
   QString UsbShowsFolder() { return core->UsbPath() + "VEK36/Shows/"; }
@@ -566,7 +571,10 @@ struct ShowLogsTest : ShowsTest {
     dispatch->InitForms();
     return dispatch->CoreVars();
   }
-  void TearDown() override { dispatch.reset(); }
+  void TearDown() override {
+    ShowsTest::TearDown();
+    dispatch.reset();
+  }
 };
 
 TEST_F(ShowLogsTest, TheShowsLogsHoldTheOpenClickAndAStarPerPasswordKey) {

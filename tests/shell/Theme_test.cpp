@@ -152,9 +152,11 @@ TEST_F(ProgramForms, ApplyToAllMeetsTheFormsInTheTablesOrder) {
   EXPECT_EQ(program.SplashScreen->ProgressBar()->GetPosition(), 26);
   lastPosition = program.SplashScreen->ProgressBar()->GetPosition();
   EXPECT_EQ(lastPosition, 26);
-  for (QWidget *w : program.All)
-    if (auto *form = qobject_cast<TobForm *>(w))
+  for (QWidget *w : program.All) {
+    if (auto *form = qobject_cast<TobForm *>(w)) {
       EXPECT_EQ(form->ImageForm(), &program.Theme->ImgForm()) << form->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(ProgramForms, SplashHomeAndTheCursorRule) {
