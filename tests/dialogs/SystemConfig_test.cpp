@@ -1,5 +1,6 @@
 // The system settings dialog and its network, automatic launch, users, time and log pages, driven
-// through the window as an operator would; the pages' rules as tables.
+// through the window as an operator would, Setup.xml and the remote-control port also from the main
+// window's "System" button; the pages' rules as tables.
 #include "dialogs/SystemConfig.h"
 
 #include <QFileInfo>
