@@ -3,17 +3,13 @@
 // time-out that ends a box the switchers never release; the sync loss on a Kaleon switcher's wire.
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "controls/ComboBox.h"
 #include "controls/LoggedControls.h"
 #include "dialogs/ControlSettings.h"
-#include "drivers/kaleon/KaleonMultiDriver.h"
-#include "drivers/common/CommonVariableTable.h"
 #include "shell/MsgBox.h"
 #include "shell/ProgressBar.h"
 #include "tests/dialogs/CurrentScreenRig.h"
-#include "tests/drivers/DriverTestSupport.h"
+#include "tests/dialogs/KaleonWireRig.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -309,39 +305,17 @@ TEST_F(ControlTest, SilentSwitchersEndTheBoxWithAWarning) {
   }
 }
 
-// The Kaleon family itself on a switcher of its own on loopback.
-struct KaleonSyncLoss : dialogtest::CurrentScreenRig {
-  void SetUp() override {
-    families.all[astKaleon].reset();
-    RegisterKaleonMultiDriver(TMultiDriverFactory::Instance());
-  }
+// The sync loss on the wire of a real Kaleon switcher.
+struct KaleonSyncLoss : dialogtest::KaleonWireRig {
   void TearDown() override {
     delete form;
-    if (show)
-      show->FlushLists();
-    TMultiDriverFactory::Instance().Register(KaleonScreenType, {});
+    KaleonWireRig::TearDown();
   }
-  peers::CommonSwitcherPeer peer{CommonVariableTable, CommonVariableCount, KaleonCode};
   TControlSettings *form = nullptr;
 };
 
 TEST_F(KaleonSyncLoss, Input8GoesOnTheWire) {
-  ShowHost();
-  Hub()->Users()->SetItemIndex(0);
-  ASSERT_TRUE(Hub()->GetCurrentUser()->Shows()->NewShow("Gala"));
-  show = Hub()->GetCurrentShow();
-  show->Screens()->SetItemIndex(0);
-  Screen0()->SetScreenType(astKaleon);
-  auto *kaleon = dynamic_cast<TKaleonMultiDriver *>(Screen0()->GetIMultiDriver());
-  ASSERT_NE(kaleon, nullptr);
-  kaleon->AddDevice();
-  kaleon->SetDeviceConnectionSettings(0, ctTCP, 2, 10500, QStringLiteral("127.0.0.1"), peer.TcpPort());
-  TCommonDriver &link = *kaleon->GetItem(0)->Driver();
-  link.Timer().SetInterval(INT_MAX);
-  kaleon->SetActivated(true);
-  ASSERT_TRUE(drivertest::AcknowledgeOpening(link, peer, clock));
-  drivertest::FinishFullQuery(link, clock);
-  Screen0()->SetInitialized(true);
+  OpenOnTheWire();
   form = Prepare(new TControlSettings(host.get()));
   RunModal(form, {[&] {
     EXPECT_EQ(form->cbSyncLoss->GetItem(8), "DVI 2");

@@ -9,6 +9,7 @@
 #include "dialogs/OutputSettings.h"
 #include "shell/MsgBox.h"
 #include "tests/dialogs/CurrentScreenRig.h"
+#include "tests/dialogs/KaleonWireRig.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -290,5 +291,54 @@ TEST_F(OutputDialogTest, Ryn2ReferenceCopiedToRecordingGoesBackOnCancel) {
   EXPECT_EQ(Out(aoMain)->reference(), aorInput1Analog);
   EXPECT_EQ(Out(aoRecording)->reference(), aorInput2DVI);
 }
+
+
+// The pattern on the wire of a real Kaleon switcher: a touch writes it at once, a confirmed Cancel
+// writes back the one the switcher showed when the dialog opened.
+struct OutputPatternOnTheWire : dialogtest::KaleonWireRig, testing::WithParamInterface<int> {
+  TOutputSettings *outputs = nullptr;
+  void TearDown() override {
+    delete outputs;
+    KaleonWireRig::TearDown();
+  }
+  int Pattern() const { return peer.Number("OPATTERN"); }
+  QList<QByteArray> PatternWrites() const {
+    QList<QByteArray> writes;
+    for (const peers::SwitcherFrame &f : peer.Frames())
+      if (f.Write && f.VarNumber == Pattern())
+        writes << f.Text;
+    return writes;
+  }
+};
+
+TEST_P(OutputPatternOnTheWire, GridThenCancelYesWritesTheOldPatternBack) {
+  const int old = GetParam();
+  peer.SetValue(Pattern(), {0}, uint16_t(old));
+  OpenOnTheWire();
+  ASSERT_EQ(Link().GetVar(Pattern(), {0}), old);
+  outputs = Prepare(new TOutputSettings(host.get()));
+  RunModal(outputs, {[&] {
+                       ASSERT_EQ(outputs->OutputConfig1->cbPattern->GetItemIndex(), old);
+                       Choose(outputs->OutputConfig1->cbPattern, aopGrid);
+                       ASSERT_TRUE(peer.WaitForFrames(1));
+                       EXPECT_EQ(peer.FrameTexts(), QList<QByteArray>{"0,5OP"}) << "at once, alone";
+                       ASSERT_TRUE(drivertest::ProcessEventsUntil([&] { return Link().GetVar(Pattern(), {0}) == aopGrid; }))
+                           << "the switcher's echo";
+                       peer.ClearFrames();
+                       Key(Qt::Key_Escape);
+                     },
+                     [&] {
+                       ASSERT_NE(qobject_cast<TobMsgBox *>(host->ActiveForm()), nullptr);
+                       EXPECT_TRUE(peer.Frames().isEmpty()) << "nothing sent before the answer";
+                       Key(Qt::Key_Return);
+                     }});
+  ASSERT_TRUE(drivertest::ProcessEventsUntil([&] { return !PatternWrites().isEmpty(); }));
+  const QByteArray back = "0," + QByteArray::number(old) + "OP";
+  EXPECT_EQ(PatternWrites(), QList<QByteArray>{back});
+  EXPECT_EQ(peer.FrameTexts().value(0), back) << "the pattern goes back first";
+  EXPECT_EQ(peer.Value(Pattern(), {0}), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(OldPattern, OutputPatternOnTheWire, testing::Values(int(aopNone), 2));
 
 } // namespace

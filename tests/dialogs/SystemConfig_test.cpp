@@ -1,5 +1,6 @@
 // The system settings dialog and its network, automatic launch, users, time and log pages, driven
-// through the window as an operator would; the pages' rules as tables.
+// through the window as an operator would, Setup.xml and the remote-control port also from the main
+// window's "System" button; the pages' rules as tables.
 #include "dialogs/SystemConfig.h"
 
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include "core/Server.h"
 #include "core/User.h"
 #include "dialogs/BootSettings.h"
+#include "dialogs/DialogForms.h"
 #include "dialogs/EditLAN.h"
 #include "dialogs/KeyboardSettings.h"
 #include "dialogs/LogSettings.h"
@@ -19,7 +21,12 @@
 #include "links/UtilsNetwork.h"
 #include "shell/EditName.h"
 #include "shell/EditUser.h"
+#include "shell/FrmMenu.h"
+#include "shell/Main.h"
 #include "shell/MsgBox.h"
+#include "shell/ShowRoot.h"
+#include "shell/Startup.h"
+#include "shell/Theme.h"
 #include "tests/peers/RemoteControlPeer.h"
 #include "tests/support/ShellTestSupport.h"
 
@@ -185,6 +192,11 @@ QByteArray ReadAll(const QString &Name) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QPoint TabCentre(const TScreenHost &Host, const TSystemConfig &Config, int Index) {
+  const QTabBar *bar = Config.PageControl()->tabBar();
+  return bar->mapTo(&Host, bar->tabRect(Index).center());
+}
+
 struct SystemConfigTest : shelltest::Screen {
   TSystemConfig *config = nullptr;
   TobForm *editLan = nullptr; // stands in for the address editor: its values come from the test
@@ -214,10 +226,7 @@ struct SystemConfigTest : shelltest::Screen {
   }
   QString SetupFile() { return Hub()->DataPath() + "Setup.xml"; }
   TobUserList *Users() { return Hub()->Users(); }
-  void ClickTab(int Index) {
-    QTabBar *bar = config->PageControl()->tabBar();
-    QTest::mouseClick(Handle(), Qt::LeftButton, {}, bar->mapTo(host.get(), bar->tabRect(Index).center()));
-  }
+  void ClickTab(int Index) { QTest::mouseClick(Handle(), Qt::LeftButton, {}, TabCentre(*host, *config, Index)); }
   void ExpectBox(const QString &Text) {
     auto *box = qobject_cast<TobMsgBox *>(host->ActiveForm());
     ASSERT_NE(box, nullptr) << Text.toStdString();
@@ -237,68 +246,6 @@ struct SystemConfigTest : shelltest::Screen {
     return rows;
   }
 };
-
-TEST_F(SystemConfigTest, CancelAndUnchangedOkLeaveSetupXmlAlone) {
-  ASSERT_TRUE(Hub()->Setup()->SaveToFile(SetupFile()));
-  const QByteArray bytes = ReadAll(SetupFile());
-  const QDateTime time = QFileInfo(SetupFile()).lastModified();
-  const TTimeOffset offset = Hub()->Setup()->TimeOffset();
-  EXPECT_EQ(RunModal(config, {[&] {
-                       ClickTab(TSystemConfig::pgTime);
-                       EXPECT_TRUE(config->TimeSettings()->Displayed());
-                       Click(config->TimeSettings()->Button(tdMinuteTens, true));
-                       EXPECT_NE(config->TimeSettings()->Offset, offset);
-                       config->Edited().SetIPAddress("10.1.1.1");
-                       Key(Qt::Key_Escape);
-                     }}),
-            mrCancel);
-  EXPECT_EQ(Hub()->Setup()->TimeOffset(), offset);
-  EXPECT_EQ(Hub()->Setup()->IPAddress(), "192.168.0.9");
-  Tick();
-  EXPECT_EQ(RunModal(config, {[&] {
-                       EXPECT_EQ(config->TimeSettings()->Offset, offset) << "each showing reloads";
-                       ClickTab(TSystemConfig::pgKeyboard);
-                       ClickTab(TSystemConfig::pgLog);
-                       Key(Qt::Key_Return);
-                     }}),
-            mrOk);
-  EXPECT_EQ(ReadAll(SetupFile()), bytes);
-  EXPECT_EQ(QFileInfo(SetupFile()).lastModified(), time);
-}
-
-TEST_F(SystemConfigTest, OkOnANewPortMovesTheRemoteControlServer) {
-  ASSERT_EQ(Hub()->Setup()->ConnectionType(), ctTCP);
-  TobServerCom &com = Hub()->Server()->ServerCom();
-  com.SetLocalPort(0);
-  com.SetActive(true);
-  QTcpServer probe;
-  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-  const int port = probe.serverPort();
-  probe.close();
-  answer = [port](TLANEditValues &V) { V.LocalPort = port; };
-  EXPECT_EQ(RunModal(config, {[&] { Click(config->NetworkSettings()->BtnEditLocalPort()); },
-                              [&] {
-                                EXPECT_EQ(host->ActiveForm(), editLan);
-                                editLan->CloseModal(mrOk);
-                              },
-                              [&] {
-                                EXPECT_TRUE(loaded.TabPorts && !loaded.TabIP && !loaded.TabSubnet);
-                                EXPECT_TRUE(loaded.ShowLocalPort && !loaded.ShowRemotePort);
-                                EXPECT_EQ(loaded.LocalPort, 10000);
-                                EXPECT_EQ(loaded.DefaultLocalPort, 10000);
-                                EXPECT_EQ(config->NetworkSettings()->LblLocalPortValue()->Caption(),
-                                          QString::number(port));
-                                Key(Qt::Key_Return);
-                              }}),
-            mrOk);
-  EXPECT_EQ(Hub()->Setup()->Port(), port);
-  EXPECT_TRUE(ReadAll(SetupFile()).contains(QByteArray::number(port))) << "saved";
-  peers::RemoteControlPeer peer;
-  ASSERT_TRUE(peer.ConnectTcp(uint16_t(port)));
-  peer.SendTcp("?");
-  ASSERT_TRUE(peer.WaitForLines(1));
-  EXPECT_EQ(peer.Lines().first(), "DEV77");
-}
 
 TEST_F(SystemConfigTest, NetworkPageTransportAndAddressChecks) {
   TNetworkSettings *page = config->NetworkSettings();
@@ -447,6 +394,132 @@ TEST_F(SystemConfigTest, LogPageShowsFreeSpaceAndSwitchesTheLogs) {
                      }}),
             mrOk);
   EXPECT_FALSE(Hub()->Setup()->LogActivated());
+}
+
+// ---------------------------------------------------------------- from the main window
+
+// The program's forms on the screen, the dialogs' among them; the dialog opened by the main window's
+// "System" button as the operator opens it. The dispatcher's timers stand still, ticks come from the test.
+struct SystemFromTheMenu : shelltest::Screen {
+  TProgramForms program;
+  TUiServices services;
+  TMsgBoxFactory boxes;
+  TMain *main = nullptr;
+  TobCoreVars *core = nullptr;
+
+  void SetUp() override {
+    RegisterDialogForms();
+    program = CreateProgramForms(*host, folder.ini, {}, &services);
+    main = program.Main;
+    main->Dispatch()->InternalTimer().Stop();
+    main->Dispatch()->ExternalTimer().Stop();
+    core = main->Dispatch()->CoreVars();
+    services.ShowRoot = program.ShowRoot;
+    services.Theme = program.Theme;
+    services.MessageBoxes = &boxes;
+    SetUiServices(&services);
+    main->Dispatch()->InitForms();
+    core->Users()->SetItemIndex(0);
+    Tick();
+    ShowHost();
+    main->show();
+    ASSERT_NE(Config(), nullptr);
+  }
+  void TearDown() override {
+    core->Server()->ServerCom().SetActive(false);
+    SetUiServices(nullptr);
+  }
+  TSystemConfig *Config() const { return host->FindFormAs<TSystemConfig>("SystemConfig"); }
+  QString SetupFile() const { return core->DataPath() + "Setup.xml"; }
+  // A touch the main window takes: well apart from the one before.
+  void Click(const QWidget *W) {
+    clock.Advance(1000);
+    Screen::Click(W);
+  }
+  void ClickTab(int Index) {
+    clock.Advance(1000);
+    QTest::mouseClick(Handle(), Qt::LeftButton, {}, TabCentre(*host, *Config(), Index));
+  }
+  // Touches "System" and runs Steps in the dialog it opens.
+  void FromSystem(std::vector<std::function<void()>> Steps) {
+    Tick();
+    ASSERT_EQ(main->Menu()->Btn2()->Caption(), "System");
+    RunOpened([&] { Click(main->Menu()->Btn2()); }, std::move(Steps));
+    EXPECT_EQ(host->ModalDepth(), 0);
+    EXPECT_FALSE(main->Menu()->Btn2()->Pressed());
+  }
+};
+
+TEST_F(SystemFromTheMenu, CancelAndUnchangedOkLeaveSetupXmlAlone) {
+  ASSERT_TRUE(core->Setup()->SaveToFile(SetupFile()));
+  const QByteArray bytes = ReadAll(SetupFile());
+  const QDateTime time = QFileInfo(SetupFile()).lastModified();
+  const TTimeOffset offset = core->Setup()->TimeOffset();
+  FromSystem({[&] {
+    ASSERT_EQ(host->ActiveForm(), Config());
+    ClickTab(TSystemConfig::pgTime);
+    EXPECT_TRUE(Config()->TimeSettings()->Displayed());
+    Click(Config()->TimeSettings()->Button(tdMinuteTens, true));
+    EXPECT_NE(Config()->TimeSettings()->Offset, offset);
+    ClickTab(TSystemConfig::pgNetwork);
+    Click(Config()->NetworkSettings()->RdoConnection()->Item(0));
+    EXPECT_EQ(Config()->Edited().ConnectionType(), ctUDP);
+    Key(Qt::Key_Escape);
+  }});
+  EXPECT_EQ(Config()->ModalResult(), mrCancel);
+  EXPECT_EQ(core->Setup()->TimeOffset(), offset);
+  EXPECT_EQ(core->Setup()->ConnectionType(), ctTCP);
+  FromSystem({[&] {
+    EXPECT_EQ(Config()->TimeSettings()->Offset, offset) << "each showing reloads";
+    EXPECT_EQ(Config()->NetworkSettings()->RdoConnection()->ItemIndex(), 1) << "TCP again";
+    ClickTab(TSystemConfig::pgKeyboard);
+    ClickTab(TSystemConfig::pgLog);
+    Key(Qt::Key_Return);
+  }});
+  EXPECT_EQ(Config()->ModalResult(), mrOk);
+  EXPECT_EQ(ReadAll(SetupFile()), bytes);
+  EXPECT_EQ(QFileInfo(SetupFile()).lastModified(), time);
+}
+
+TEST_F(SystemFromTheMenu, OkOnANewPortMovesTheRemoteControlServer) {
+  ASSERT_EQ(core->Setup()->ConnectionType(), ctTCP);
+  TobServerCom &com = core->Server()->ServerCom();
+  com.SetLocalPort(0);
+  com.SetActive(true);
+  const uint16_t before = com.BoundPort();
+  ASSERT_NE(before, 0);
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  const int port = probe.serverPort();
+  probe.close();
+  auto *lan = host->FindFormAs<TEditLAN>("EditLAN");
+  ASSERT_NE(lan, nullptr) << "the program's address editor";
+  FromSystem({[&] {
+                ClickTab(TSystemConfig::pgNetwork);
+                Click(Config()->NetworkSettings()->BtnEditLocalPort());
+              },
+              [&] {
+                ASSERT_EQ(host->ActiveForm(), lan);
+                EXPECT_TRUE(lan->TabVisible(eltPorts));
+                EXPECT_FALSE(lan->TabVisible(eltIP));
+                EXPECT_EQ(lan->GetLocalPort(), 10000);
+                lan->SetLocalPort(port);
+                Key(Qt::Key_Return);
+              },
+              [&] {
+                ASSERT_EQ(host->ActiveForm(), Config());
+                EXPECT_EQ(Config()->NetworkSettings()->LblLocalPortValue()->Caption(), QString::number(port));
+                EXPECT_EQ(com.BoundPort(), before) << "nothing moves before OK";
+                Key(Qt::Key_Return);
+              }});
+  EXPECT_EQ(Config()->ModalResult(), mrOk);
+  EXPECT_EQ(core->Setup()->Port(), port);
+  EXPECT_TRUE(ReadAll(SetupFile()).contains(QByteArray::number(port))) << "saved";
+  peers::RemoteControlPeer peer;
+  ASSERT_TRUE(peer.ConnectTcp(uint16_t(port)));
+  peer.SendTcp("?");
+  ASSERT_TRUE(peer.WaitForLines(1));
+  EXPECT_EQ(peer.Lines().first(), "DEV77");
 }
 
 // ---------------------------------------------------------------- users

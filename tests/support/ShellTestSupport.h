@@ -74,12 +74,20 @@ struct Screen : testing::Test {
   // a modal level of its own, so a step may open one; input helpers that spin the event loop do not
   // start the next step early. Answers the form's modal result.
   int32_t RunModal(TobForm *Form, std::vector<std::function<void()>> Steps) {
+    int32_t result = mrNone;
+    RunOpened([&] { result = Form->ShowModal(); }, std::move(Steps));
+    return result;
+  }
+  // As RunModal, where Open brings up the first modal level itself, as a touch on a menu button does:
+  // the first step waits for it.
+  void RunOpened(const std::function<void()> &Open, std::vector<std::function<void()>> Steps) {
     steps = std::move(Steps);
     nextStep = 0;
+    awaitModal = true;
     ScheduleNext();
-    const int32_t result = Form->ShowModal();
+    Open();
+    awaitModal = false;
     EXPECT_EQ(nextStep, steps.size()) << "every step ran";
-    return result;
   }
   // With VEK36_SCREENSHOT_DIR set, the window as PNG under that name.
   void Screenshot(const QString &Name) const {
@@ -95,16 +103,19 @@ private:
   size_t nextStep = 0;
   TobForm *runningIn = nullptr;
   bool running = false;
+  bool awaitModal = false;
   void ScheduleNext() { QTimer::singleShot(0, host.get(), [this] { RunNext(); }); }
   void RunNext() {
     TobForm *modal = host->ModalForm();
     // A step still running on its level, or a level whose close has not yet returned to its caller.
-    if ((running && modal == runningIn) || (modal && modal->ModalResult() != mrNone)) {
+    if ((running && modal == runningIn) || (modal && modal->ModalResult() != mrNone) ||
+        (awaitModal && !modal)) {
       QTimer::singleShot(5, host.get(), [this] { RunNext(); });
       return;
     }
     if (nextStep >= steps.size())
       return;
+    awaitModal = false;
     auto step = steps[nextStep++];
     const bool outer = running;
     TobForm *outerIn = runningIn;
