@@ -6,6 +6,7 @@
 #include "links/UiServices.h"
 #include "model/ScreenList.h"
 #include "shell/MsgBox.h"
+#include "shell/ScreenHost.h"
 
 namespace {
 
@@ -107,4 +108,18 @@ void TConfigFrameList::SaveOldSettings() {
 void TConfigFrameList::RestoreOldSettings() {
   for (IConfigSteps *frame : fFrames)
     frame->RestoreOldSettings();
+}
+
+void RouteKeyAndJoystick(const TobForm &Form, const TKeyboardEvent &Event,
+                         const std::function<void(int Key, TKeyState State)> &Key,
+                         const std::function<void(int Axis, int Value)> &Joystick) {
+  if (!Form.Host() || Form.Host()->ActiveForm() != &Form)
+    return;
+  if (Event.EventType == evJoystickPos) {
+    const auto &joystick = static_cast<const TKeyboardEventJoystickPos &>(Event);
+    Joystick(joystick.AxisNumber, joystick.Delta);
+  } else if (Event.EventType == evKey) {
+    const auto &key = static_cast<const TKeyboardEventKey &>(Event);
+    Key(key.KeyNumber, key.KeyState);
+  }
 }

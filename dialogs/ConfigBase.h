@@ -3,8 +3,10 @@
 // by keeping the changes (OK) or, once a change is confirmed away, by putting the old values back.
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "links/KeyboardDriver.h"
 #include "shell/Form.h"
 #include "shell/Frame.h"
 
@@ -86,3 +88,7 @@ class TobScreen;
 TobScreen *CurrentScreenOf(const TobCoreVars *Hub);
 // The settings keys above coders 0 to 3: lit (green blink) or off, not forced; nothing without a keyboard.
 void SetCoderLights(const TobCoreVars *Hub, const std::array<bool, 4> &Lit);
+// A console key or joystick deflection that reached Form while it is in front, handed to Key or Joystick.
+void RouteKeyAndJoystick(const TobForm &Form, const TKeyboardEvent &Event,
+                         const std::function<void(int Key, TKeyState State)> &Key,
+                         const std::function<void(int Axis, int Value)> &Joystick);

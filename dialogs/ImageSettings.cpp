@@ -128,15 +128,9 @@ void TImageSettings::OnTakerEvent() {
 
 void TImageSettings::OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) {
   TImageSettingsHost::OnKeyboardEvent(Sender, Event);
-  if (!Host() || Host()->ActiveForm() != this)
-    return;
-  if (Event.EventType == evJoystickPos) {
-    const auto &joystick = static_cast<const TKeyboardEventJoystickPos &>(Event);
-    JoystickPositionEvent(joystick.AxisNumber, joystick.Delta);
-  } else if (Event.EventType == evKey) {
-    const auto &key = static_cast<const TKeyboardEventKey &>(Event);
-    KeyboardEvent(key.KeyNumber, key.KeyState);
-  }
+  RouteKeyAndJoystick(
+      *this, Event, [this](int Key, TKeyState State) { KeyboardEvent(Key, State); },
+      [this](int Axis, int Value) { JoystickPositionEvent(Axis, Value); });
 }
 
 void TImageSettings::OnInternalTimerUpdate(void *Sender, uint32_t Interval) {

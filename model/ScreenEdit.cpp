@@ -11,7 +11,6 @@
 
 namespace {
 
-bool IsBackground(TVEKElementType Type) { return Type == aetBackgroundFrame || Type == aetBackgroundLive; }
 bool IsWindowOrLogo(TVEKElementType Type) { return Type == aetPip || Type == aetLogo; }
 
 // --- Mirror maps; each is its own inverse.

@@ -1,7 +1,5 @@
 #include "shell/Main.h"
 
-#include <typeinfo>
-
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -239,8 +237,7 @@ void TMain::ShowUserName() {
 }
 
 void TMain::OpenModal(const QString &Name, TobButton *Button) {
-  TobForm *form = Host() ? Host()->FindForm(Name) : nullptr;
-  if (form && typeid(*form) != typeid(TobForm))
+  if (TobForm *form = Host() ? Host()->FindDialog(Name) : nullptr)
     form->ShowModal();
   Button->SetPressed(false);
 }

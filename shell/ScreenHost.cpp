@@ -1,6 +1,7 @@
 #include "shell/ScreenHost.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -73,6 +74,11 @@ TobForm *TScreenHost::FindForm(const QString &Name) const {
     if (auto *form = qobject_cast<TobForm *>(component.data()); form && form->objectName() == Name)
       return form;
   return nullptr;
+}
+
+TobForm *TScreenHost::FindDialog(const QString &Name) const {
+  TobForm *form = FindForm(Name);
+  return form && typeid(*form) != typeid(TobForm) ? form : nullptr;
 }
 
 void TScreenHost::Register(TobForm *Form) {

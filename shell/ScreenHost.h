@@ -49,6 +49,9 @@ public:
   TobForm *FindForm(const QString &Name) const;
   // The same, of class T only.
   template <typename T> T *FindFormAs(const QString &Name) const { return qobject_cast<T *>(FindForm(Name)); }
+  // The form of that name to open modally; null also while its slot holds the start-up's plain
+  // placeholder, which could not be closed once shown.
+  TobForm *FindDialog(const QString &Name) const;
 
   // Ends every modal level with Cancel and refuses new ones: the program is stopping.
   void EndModalLevels();

@@ -140,7 +140,7 @@ TPresetMemoryFilter *TShowRoot::MemoryFilter() {
 }
 
 TobForm *TShowRoot::ProgramDialog(const char *Name) const {
-  return progpage::FindProgramDialog(Host(), QString::fromLatin1(Name));
+  return Host() ? Host()->FindDialog(QString::fromLatin1(Name)) : nullptr;
 }
 
 void TShowRoot::SelectElement(TVEKElementType Type, int32_t Index) { fPresetEdition.SelectElement(Type, Index); }

@@ -1,7 +1,5 @@
 #include "shell/prog/ProgPage.h"
 
-#include <typeinfo>
-
 #include "controls/ComboBox.h"
 #include "controls/PanelBox.h"
 #include "controls/TunerCoder.h"
@@ -55,7 +53,8 @@ void TProgPage::SetCoderLights(const std::array<bool, 4> &Lit) {
 TobForm *TProgPage::ProgramDialog(const QString &Name) const {
   if (fHost.Taking())
     return nullptr;
-  return progpage::FindProgramDialog(TScreenHost::Instance(), Name);
+  TScreenHost *host = TScreenHost::Instance();
+  return host ? host->FindDialog(Name) : nullptr;
 }
 
 void TProgPage::ReportSave(bool Saved, const QString &Failure) {
@@ -64,11 +63,6 @@ void TProgPage::ReportSave(bool Saved, const QString &Failure) {
 }
 
 namespace progpage {
-
-TobForm *FindProgramDialog(TScreenHost *Host, const QString &Name) {
-  TobForm *form = Host ? Host->FindForm(Name) : nullptr;
-  return form && typeid(*form) != typeid(TobForm) ? form : nullptr;
-}
 
 TGroupBox *GroupBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect) {
   auto *box = new TGroupBox(Parent);

@@ -78,10 +78,6 @@ class TScreenHost;
 namespace progpage {
 using THandler = std::function<void(QObject *Sender)>;
 
-// The program form Name of Host, unless its slot holds the start-up's plain placeholder, which could not
-// be closed once shown; null then, and without Host or the form.
-TobForm *FindProgramDialog(TScreenHost *Host, const QString &Name);
-
 TGroupBox *GroupBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect);
 TobButton *Button(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                   THandler OnClickAddon);

@@ -139,9 +139,10 @@ TEST_F(LayoutViewerTest, SmallBitmapsDrawNothing) {
     viewer->resize(size);
     const QImage &img = Draw();
     viewer->repaint();
-    if (!img.isNull())
+    if (!img.isNull()) {
       EXPECT_EQ(CountColour(img, {0, 0, img.width(), img.height()}, Qt::black), img.width() * img.height())
           << size.width() << " x " << size.height();
+    }
   }
   EXPECT_TRUE(viewer->Bitmap().isNull());
   // Just above the margins the display shrinks into what is left.

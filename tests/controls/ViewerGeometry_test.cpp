@@ -11,8 +11,6 @@ using namespace controlstest;
 
 namespace {
 
-void PrintTo(const TRect &R, std::ostream *os) { *os << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")"; }
-
 bool Finite(const TMatrix33 &M) {
   for (const auto &row : M.M)
     for (float v : row)

@@ -151,8 +151,9 @@ TEST_F(CaptureTest, LogoOnOneSwitcherIgnoresASecondStoreAndFailsWhenNotReady) {
   QStringList log = Driver()->Log();
   static const QRegularExpression filtered("^(Set|Apply|Get)\\w*\\(True");
   for (int i = 0; i < log.size(); ++i)
-    if (filtered.match(log[i]).hasMatch())
+    if (filtered.match(log[i]).hasMatch()) {
       EXPECT_EQ(log.value(i - 1), "FilterDeviceByIndex(1)") << log[i].toStdString();
+    }
 }
 
 TEST_F(CaptureTest, StoringEndsOnceSettledOrTimedOut) {
@@ -356,8 +357,9 @@ TEST_F(CaptureTest, SourcePageForASingleHeadSourceOnRyn2) {
           << call.toStdString();
     const QStringList log = Driver()->Log();
     for (int i = 0; i < log.size(); ++i)
-      if (log[i].startsWith("SetDevicesPresetLayer"))
+      if (log[i].startsWith("SetDevicesPresetLayer")) {
         EXPECT_TRUE(log.value(i - 1).startsWith("FilterDeviceByIndex(")) << log[i].toStdString();
+      }
     const TPoint device = Screen0()->GetDisplayDeviceSize(0);
     EXPECT_TRUE(sent.contains(QStringLiteral("SetDevicesPresetLayerSize(True, 2, 0, (%1, %2))").arg(device.x()).arg(device.y())))
         << sent.join("\n").toStdString();

@@ -74,8 +74,9 @@ TEST_F(FormTest, CloseRuleTable) {
     Light(r.Key, r.Lit);
     Console(r.Key, r.State);
     EXPECT_EQ(form->ModalResult(), r.Expected);
-    if (r.ExtraValidator >= 0)
+    if (r.ExtraValidator >= 0) {
       EXPECT_EQ(form->keyExtraValidator, r.Expected == mrOk ? -1 : r.ExtraValidator);
+    }
     delete form;
   }
 }

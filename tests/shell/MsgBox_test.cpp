@@ -88,10 +88,12 @@ TEST_F(MsgBoxTest, BoxTable) {
           EXPECT_EQ(box.PnlCtrls()->x(), 40);
           EXPECT_EQ(label.left(), box.width() / 2 - label.width() / 2);
         }
-        if (text == longText)
+        if (text == longText) {
           EXPECT_GT(label.width(), 400);
-        if (text == shortText && buttons == 2)
+        }
+        if (text == shortText && buttons == 2) {
           EXPECT_EQ(box.width(), 480);
+        }
         EXPECT_EQ(box.pos(), QPoint(400 - box.width() / 2, 240 - box.height() / 2));
         for (int n = 0; n < buttons; ++n)
           EXPECT_EQ((n == 0 ? box.BtnYes() : box.BtnNo())->geometry(), QRect(n * 220, 0, 180, 60));
