@@ -23,6 +23,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 namespace {
 
 const QString kLogPattern = QStringLiteral("Log_*.txt");
@@ -718,6 +722,27 @@ int32_t TLogUnit::ReceivedName(const QString &Name) {
 }
 
 namespace {
+#if defined(__x86_64__) && !defined(__PRFCHW__)
+bool HasPrefetchW() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  return __get_cpuid(0x80000001, &a, &b, &c, &d) && (c & (1u << 8)) != 0;
+}
+const bool kPrefetchW = HasPrefetchW();
+#endif
+
+// Asks for the line that the next stores go to. A read prefetch (all the compiler emits for the
+// baseline x86-64) leaves a line the writer thread read shared with its core, and the store still
+// waits for the other core to let it go.
+inline void PrefetchForWrite(const void *At) {
+#if defined(__x86_64__) && !defined(__PRFCHW__)
+  if (kPrefetchW) {
+    asm volatile("prefetchw (%0)" ::"r"(At));
+    return;
+  }
+#endif
+  __builtin_prefetch(At, 1);
+}
+
 inline qsizetype DecimalLength(int32_t Number) {
   // From the bit length, without a loop: successive values have any length.
   static constexpr uint32_t powers[] = {1,      10,      100,      1000,      10000,
@@ -763,8 +788,8 @@ void TLogUnit::AddReceived(uint64_t Tick, int32_t Name, const std::vector<int32_
   Keep(record, raw);
   // The records go to memory the writer thread read last: ask for it 2 KB ahead, so the stores do not
   // wait for it to come over from the other core.
-  __builtin_prefetch(logRecords.data() + logRecords.size() + 64, 1);
-  __builtin_prefetch(fNumbers.data() + fNumbers.size() + 512, 1);
+  PrefetchForWrite(logRecords.data() + logRecords.size() + 64);
+  PrefetchForWrite(fNumbers.data() + fNumbers.size() + 512);
 }
 
 void TLogUnit::PutReceived(TLogText &Text, const TLogRecord &Record, const QString &Name, const int32_t *Numbers) {
