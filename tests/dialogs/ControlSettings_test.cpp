@@ -1,6 +1,7 @@
 // The control settings dialog and its GPIO frame on a show's current screen: what each family shows,
-// what a touch sends at once, a cancel, the two maintenance operations with their waiting boxes and the
-// time-out that ends a box the switchers never release; the sync loss on a Kaleon switcher's wire.
+// what a touch sends at once and what OK keeps in the show's files, a cancel, the two maintenance
+// operations with their waiting boxes and the time-out that ends a box the switchers never release; the
+// sync loss on a Kaleon switcher's wire.
 #include <gtest/gtest.h>
 
 #include "controls/ComboBox.h"
@@ -194,6 +195,30 @@ TEST_F(ControlTest, GPIOTypeEventAndSource) {
   EXPECT_EQ(read->GPIOType(), agtGPO);
   EXPECT_EQ(read->TrigEvent(), ageTakeAvailable);
   EXPECT_EQ(read->TrigSource(), 2);
+}
+
+TEST_F(ControlTest, WhatOKKeepsTheShowsFilesGiveBack) {
+  Open(astTavrin);
+  Driver()->Script("CheckDevicesPreviewIdValid", true);
+  Driver()->Script("CheckDevicesPreviewOSDValid", true);
+  ASSERT_TRUE(Screen0()->previewId());
+  RunModal(form, {[&] {
+    Choose(form->cbSyncLoss, 8);
+    Click(form->chkTransparentBG); // before Dynamic Fit hides it
+    Click(form->chkDynamicFit);
+    Click(form->chkPreviewId);
+    Click(form->chkPreviewOSD);
+    Key(Qt::Key_Return);
+  }});
+  // Every value away from its default, so that a field left out of the file reads back wrong.
+  const std::unique_ptr<TobScreenList> copy = ReadBack();
+  const TobScreen *read = copy->GetItem(0);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->syncLoss(), 8);
+  EXPECT_TRUE(read->DynamicFit());
+  EXPECT_TRUE(read->TransparentBG());
+  EXPECT_FALSE(read->previewId());
+  EXPECT_TRUE(read->previewOSD());
 }
 
 TEST_F(ControlTest, CancelAsksAndSendsTheOldValuesAgain) {
