@@ -350,23 +350,50 @@ TEST_F(ImageSettingsTest, SecondHeadSendsSourcePlus64AndZoomFinderGoesOff) {
   EXPECT_TRUE(closing.contains("SetDevicesSourceSettingsZoomFinderEnable(False, 64, False)")) << "hide";
 }
 
-TEST_F(ImageSettingsTest, KaleonPhaseStopsAt31) {
-  Open();
+struct PhaseCase {
+  TVEKScreenType family;
+  int maximum;
+};
+
+struct PhaseStopsTest : ImageSettingsTest, testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(PhaseStopsTest, PhaseCoderStopsAtTheFamilysMaximum) {
+  const PhaseCase &c = GetParam();
+  Open(c.family);
   Driver()->Script("CheckDevicesSourceIsAnalogic", true);
   Driver()->Script("GetDevicesSourceSettingsMaxClock", int32_t(1500));
   Driver()->Script("GetDevicesSourceSettingsClock", int32_t(1344));
-  Driver()->Script("GetDevicesSourceSettingsPhase", int32_t(50));
+  Driver()->Script("GetDevicesSourceSettingsPhase", int32_t(70)); // above both maxima
   RunModal(image, {[&] {
              RunTake();
              ClickTab(image, ispOptimizeComputer);
-             EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderPhase->Value(), 31);
+             TobTunerCoder2 *phase = image->ImageSettingsOptimizeComputer->coderPhase;
+             EXPECT_EQ(phase->Maxi(), c.maximum);
+             EXPECT_EQ(phase->Value(), c.maximum) << "the switchers' reading is clamped";
              EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Maxi(), 1500);
              EXPECT_EQ(image->ImageSettingsOptimizeComputer->coderClock->Value(), 1344);
              EXPECT_EQ(Light(kkSettingsSet3), kGreenBlink);
              EXPECT_EQ(Light(kkSettingsSet1), kOff);
+             const auto sentPhase = [](int Value) {
+               return QStringList{QStringLiteral("SetDevicesSourceSettingsPhase(True, 0, %1)").arg(Value)};
+             };
+             size_t mark = Mark();
+             Coder(3, -1);
+             EXPECT_EQ(SentSince(mark), sentPhase(c.maximum - 1));
+             mark = Mark();
+             Coder(3, 5);
+             EXPECT_EQ(phase->Value(), c.maximum);
+             EXPECT_EQ(SentSince(mark), sentPhase(c.maximum));
+             mark = Mark();
+             Coder(3, 1);
+             EXPECT_EQ(phase->Value(), c.maximum);
+             EXPECT_TRUE(SentSince(mark).isEmpty()) << "at the top a turn sends nothing";
              Key(Qt::Key_Return);
            }});
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, PhaseStopsTest,
+                         testing::Values(PhaseCase{astKaleon, 31}, PhaseCase{astRyn2, 63}));
 
 TEST_F(ImageSettingsTest, DskLumaStoredSentAndItsLevelsKeptInOrder) {
   Open();
