@@ -257,6 +257,7 @@ TEST_F(SoftedgeTest, BlendingCurvesByCoderDragSetAndReset) {
     Driver()->ClearLog();
     Turn(page->coder1X, 4);
     EXPECT_EQ(Sent(), QStringList{"SetDevicesSoftEdgeCurveCV(True, 0, 0, (30, 129))"});
+    EXPECT_EQ(FilteredSendsRightAfter(Driver()->Log(), 0), 1) << "switcher 1 selected again right before";
     // Drag point 1 to the top right corner: shown beyond the coders' ranges, sent clamped at release.
     const TBlendingCurveGeometry g;
     const auto at = [&](QPoint P) { return page->pbCurves->mapTo(host.get(), P); };
