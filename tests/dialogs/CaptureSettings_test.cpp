@@ -61,6 +61,14 @@ struct CaptureTest : CurrentScreenRig {
     clock.Advance(1000);
     Coder->CoderEvent(Delta);
   }
+  // 25 ms ticks until the screen's take has ended.
+  void TakeEnds() {
+    for (int i = 0; i < 400 && Screen0()->CheckTakeRunning(); ++i) {
+      clock.Advance(25);
+      Tick();
+    }
+    EXPECT_FALSE(Screen0()->CheckTakeRunning());
+  }
 };
 
 TEST_F(CaptureTest, FramesOnlyStoreAFrameUntilTheEvent) {
@@ -325,18 +333,11 @@ TEST_F(CaptureTest, SourcePageForASingleHeadSourceOnRyn2) {
   Open({true, false, true, false}, 2, astRyn2);
   TobSourceList &live = *Screen0()->liveSources();
   live.GetItem(1)->SetDualHead(true);
-  const auto takeEnds = [&] {
-    for (int i = 0; i < 400 && Screen0()->CheckTakeRunning(); ++i) {
-      clock.Advance(25);
-      Tick();
-    }
-    EXPECT_FALSE(Screen0()->CheckTakeRunning());
-  };
   RunModal(form, {[&] {
     EXPECT_FALSE(form->btnSource->isEnabled()) << "no source on air";
     EXPECT_EQ(Light(kkPresetEditionClearSelect), kOff) << "not this dialog's key";
     Console(kkSourcePreview1);
-    takeEnds();
+    TakeEnds();
     EXPECT_EQ(form->fSourceKeys.CurrentSource(), live.GetItem(0));
     ASSERT_TRUE(form->btnSource->isEnabled());
     Click(form->btnSource);
@@ -366,12 +367,47 @@ TEST_F(CaptureTest, SourcePageForASingleHeadSourceOnRyn2) {
     // A source key sets the area back to the whole picture; a dual-head source has no source page.
     Console(kkSourcePreview2);
     EXPECT_TRUE(source->fExtended);
-    takeEnds();
+    TakeEnds();
     EXPECT_FALSE(form->btnSource->isEnabled());
     EXPECT_TRUE(form->btnCapture->Pressed()) << "back to the capture page";
     EXPECT_TRUE(form->CaptureSettingsCapture->isVisible());
     Key(Qt::Key_Return);
   }});
+}
+
+TEST_F(CaptureTest, SourcePageWithoutAWallSendsNoSize) {
+  struct Case {
+    TVEKSoftedgeType type;
+    int overshoot; // pixels the covering goes beyond the two pictures
+  };
+  for (const Case c : {Case{astHorizontal, 0}, Case{astVertical, 100}}) {
+    SCOPED_TRACE(c.type);
+    TearDown();
+    hub.reset();
+    Open({true, false, true, false}, 2, astRyn2);
+    const TPoint device = Screen0()->GetDisplayDeviceSize(0);
+    Screen0()->SetSoftedgeType(c.type);
+    Screen0()->SetSoftedgeCovering(2 * (c.type == astHorizontal ? device.x() : device.y()) + c.overshoot);
+    const TPoint wall = Screen0()->GetDisplaySize(0);
+    ASSERT_LE(std::min(wall.x(), wall.y()), 0);
+    RunModal(form, {[&] {
+      Console(kkSourcePreview1);
+      TakeEnds();
+      ASSERT_TRUE(form->btnSource->isEnabled());
+      Click(form->btnSource);
+      TCaptureSettingsSource *source = form->CaptureSettingsSource;
+      ASSERT_TRUE(source->isVisible());
+      Driver()->ClearLog();
+      Click(source->btnSwitchExtended);
+      ASSERT_FALSE(source->fExtended);
+      const QStringList sent = Sent();
+      EXPECT_TRUE(sent.filter("SetDevicesPresetLayerSize").isEmpty()) << sent.join("\n").toStdString();
+      EXPECT_FALSE(sent.filter("SetDevicesPresetLayerPosition(True, ").isEmpty()) << "the position still goes";
+      form->OnExternalTimerUpdate(nullptr, 75);
+      EXPECT_EQ(source->lblSize->text(), QStringLiteral("0 x 0 px"));
+      Key(Qt::Key_Return);
+    }});
+  }
 }
 
 } // namespace
