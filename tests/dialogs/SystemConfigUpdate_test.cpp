@@ -24,18 +24,8 @@ QByteArray ReadAll(const QString &Name) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Start {
-  QString program;
-  QStringList arguments;
-};
-struct RecordingRunner : platform::ProcessRunner {
-  std::vector<Start> starts;
-  bool answer = true;
-  bool StartDetached(const QString &Program, const QStringList &Arguments) override {
-    starts.push_back({Program, Arguments});
-    return answer;
-  }
-};
+using testsupport::RecordingRunner;
+using Start = RecordingRunner::Start;
 
 // The private folders the page made for copies of a program named Name (other test programs may make
 // theirs meanwhile).

@@ -19,6 +19,7 @@
 #include "dialogs/TimeSettings.h"
 #include "dialogs/UsersAccount.h"
 #include "links/UtilsNetwork.h"
+#include "platform/ProcessRunner.h"
 #include "shell/EditName.h"
 #include "shell/EditUser.h"
 #include "shell/FrmMenu.h"
@@ -29,6 +30,7 @@
 #include "shell/Theme.h"
 #include "tests/peers/RemoteControlPeer.h"
 #include "tests/support/ShellTestSupport.h"
+#include "tests/support/UpdateKeys.h"
 
 namespace {
 
@@ -520,6 +522,34 @@ TEST_F(SystemFromTheMenu, OkOnANewPortMovesTheRemoteControlServer) {
   peer.SendTcp("?");
   ASSERT_TRUE(peer.WaitForLines(1));
   EXPECT_EQ(peer.Lines().first(), "DEV77");
+}
+
+TEST_F(SystemFromTheMenu, AStartedUpdateProgramClosesTheMainWindowAtTheNextTick) {
+  const testsupport::UpdateKeyPair key = testsupport::MakeUpdateKeyPair();
+  ASSERT_TRUE(QDir().mkpath(core->UsbPath()));
+  ASSERT_TRUE(testsupport::WriteUpdateProgram(core->UsbPath() + "A.exe", "program a", key));
+  Config()->SystemUpdate()->SetUpdatePublicKey(key.PublicHex);
+  testsupport::RecordingRunner runner;
+  platform::ScopedProcessRunner scoped(runner);
+  FromSystem({[&] {
+    ClickTab(TSystemConfig::pgUpdate);
+    ASSERT_EQ(Config()->SystemUpdate()->LstUpdate()->Count(), 1);
+    Click(Config()->SystemUpdate()->LstUpdate()->GetItemComponent(0));
+    Click(Config()->SystemUpdate()->BtnUpdateFromUSB());
+    ASSERT_EQ(runner.starts.size(), 1u);
+    EXPECT_EQ(main->TimeToClose, std::optional<uint64_t>(clock.Now()));
+    EXPECT_EQ(host->ActiveForm(), Config()) << "nothing closes before the tick";
+    EXPECT_TRUE(host->isVisible());
+    clock.Advance(25);
+    Tick();
+    if (host->ModalForm() == Config()) // left open: fail, not hang
+      Key(Qt::Key_Escape);
+  }});
+  EXPECT_FALSE(host->isVisible()) << "the window closes, which ends the program";
+  EXPECT_TRUE(host->Closing());
+  EXPECT_FALSE(main->TimeToClose.has_value());
+  if (!runner.starts.empty())
+    QDir(QFileInfo(runner.starts[0].program).absolutePath()).removeRecursively();
 }
 
 // ---------------------------------------------------------------- users

@@ -135,21 +135,14 @@ TEST(UpdateManifest, VersionRelation) {
   EXPECT_FALSE(platform::UpdateVersionRelationHolds({0, 0, 32768, 50}));
 }
 
-struct RecordingRunner : platform::ProcessRunner {
-  QStringList programs;
-  bool StartDetached(const QString &Program, const QStringList &) override {
-    programs << Program;
-    return true;
-  }
-};
-
 TEST(ProcessRunner, AScopedRunnerStandsInAndLeaves) {
   platform::ProcessRunner &system = platform::ProcessRunner::Current();
   {
-    RecordingRunner fake;
+    testsupport::RecordingRunner fake;
     platform::ScopedProcessRunner scoped(fake);
     EXPECT_TRUE(platform::ProcessRunner::Current().StartDetached("/bin/true", {}));
-    EXPECT_EQ(fake.programs, QStringList{"/bin/true"});
+    ASSERT_EQ(fake.starts.size(), 1u);
+    EXPECT_EQ(fake.starts[0].program, "/bin/true");
   }
   EXPECT_EQ(&platform::ProcessRunner::Current(), &system);
   QTemporaryDir dir;

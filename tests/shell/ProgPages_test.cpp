@@ -29,6 +29,7 @@
 #include "tests/shell/ProgLiveImageStandIn.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ShellTestSupport.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -710,6 +711,8 @@ TEST_F(ProgPages, ImageSettingsKeepTheBusyMarkAndWaitOutTakes) {
   MakeScreen(astRyn2, asmMixer);
   SaveFiles();
   auto *dialog = new LiveImageStandIn(host.get());
+  auto *entry = new TEditName(host.get());
+  entry->SetCoreVars(hub.get());
   TobElement &pip = AddPip();
   pip.sourceIndex = 3;
   Select(pip);
@@ -755,6 +758,75 @@ TEST_F(ProgPages, ImageSettingsKeepTheBusyMarkAndWaitOutTakes) {
   EXPECT_EQ(host->ModalDepth(), 0);
   EXPECT_FALSE(root->DisableProcessingTimer);
   EXPECT_EQ(driver->CallCount("CheckDevicesAllConcernedBySource"), 1);
+  // Nor does the name entry.
+  const QString name = screen->liveSources()->GetItem(3)->Name();
+  TobForm *shown = nullptr;
+  QTimer::singleShot(0, host.get(), [&] {
+    shown = host->ModalForm();
+    if (shown == entry) {
+      entry->SetText(QStringLiteral("Renamed in a take"));
+      entry->CloseModal(mrOk);
+    }
+  });
+  Click(page->LblName->buttonZone);
+  QCoreApplication::processEvents(); // the answer, when nothing opened
+  EXPECT_EQ(shown, nullptr);
+  EXPECT_EQ(screen->liveSources()->GetItem(3)->Name(), name);
+  EXPECT_TRUE(pageHost.status.messages.isEmpty());
+}
+
+TEST_F(ProgPages, FailedSourceSavesAreReported) {
+  MakeScreen(astRyn2, asmMixer);
+  SaveFiles();
+  auto *dialog = new LiveImageStandIn(host.get());
+  auto *entry = new TEditName(host.get());
+  entry->SetCoreVars(hub.get());
+  driver->Script("CheckDevicesAllConcernedBySource", true);
+  TobElement &pip = AddPip();
+  pip.sourceIndex = 1;
+  Select(pip);
+  auto *page = Show<TProgSource>();
+  const QString file = screen->liveSources()->FilePathName();
+  auto bytes = [&] {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_FALSE(before.isEmpty());
+  {
+    testfiles::FileSizeLimit full(64); // the disk is full
+    QTimer::singleShot(0, host.get(), [&] {
+      entry->SetText(QStringLiteral("Camera 2"));
+      entry->CloseModal(mrOk);
+    });
+    Click(page->LblName->buttonZone);
+  }
+  EXPECT_EQ(host->ModalDepth(), 0);
+  EXPECT_EQ(screen->liveSources()->GetItem(1)->Name(), "Camera 2") << "kept for a later save";
+  EXPECT_EQ(page->LblName->GetEditCaption(), "Camera 2");
+  EXPECT_EQ(pageHost.status.messages, QStringList{QStringLiteral("3|SAVE FAILED")});
+  EXPECT_EQ(bytes(), before);
+
+  pageHost.status.messages.clear();
+  int opened = 0;
+  QTimer answer;
+  answer.setInterval(5);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (host->ModalForm() == dialog && dialog->ModalResult() == mrNone) {
+      ++opened;
+      dialog->CloseModal(mrOk);
+    }
+  });
+  {
+    testfiles::FileSizeLimit full(64);
+    answer.start();
+    Click(page->BtnImageSettings);
+    answer.stop();
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(pageHost.calls.contains("UpdateDisplay"));
+  EXPECT_EQ(pageHost.status.messages, QStringList{QStringLiteral("3|SAVE FAILED")});
+  EXPECT_EQ(bytes(), before);
 }
 
 // --- Audio page

@@ -44,14 +44,14 @@ struct RecordingLights : IKeyLightSink {
 };
 
 // Six screens, the first three with a switcher; screen 1 current.
-struct Planner : testing::Test {
+struct PlannerRig {
   ScreenRig rig;
   TobScreenList screens{astRyn2, 6};
   RecordingLights sink;
   TShowRootLightPlanner planner{sink};
   TShowRootLightState state;
 
-  Planner() {
+  PlannerRig() {
     for (int i = 0; i < 3; ++i) {
       TScriptedFamilyDriver *d = ScreenRig::Driver(*screens.GetItem(i));
       d->AddDevice();
@@ -75,6 +75,8 @@ struct Planner : testing::Test {
     planner.UpdateTransitionDisplay(state);
   }
 };
+
+struct Planner : testing::Test, PlannerRig {};
 
 bool Lit(const TKeyLight &L) { return L.RedRythm || L.GreenRythm; }
 
@@ -315,4 +317,76 @@ TEST_F(Planner, JoystickKeysByElementType) {
   for (int k = kkSettingsPos; k <= kkSettingsUserPosSize3; ++k)
     EXPECT_EQ(sink.At(k), Off) << k;
   EXPECT_EQ(sink.At(kkSettingsCancel), GreenBlink) << "Cancel stops the robot";
+}
+
+// The freeze and keyer keys of the 75 ms tick, each case on a rig of its own.
+TEST(PlannerTick, FreezeAndKeyerFollowTheSwitchers) {
+  constexpr int kNoStage = -1;
+  struct Case {
+    const char *Label;
+    TVEKElementType Type;
+    int32_t Source;
+    bool FreezeLit; // key 45 as the last refresh left it
+    bool Frozen;
+    bool Keyable;
+    TVEKSourceKeyingType Keying; // of live source Source, also for a logo
+    int OtherKeyed;              // the stage where another keyed source shares the switcher
+    TKeyLight Freeze, Keyer;
+    TVEKPresetType Stage = aptNext; // the screen's selected preset, which holds the element
+  } cases[] = {
+      {"a window on a live source", aetPip, 2, true, false, true, asktNone, kNoStage, GreenBlink, GreenBlink},
+      {"a frozen window", aetPip, 2, true, true, true, asktNone, kNoStage, BothBlink, GreenBlink},
+      {"a keyed source", aetPip, 2, true, false, true, asktLuma, kNoStage, GreenBlink, Both},
+      {"a source the switchers cannot key", aetPip, 2, true, false, false, asktLuma, kNoStage, GreenBlink, Off},
+      {"freeze dark since the refresh stays dark", aetPip, 2, false, true, true, asktNone, kNoStage, Off,
+       GreenBlink},
+      {"a window without a source", aetPip, -1, true, true, true, asktNone, kNoStage, Off, Off},
+      {"a frozen keyed live background", aetBackgroundLive, 2, true, true, true, asktChroma, kNoStage, BothBlink,
+       Both},
+      {"a logo is no live source", aetLogo, 2, false, false, true, asktLuma, kNoStage, Off, Off},
+      {"the main stage shows another keyed source", aetPip, 2, true, false, true, asktNone, aptCurrent,
+       GreenBlink, Off},
+      {"the preview shows another keyed source", aetPip, 2, true, false, true, asktNone, aptNext, GreenBlink,
+       Off},
+      {"the main stage selected", aetPip, 2, true, true, true, asktLuma, kNoStage, BothBlink, Both, aptCurrent},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Label);
+    PlannerRig r;
+    TobScreen &screen = r.Current();
+    TScriptedFamilyDriver &driver = *ScreenRig::Driver(screen);
+    screen.SetSelectedPresetType(c.Stage);
+    TobPreset &stage = *screen.GetPreset(c.Stage);
+    TobElement &e = *stage.AddElement(c.Type, 0);
+    e.position = TPoint(0, 0);
+    e.size = TPoint(100, 100);
+    e.sourceIndex = c.Source;
+    stage.SetSelectedElementType(c.Type);
+    driver.Layers[{0, c.Stage, astLive}] = {TScriptedLayer{e.Id(), "", c.Source, 0, c.Frozen}};
+    driver.Script("CheckDevicesSourceIsKeyable", c.Keyable);
+    if (c.Source >= 0)
+      screen.liveSources()->GetItem(c.Source)->SetKeyingType(c.Keying);
+    if (c.OtherKeyed != kNoStage) {
+      TobPreset &other = *screen.GetPreset(TVEKPresetType(c.OtherKeyed));
+      screen.liveSources()->GetItem(3)->SetKeyingType(asktLuma);
+      other.BackgroundLiveList()->GetItem(0)->sourceIndex = 3;
+      if (&other != &stage) {
+        TobElement &shared = *other.AddElement(aetPip, 0);
+        shared.position = e.position;
+        shared.size = e.size;
+        shared.sourceIndex = c.Source;
+      }
+    }
+    r.sink.lights[kkPresetEditionFreeze] = c.FreezeLit ? GreenBlink : Off;
+    r.planner.UpdateTimedKeys(r.state);
+    EXPECT_EQ(r.sink.At(kkPresetEditionFreeze), c.Freeze);
+    EXPECT_EQ(r.sink.At(kkPresetEditionKeyer), c.Keyer);
+  }
+  // Without a selected element both go dark.
+  PlannerRig r;
+  r.Next().SetSelectedElementType(aetPip);
+  r.sink.lights[kkPresetEditionFreeze] = GreenBlink;
+  r.planner.UpdateTimedKeys(r.state);
+  EXPECT_EQ(r.sink.At(kkPresetEditionFreeze), Off);
+  EXPECT_EQ(r.sink.At(kkPresetEditionKeyer), Off);
 }

@@ -1,12 +1,16 @@
 // Update-program signing keys made at test time (the real private key never exists in the repository),
-// and update programs written with them.
+// update programs written with them, and a runner that records what would have been started.
 #pragma once
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include <openssl/evp.h>
 
+#include "platform/ProcessRunner.h"
 #include "platform/UpdateManifest.h"
 
 namespace testsupport {
@@ -46,5 +50,19 @@ inline bool WriteUpdateProgram(const QString &FileName, const QByteArray &Payloa
   f.close();
   return platform::AppendUpdateManifest(FileName, Version, Key.Private);
 }
+
+// Starts nothing; answers Answer.
+struct RecordingRunner : platform::ProcessRunner {
+  struct Start {
+    QString program;
+    QStringList arguments;
+  };
+  std::vector<Start> starts;
+  bool answer = true;
+  bool StartDetached(const QString &Program, const QStringList &Arguments) override {
+    starts.push_back({Program, Arguments});
+    return answer;
+  }
+};
 
 } // namespace testsupport
