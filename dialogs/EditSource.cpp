@@ -39,6 +39,7 @@ void ShowCheck(TobCheckBox &Check, const TSourceCheck &State) {
 
 TEditSource::TEditSource(TScreenHost *Host, TEditName *EditName)
     : TobForm(QStringLiteral("EditSource"), Host), fEditName(EditName) {
+  setWindowTitle(QStringLiteral("Edit Source"));
   gbSource = new TGroupBox(Background());
   gbSource->setObjectName(QStringLiteral("gbSource"));
   gbSource->SetCaption(QStringLiteral("Sources"));

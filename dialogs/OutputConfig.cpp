@@ -18,6 +18,12 @@ TOutputConfig::TOutputConfig(const QString &Name, QWidget *Parent) : TobFrameCon
   BtnBGColor = NewButton(this, "BtnBGColor", QStringLiteral("BG Color"), {0, 180, 150, 54});
   BtnPosition = NewButton(this, "BtnPosition", QStringLiteral("Position"), {0, 240, 72, 54});
   BtnSize = NewButton(this, "BtnSize", QStringLiteral("Size"), {78, 240, 72, 54});
+  // "Position" overflows a half-width button in the dialogs' font. Only the size is set: the theme's font
+  // still gives the rest.
+  QFont halfWidth;
+  halfWidth.setPixelSize(18);
+  BtnPosition->setFont(halfWidth);
+  BtnSize->setFont(halfWidth);
   cbFormat = NewCombo(this, "cbFormat", QStringLiteral("Format"), {170, 0, 290, 66});
   cbReference = NewCombo(this, "cbReference", QStringLiteral("Follow"), {470, 0, 290, 66});
   cbRate = NewCombo(this, "cbRate", QStringLiteral("Rate"), {170, 90, 290, 66});

@@ -11,10 +11,12 @@
 #include "routers/MatrixMultiDriver.h"
 #include "shell/EditName.h"
 #include "tests/dialogs/CurrentScreenRig.h"
+#include "tests/support/SourceFields.h"
 
 namespace {
 
 using dialogtest::CurrentScreenRig;
+using testsupport::DescribeSource;
 
 struct EditSourceTest : CurrentScreenRig {
   TEditName *editName = nullptr;
@@ -45,6 +47,7 @@ struct EditSourceTest : CurrentScreenRig {
 };
 
 TEST_F(EditSourceTest, TypesOfferedByTheSwitchers) {
+  EXPECT_EQ(form->windowTitle(), "Edit Source");
   RunModal(form, {[&] {
     EXPECT_EQ(form->cbSourceType->GetItem(0), "Black");
     EXPECT_EQ(ShownRows(form->cbSourceType), (std::vector<int>{1, 2})) << "no Black, no logos on this driver";
@@ -155,6 +158,8 @@ TEST_F(EditSourceTest, SourceKeysPageTwentySources) {
     lives->Delete(lives->Count() - 1);
   Screen0()->presetSourcePageManager[aptNext][astLive] = {8, 3, 0};
   Live(18)->SetEnabled(false);
+  // The file as the screen stands when the editor opens; the editor rewrites the sources it leaves.
+  ASSERT_TRUE(lives->SaveToFile(lives->FilePathName()));
   TKeyboardDriverHard *keyboard = Hub()->Keyboard();
   auto light = [&](int key) { return keyboard->KeyLight(key); };
   RunModal(form, {[&] {
@@ -187,13 +192,11 @@ TEST_F(EditSourceTest, SourceKeysPageTwentySources) {
                     Key(Qt::Key_Escape);
                   }});
   EXPECT_FALSE(Live(17)->Enabled()) << "the editor has nothing to cancel";
-  TobSourceList read(astLive, VEKLiveSourceCount);
+  TobSourceList read(astLive, lives->Count());
   ASSERT_TRUE(read.LoadFromFile(lives->FilePathName()));
-  ASSERT_GT(read.Count(), 17);
   EXPECT_FALSE(read.GetItem(17)->Enabled()) << "saved on leaving";
-  EXPECT_EQ(read.GetItem(17)->Name(), Live(17)->Name());
-  EXPECT_EQ(read.GetItem(17)->Value(), Live(17)->Value());
-  EXPECT_EQ(read.GetItem(17)->SignalType(), Live(17)->SignalType());
+  for (int i = 0; i < lives->Count(); ++i)
+    EXPECT_EQ(DescribeSource(*read.GetItem(i)), DescribeSource(*Live(i))) << "source " << i + 1;
   EXPECT_TRUE(ui.root.status.messages.isEmpty());
 }
 

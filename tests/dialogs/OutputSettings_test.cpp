@@ -155,6 +155,38 @@ TEST_F(OutputDialogTest, TouchesSendAtOnceAndClosingAppliesInOrder) {
   EXPECT_EQ(Sent().join("\n").toStdString(), screentest::Golden("../dialogs/OutputSettingsApply.txt").join("\n").toStdString());
 }
 
+TEST_F(OutputDialogTest, FormatChangeStoresTheShownRateWhenTheNewFormatRefusesTheOld) {
+  // The main output is "1024 x 768 4/3"; "HDTV 1080i" offers 50, 59.94 and 60 Hz.
+  struct Case {
+    TVEKOutputRate stored;
+    TVEKOutputRate shown;
+    QStringList rateCalls;
+  };
+  const Case cases[] = {
+      {aor75Hz, aor50Hz,
+       {"SetDevicesFormatRateOnOutput(False, 0, 6, 10)", "SetDevicesFormatRateOnOutput(False, 0, 6, 6)"}},
+      {aor60Hz, aor60Hz, {"SetDevicesFormatRateOnOutput(False, 0, 6, 8)"}},
+  };
+  Open(astKaleon);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "stored rate " << c.stored);
+    Out(aoMain)->SetFormat(aofComputer_XGA);
+    Out(aoMain)->SetRate(c.stored);
+    Tick();
+    RunModal(outputs, {[&] {
+                         TOutputConfig *main = outputs->OutputConfig1;
+                         EXPECT_EQ(main->cbRate->GetItemIndex(), c.stored);
+                         Driver()->ClearLog();
+                         Choose(main->cbFormat, aofHDTV_1080i);
+                         EXPECT_EQ(main->cbRate->GetItemIndex(), c.shown);
+                         EXPECT_EQ(Out(aoMain)->rate(), c.shown) << "the model holds the row shown";
+                         EXPECT_EQ(Sent().filter("FormatRate"), c.rateCalls) << "the switchers end on it";
+                         Key(Qt::Key_Return);
+                       }});
+    EXPECT_EQ(Out(aoMain)->rate(), c.shown);
+  }
+}
+
 TEST_F(OutputDialogTest, CancelAsksOnlyAfterAChangeAndPutsBackEveryValue) {
   Open(astKaleon);
   // Unchanged: no question.
@@ -257,6 +289,16 @@ TEST_F(OutputDialogTest, RecordingDisplayModes) {
     Driver()->ClearLog();
     Choose(recording->cbDisplayMode, 4);
     EXPECT_EQ(Sent(), QStringList{"SetDevicesRecordingMode(False, 4)"});
+    TOutputConfig *frame = recording->OutputConfig;
+    const std::pair<TobButton *, QWidget *> pages[] = {{frame->BtnPosition, frame->coderHorizontalPosition},
+                                                       {frame->BtnSize, frame->coderHorizontalSize}};
+    for (const auto &[page, editor] : pages) {
+      Click(page);
+      EXPECT_TRUE(editor->isVisible()) << page->objectName().toStdString();
+      EXPECT_LE(page->fontMetrics().horizontalAdvance(page->Caption()), page->width() - 4)
+          << "the caption fits its half-width button";
+      Screenshot("RecordingSettings_" + page->objectName());
+    }
     Key(Qt::Key_Return);
   }});
   EXPECT_EQ(Out(aoRecording)->recordingMode(), armNextOut1);
@@ -277,6 +319,25 @@ TEST_F(OutputDialogTest, NoAcceptedDisplayModeSendsNone) {
   delete recording;
 }
 
+TEST_F(OutputDialogTest, NoAcceptedReferenceSendsNone) {
+  Open(astKaleon);
+  Driver()->Script("CheckDevicesReferenceValid", false);
+  Out(aoMain)->SetReference(aorInput2DVI);
+  Out(aoMain)->SetReferenceFactor(aorf2);
+  RunModal(outputs, {[&] {
+    EXPECT_EQ(outputs->OutputConfig1->cbReference->GetItemIndex(), -1);
+    EXPECT_EQ(ShownRows(outputs->OutputConfig1->cbReference), std::vector<int>{});
+    EXPECT_EQ(outputs->OutputConfig2->cbReference->GetItemIndex(), -1);
+    Driver()->ClearLog();
+    Key(Qt::Key_Return);
+  }});
+  EXPECT_FALSE(Sent().filter("FormatRate").isEmpty()) << "the other settings still go out";
+  EXPECT_TRUE(Sent().filter("Reference").isEmpty());
+  EXPECT_EQ(Out(aoMain)->reference(), aorInput2DVI);
+  EXPECT_EQ(Out(aoMain)->referenceFactor(), aorf2);
+  EXPECT_EQ(Out(aoPreview)->reference(), aorInternal);
+}
+
 TEST_F(OutputDialogTest, Ryn2ReferenceCopiedToRecordingGoesBackOnCancel) {
   Open(astRyn2);
   Out(aoMain)->SetReference(aorInput1Analog);
@@ -290,6 +351,28 @@ TEST_F(OutputDialogTest, Ryn2ReferenceCopiedToRecordingGoesBackOnCancel) {
                      [&] { Key(Qt::Key_Return); }});
   EXPECT_EQ(Out(aoMain)->reference(), aorInput1Analog);
   EXPECT_EQ(Out(aoRecording)->reference(), aorInput2DVI);
+}
+
+TEST_F(OutputDialogTest, Ryn2ReferenceCopiedFromRecordingGoesBackOnCancel) {
+  Open(astRyn2);
+  Out(aoMain)->SetReference(aorInput1Analog);
+  Out(aoPreview)->SetReference(aorInput1DVI);
+  Out(aoRecording)->SetReference(aorInput2DVI);
+  auto *recording = Prepare(new TRecordingSettings(host.get()));
+  RunModal(recording, {[&] {
+                         Choose(recording->OutputConfig->cbReference, aorInput3SDI);
+                         EXPECT_EQ(Out(aoMain)->reference(), aorInput3SDI);
+                         EXPECT_EQ(Out(aoPreview)->reference(), aorInput3SDI);
+                         Key(Qt::Key_Escape);
+                       },
+                       [&] {
+                         ASSERT_NE(Box(), nullptr);
+                         Key(Qt::Key_Return);
+                       }});
+  EXPECT_EQ(Out(aoRecording)->reference(), aorInput2DVI);
+  EXPECT_EQ(Out(aoMain)->reference(), aorInput1Analog);
+  EXPECT_EQ(Out(aoPreview)->reference(), aorInput1DVI);
+  delete recording;
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "tests/model/ShowHostFake.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SourceFields.h"
 
 #include <functional>
 #include <vector>
@@ -18,28 +19,7 @@ namespace {
 
 const QString kFixtures = QStringLiteral(VEK36_FIXTURES "/sources/");
 
-// Every stored field, so that one comparison shows what differs.
-QString Describe(const TobSource &s) {
-  return QStringList{s.Name(),
-                     VEKName(s.SType()),
-                     VEKName(s.SignalType()),
-                     QString::number(s.MatrixId()),
-                     QString::number(s.Value()),
-                     listfile::BoolText(s.Extended()),
-                     listfile::BoolText(s.Enabled()),
-                     listfile::BoolText(s.DualHead()),
-                     QString::number(s.DualHeadValue()),
-                     VEKName(s.KeyingType()),
-                     QString::number(s.KeyingLumaWhiteLevel()),
-                     QString::number(s.KeyingLumaBlackLevel()),
-                     QString::number(s.KeyingChromaRedLevel()),
-                     QString::number(s.KeyingChromaGreenLevel()),
-                     QString::number(s.KeyingChromaBlueLevel()),
-                     QString::number(s.KeyingTolerance()),
-                     listfile::BoolText(s.KeyingInvert()),
-                     QString::number(s.KeyingShadow())}
-      .join(QLatin1Char('|'));
-}
+using testsupport::DescribeSource;
 
 // Every field away from its default, different per source.
 void Customise(TobSource &s, int seed) {
@@ -73,7 +53,7 @@ std::vector<int32_t> Values(const TobSourceList &list, int n) {
 
 TEST(TobSource, DefaultsOfAFreshSource) {
   const TobSource s;
-  EXPECT_EQ(Describe(s),
+  EXPECT_EQ(DescribeSource(s),
             "Source|astLive|asstComputer_RGB_HVC_TTLANA|-1|0|True|True|False|1|asktNone|255|0|0|255|0|16|False|0");
 }
 
@@ -155,16 +135,16 @@ TEST(TobSourceList, ResetKeepsNameKindSignalAndRouterAndClearsTheRest) {
     expected.SetKeyingTolerance(16);
     expected.SetKeyingInvert(false);
     expected.SetKeyingShadow(0);
-    EXPECT_EQ(Describe(*live.GetItem(i)), Describe(expected));
+    EXPECT_EQ(DescribeSource(*live.GetItem(i)), DescribeSource(expected));
   }
 
   // Outside the families nothing changes.
-  const QString before = Describe(*live.GetItem(1));
+  const QString before = DescribeSource(*live.GetItem(1));
   live.GetItem(1)->SetDualHead(true);
-  const QString changed = Describe(*live.GetItem(1));
+  const QString changed = DescribeSource(*live.GetItem(1));
   live.Reset(TVEKScreenType(8));
   live.Reset(TVEKScreenType(-1));
-  EXPECT_EQ(Describe(*live.GetItem(1)), changed);
+  EXPECT_EQ(DescribeSource(*live.GetItem(1)), changed);
   EXPECT_NE(changed, before);
 }
 
@@ -194,7 +174,7 @@ TEST(TobSourceList, FullListsRoundTripInTheStoredKeyOrder) {
   TobSourceList back(astLive, VEKLiveSourceCount);
   ASSERT_TRUE(back.LoadFromFile(path));
   for (int i = 0; i < live.Count(); ++i)
-    EXPECT_EQ(Describe(*back.GetItem(i)), Describe(*live.GetItem(i))) << i;
+    EXPECT_EQ(DescribeSource(*back.GetItem(i)), DescribeSource(*live.GetItem(i))) << i;
 
   XmlDocument doc;
   ASSERT_TRUE(doc.LoadFromFile(path));
@@ -275,6 +255,6 @@ TEST(TobSourceList, DamagedItemsReadTheirDefaults) {
     TobSource expected;
     expected.SetSType(astFrame);
     c.expected(expected);
-    EXPECT_EQ(Describe(*list.GetItem(c.item)), Describe(expected));
+    EXPECT_EQ(DescribeSource(*list.GetItem(c.item)), DescribeSource(expected));
   }
 }
