@@ -1,6 +1,5 @@
 // A settings dialog's world: the host window and hub of the shell tests, a logged-on user with an open
-// show whose current screen runs on a recording family driver, the show screen's status line, and a
-// touch on a row of a combo box.
+// show whose current screen runs on a recording family driver and the show screen's status line.
 #pragma once
 #include <QScopeGuard>
 
@@ -10,7 +9,6 @@
 #include "model/ScreenList.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ShellTestSupport.h"
-#include "controls/ScrollBar.h"
 
 namespace dialogtest {
 
@@ -41,19 +39,6 @@ struct CurrentScreenRig : shelltest::Screen {
     Form->SetCoreVars(Hub());
     Tick();
     return Form;
-  }
-  // Drops Combo and touches its row, scrolled into view as an operator would.
-  void Choose(TobComboBox2 *Combo, int Row) {
-    ASSERT_TRUE(Combo->isVisible() && Combo->isEnabled()) << Combo->objectName().toStdString();
-    Click(Combo->DropButton());
-    ASSERT_TRUE(Combo->Dropped()) << Combo->objectName().toStdString();
-    TobListBox *list = Combo->List();
-    ASSERT_TRUE(list->GetVisibleItem(Row)) << "row " << Row << " of " << Combo->objectName().toStdString();
-    int shown = 0;
-    for (int i = 0; i < Row; ++i)
-      shown += list->GetVisibleItem(i);
-    list->ScrollBar()->SetPosition(shown);
-    Click(list->GetItemComponent(Row));
   }
   // The shown rows of a combo box.
   static std::vector<int> ShownRows(const TobComboBox2 *Combo) {

@@ -95,11 +95,9 @@ TEST_F(MatrixListTest, AddOffersTheFreeIdsAndTheModelPort) {
               EXPECT_EQ(properties->LblMatrixIpValue()->Caption(), "127.0.5.1");
               EXPECT_EQ(properties->MatrixPort(), 10500);
               EXPECT_FALSE(properties->LocalPortShown());
-              properties->CbMatrixSupported()->SetItemIndex(BlackMagic_VideoHUB_1616);
-              properties->cbMatrixSupportedItemIndexChange();
+              Choose(properties->CbMatrixSupported(), BlackMagic_VideoHUB_1616);
               EXPECT_EQ(properties->MatrixPort(), 9990);
-              properties->CbMatrixSupported()->SetItemIndex(Extron_Matrix_Switcher_1616);
-              properties->cbMatrixSupportedItemIndexChange();
+              Choose(properties->CbMatrixSupported(), Extron_Matrix_Switcher_1616);
               EXPECT_EQ(properties->MatrixPort(), 23);
               Click(properties->RdoConnection()->Item(0));
               EXPECT_TRUE(properties->LocalPortShown());
@@ -146,7 +144,7 @@ TEST_F(MatrixListTest, ModifyKeepsTheModelAndCancelChangesNothing) {
               EXPECT_FALSE(properties->CbMatrixSupported()->isEnabled()) << "the model of a router stays";
               EXPECT_EQ(properties->LblName()->GetEditCaption(), "R2");
               properties->LblName()->SetEditCaption("Changed");
-              properties->CbMatrixId()->SetItemIndex(3);
+              Choose(properties->CbMatrixId(), 3);
               Key(Qt::Key_Escape);
             },
             [&] { Click(list->BtnSetupMatrix()); },
@@ -170,7 +168,7 @@ TEST_F(MatrixListTest, AnIdChangeIsFollowedBySourcesAndInputsAndSaved) {
   Matrices().SetItemIndex(0);
   ShowList({[&] { Click(list->BtnSetupMatrix()); },
             [&] {
-              properties->CbMatrixId()->SetItemIndex(properties->CbMatrixId()->GetCount() - 14); // "3"
+              Choose(properties->CbMatrixId(), properties->CbMatrixId()->GetCount() - 14); // "3"
               ASSERT_EQ(properties->MatrixId(), 3);
               Key(Qt::Key_Return);
             }});
@@ -194,7 +192,7 @@ TEST_F(MatrixListTest, AnIdChangeThatCannotBeSavedSaysSo) {
   Matrices().SetItemIndex(0);
   ShowList({[&] { Click(list->BtnSetupMatrix()); },
             [&] {
-              properties->CbMatrixId()->SetItemIndex(1); // "2"
+              Choose(properties->CbMatrixId(), 1); // "2"
               Key(Qt::Key_Return);
             },
             [&] {

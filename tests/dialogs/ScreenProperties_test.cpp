@@ -230,35 +230,49 @@ TEST_F(ScreenPropertiesTest, StatusBarByDevicesState) {
   }});
 }
 
+// The buttons are enabled as the last display update found the devices; a touch after they changed
+// meets the refusal. A button disabled for it takes no touch at all.
 TEST_F(ScreenPropertiesTest, RefusalsOfTheButtons) {
   struct Case {
     TScreenProperties::TButton button;
-    int devices;
+    int shownWith; // devices at the last display update
+    int devices;   // devices at the touch
     TVEKScreenMode mode;
-    const char *script; // a check answering False, or nullptr
+    const char *script; // a check answering False at the touch, or nullptr
     QString refusal;    // empty: the dialog opens
     const char *dialog;
+    bool enabledAfter = false; // the refusal's check is none of the button's enabling
   };
   const Case cases[] = {
-      {TScreenProperties::btSoftedge, 1, asmMixer, nullptr, "Not enough devices in screen.", ""},
-      {TScreenProperties::btSoftedge, 1, asmSEB, nullptr, "", "SoftedgeSettings"},
-      {TScreenProperties::btOutputs, 0, asmMixer, nullptr, "Not enough devices in screen.", ""},
-      {TScreenProperties::btRecording, 1, asmMixer, "CheckDevicesVideoOutOption",
+      {TScreenProperties::btSoftedge, 2, 1, asmMixer, nullptr, "Not enough devices in screen.", ""},
+      {TScreenProperties::btSoftedge, 1, 1, asmSEB, nullptr, "", "SoftedgeSettings"},
+      {TScreenProperties::btOutputs, 1, 0, asmMixer, nullptr, "Not enough devices in screen.", ""},
+      {TScreenProperties::btRecording, 1, 1, asmMixer, "CheckDevicesVideoOutOption",
        "Video Out not detected on those devices", ""},
-      {TScreenProperties::btAudio, 1, asmMixer, "CheckDevicesAudioOption", "Audio not detected on those devices", ""},
-      {TScreenProperties::btLogoFrames, 1, asmMixer, "CheckDevicesCaptureReady", "Devices not ready for recording",
+      {TScreenProperties::btAudio, 1, 1, asmMixer, "CheckDevicesAudioOption", "Audio not detected on those devices",
        ""},
-      {TScreenProperties::btControls, 1, asmMixer, nullptr, "", "ControlSettings"},
+      {TScreenProperties::btLogoFrames, 1, 1, asmMixer, "CheckDevicesCaptureReady",
+       "Devices not ready for recording", "", true},
+      {TScreenProperties::btControls, 1, 1, asmMixer, nullptr, "", "ControlSettings"},
   };
+  const char *const checks[] = {"CheckDevicesVideoOutOption", "CheckDevicesAudioOption", "CheckDevicesCaptureReady",
+                                "CheckDevicesCaptureLogoValid"};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.refusal.isEmpty() ? c.dialog : c.refusal.toStdString());
-    TScriptedFamilyDriver *d = Valid(astRyn2, c.mode, c.devices);
-    for (const char *check : {"CheckDevicesVideoOutOption", "CheckDevicesAudioOption", "CheckDevicesCaptureReady"})
-      d->Script(check, c.script == nullptr || strcmp(check, c.script) != 0);
+    TScriptedFamilyDriver *d = Valid(astRyn2, c.mode, c.shownWith);
+    for (const char *check : checks)
+      d->Script(check, true);
     Screen()->SetInitialized(true);
     ShowForm({[&] {
                 SettleTake();
-                form->ButtonClick(c.button);
+                ASSERT_TRUE(form->Button(c.button)->isEnabledTo(form));
+                std::vector<TScriptedDevice> devices;
+                for (int i = 0; i < c.devices; ++i)
+                  devices.push_back({QStringLiteral("D%1").arg(i), QStringLiteral("127.0.5.%1").arg(20 + i), i});
+                d->SetDevices(devices);
+                if (c.script)
+                  d->Script(c.script, false);
+                Click(form->Button(c.button));
               },
               [&] {
                 if (c.refusal.isEmpty()) {
@@ -268,6 +282,17 @@ TEST_F(ScreenPropertiesTest, RefusalsOfTheButtons) {
                   EXPECT_EQ(Box()->BorderColor(), TobMsgBox::BorderColorOf(amtInformation));
                 }
                 Key(Qt::Key_Return);
+              },
+              [&] {
+                if (c.refusal.isEmpty())
+                  return;
+                // Back in front, the display shows the devices as they are now.
+                ASSERT_EQ(host->ActiveForm(), form);
+                EXPECT_EQ(form->Button(c.button)->isEnabledTo(form), c.enabledAfter);
+                if (c.enabledAfter)
+                  return;
+                Click(form->Button(c.button));
+                EXPECT_EQ(host->ActiveForm(), form) << "a disabled button opens nothing";
               }});
   }
 }
@@ -307,8 +332,7 @@ TEST_F(ScreenPropertiesTest, FamilyAndModeQuestions) {
   Prepare(astKaleon, asmSEB, {});
   ShowForm({[&] {
               SettleTake();
-              form->CbScreenType()->SetItemIndex(astLirat);
-              form->cbScreenTypeChange();
+              Choose(form->CbScreenType(), astLirat);
             },
             [&] {
               EXPECT_EQ(BoxText(), "It will reset this Screen Setup and its Preset Memories.\r\nAre you sure ?");
@@ -318,8 +342,7 @@ TEST_F(ScreenPropertiesTest, FamilyAndModeQuestions) {
               EXPECT_EQ(Screen()->sType(), astKaleon) << "No leaves the screen untouched";
               EXPECT_EQ(form->CbScreenType()->GetItemIndex(), astKaleon);
               EXPECT_FALSE(form->Changed());
-              form->CbScreenType()->SetItemIndex(astLirat);
-              form->cbScreenTypeChange();
+              Choose(form->CbScreenType(), astLirat);
             },
             [&] { Key(Qt::Key_Return); },
             [&] {
@@ -328,8 +351,7 @@ TEST_F(ScreenPropertiesTest, FamilyAndModeQuestions) {
               EXPECT_TRUE(form->Changed());
               // All memories empty: no question.
               ASSERT_TRUE(Screen()->presetsMemory()->CheckAllEmpty());
-              form->CbScreenMode()->SetItemIndex(asmMatrix);
-              form->cbScreenModeChange();
+              Choose(form->CbScreenMode(), asmMatrix);
               EXPECT_EQ(host->ActiveForm(), form);
               EXPECT_EQ(Screen()->ScreenMode(), asmMatrix);
               Click(form->LblName()->buttonZone);
@@ -393,11 +415,14 @@ TEST_F(ScreenPropertiesTest, AFailedInitialisationWarnsOnceAndWaitsBeforeTrying)
               form->OnConnectionChange();
               External();
               EXPECT_EQ(d->CallCount("CheckDevicesVersion"), ++tries) << "a connection change tries at once";
+              // Not initialised, the screen's dialogs stay shut but the name entry and the device list.
+              Click(form->Button(TScreenProperties::btSources));
+              EXPECT_EQ(host->ActiveForm(), form) << "Edit Sources waits for an initialised screen";
               // Back in front after a sub-dialog: still waiting.
-              form->ButtonClick(TScreenProperties::btSources);
+              Click(form->LblName()->buttonZone);
               External();
               EXPECT_EQ(d->CallCount("CheckDevicesVersion"), tries);
-              form->ButtonClick(TScreenProperties::btDevices);
+              Click(form->Button(TScreenProperties::btDevices));
               External();
               EXPECT_EQ(d->CallCount("CheckDevicesVersion"), ++tries) << "Edit Devices tries at the next tick";
             },
@@ -407,7 +432,7 @@ TEST_F(ScreenPropertiesTest, AFailedInitialisationWarnsOnceAndWaitsBeforeTrying)
               Key(Qt::Key_Return);
             },
             [&] {
-              EXPECT_EQ(host->ActiveForm(), placeholders["EditSource"]);
+              EXPECT_EQ(host->ActiveForm(), editName);
               Key(Qt::Key_Escape);
             },
             [&] {

@@ -1,5 +1,5 @@
 // What the shell tests share: a screen with its own form list, a hub on a temporary INI without a
-// keyboard, touches and keys through the window handle, and screenshots.
+// keyboard, touches, combo box rows and keys through the window handle, and screenshots.
 #pragma once
 #include <functional>
 #include <memory>
@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/ComboBox.h"
+#include "controls/ScrollBar.h"
 #include "core/CoreVars.h"
 #include "core/Dispatch.h"
 #include "links/KeyboardDriverHard.h"
@@ -56,6 +58,19 @@ struct Screen : testing::Test {
   QWindow *Handle() const { return host->windowHandle(); }
   QPoint CentreOf(const QWidget *W) const { return W->mapTo(host.get(), W->rect().center()); }
   void Click(const QWidget *W) { QTest::mouseClick(Handle(), Qt::LeftButton, {}, CentreOf(W)); }
+  // Drops Combo and touches its row, scrolled into view as an operator would.
+  void Choose(TobComboBox2 *Combo, int Row) {
+    ASSERT_TRUE(Combo->isVisible() && Combo->isEnabled()) << Combo->objectName().toStdString();
+    Click(Combo->DropButton());
+    ASSERT_TRUE(Combo->Dropped()) << Combo->objectName().toStdString();
+    TobListBox *list = Combo->List();
+    ASSERT_TRUE(list->GetVisibleItem(Row)) << "row " << Row << " of " << Combo->objectName().toStdString();
+    int shown = 0;
+    for (int i = 0; i < Row; ++i)
+      shown += list->GetVisibleItem(i);
+    list->ScrollBar()->SetPosition(shown);
+    Click(list->GetItemComponent(Row));
+  }
   void Key(int Key, Qt::KeyboardModifiers Modifiers = {}) { QTest::keyClick(Handle(), Qt::Key(Key), Modifiers); }
   // The 25 ms tick on every registered form, as the dispatcher gives it.
   void Tick() {
