@@ -12,46 +12,6 @@
 
 namespace {
 
-struct ShowRootRemote : ShowRootRig {
-  peers::RemoteControlPeer remote;
-
-  void SetUp() override {
-    ShowRootRig::SetUp();
-    Udp(remote);
-  }
-  // Forgets what came so far, the datagrams already on their way included.
-  void Drain() {
-    QCoreApplication::processEvents();
-    remote.ClearReceived();
-  }
-  // Text to the server; the lines that came back once Count had arrived.
-  QList<QByteArray> Ask(const QByteArray &Text, int Count) {
-    Drain();
-    remote.SendUdp(Text);
-    EXPECT_TRUE(remote.WaitForLines(Count)) << Text.toStdString() << ": " << remote.Received().toStdString();
-    return remote.Lines();
-  }
-  // Whether Line came among the lines, within a moment of real time.
-  bool WaitForLine(const QByteArray &Line) {
-    for (int i = 0; i < 20 && !remote.Lines().contains(Line); ++i)
-      remote.WaitForLines(int(remote.Lines().size()) + 1, 100);
-    return remote.Lines().contains(Line);
-  }
-  // The lines so far, once a stray one has had a moment of real time to arrive.
-  QList<QByteArray> Later() {
-    remote.WaitForLines(1, 100);
-    return remote.Lines();
-  }
-  // Lets the modal levels that Body opens run Step every 5 ms until it ends.
-  void WhileModal(const std::function<void()> &Step, const std::function<void()> &Body) {
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, Step);
-    timer.start();
-    Body();
-  }
-};
-
 using Lines = QList<QByteArray>;
 using namespace keylights;
 
