@@ -24,14 +24,23 @@
 
 namespace {
 
-TEST(DialogForms, ControlInputAndAudioTakeTheirSlots) {
-  RegisterDialogForms();
+// The program's forms made as the start-up makes them, with the dialogs registered.
+struct DialogForms : ::testing::Test {
   shelltest::Folder folder;
   TFormRegistry forms;
-  auto host = std::make_unique<TScreenHost>(forms);
+  std::unique_ptr<TScreenHost> host;
   TUiServices services;
-  const TProgramForms program = CreateProgramForms(*host, folder.ini, {}, &services);
-  ASSERT_EQ(program.All.size(), size_t(ProgramFormCount));
+  TProgramForms program;
+  void SetUp() override {
+    RegisterDialogForms();
+    host = std::make_unique<TScreenHost>(forms);
+    program = CreateProgramForms(*host, folder.ini, {}, &services);
+    ASSERT_EQ(program.All.size(), size_t(ProgramFormCount));
+  }
+  void TearDown() override { host.reset(); }
+};
+
+TEST_F(DialogForms, ControlInputAndAudioTakeTheirSlots) {
   auto *inputs = qobject_cast<TInputSettings *>(program.All[18]);
   auto *controls = qobject_cast<TControlSettings *>(program.All[22]);
   ASSERT_NE(inputs, nullptr) << ProgramFormNames[18];
@@ -40,7 +49,6 @@ TEST(DialogForms, ControlInputAndAudioTakeTheirSlots) {
   EXPECT_EQ(services.InputSettings, static_cast<IMultiDriverEventDialog *>(inputs));
   EXPECT_EQ(services.ControlSettings, static_cast<IMultiDriverEventDialog *>(controls));
   EXPECT_EQ(host->FindForm(QStringLiteral("AudioSettings")), program.All[24]);
-  host.reset();
 }
 
 // Every dialog slot of the start-up table, by its number there, and the service the screens reach it
@@ -48,14 +56,8 @@ TEST(DialogForms, ControlInputAndAudioTakeTheirSlots) {
 template <typename T> bool Is(QObject *Form) { return dynamic_cast<T *>(Form) != nullptr; }
 template <typename I> const void *Object(I *Service) { return Service ? dynamic_cast<const void *>(Service) : nullptr; }
 
-TEST(DialogForms, EveryDialogTakesItsSlotAndItsService) {
-  RegisterDialogForms();
-  shelltest::Folder folder;
-  TFormRegistry forms;
-  auto host = std::make_unique<TScreenHost>(forms);
-  TUiServices s;
-  const TProgramForms program = CreateProgramForms(*host, folder.ini, {}, &s);
-  ASSERT_EQ(program.All.size(), size_t(ProgramFormCount));
+TEST_F(DialogForms, EveryDialogTakesItsSlotAndItsService) {
+  const TUiServices &s = services;
   const struct {
     size_t Number;
     const char *Name;
@@ -91,7 +93,6 @@ TEST(DialogForms, EveryDialogTakesItsSlotAndItsService) {
       EXPECT_EQ(slot.Service, dynamic_cast<const void *>(form));
     }
   }
-  host.reset();
 }
 
 } // namespace

@@ -314,12 +314,7 @@ struct ShowRootEditionKeys : ShowRootRig, ::testing::WithParamInterface<EditionK
   void SetUp() override {
     ShowRootRig::SetUp();
     Devices(2);
-    for (TScriptedLimit limit : {TScriptedLimit::Layers, TScriptedLimit::PIPs, TScriptedLimit::DisplayLayers,
-                                 TScriptedLimit::DisplayPIPs})
-      D(2).SetLimit(limit, 8);
-    D(2).TransitionValid = [](int32_t, int32_t, int32_t, bool) { return true; };
-    for (int i = 0; i < 2; ++i)
-      S(2).Outputs()->GetItem(i)->SetFormat(aofHDTV_1080p);
+    WindowsEverywhere(2);
     S(2).SetScreenMode(GetParam().mode);
     Open();
   }

@@ -81,6 +81,15 @@ struct ShowRootRig : shelltest::Screen {
     for (int k = 0; k < N; ++k)
       D(I).AddDevice();
   }
+  // Screen I on two 1080p outputs, whose switchers take eight windows and every transition.
+  void WindowsEverywhere(int I) {
+    for (TScriptedLimit limit : {TScriptedLimit::Layers, TScriptedLimit::PIPs, TScriptedLimit::DisplayLayers,
+                                 TScriptedLimit::DisplayPIPs})
+      D(I).SetLimit(limit, 8);
+    D(I).TransitionValid = [](int32_t, int32_t, int32_t, bool) { return true; };
+    for (int i = 0; i < 2; ++i)
+      S(I).Outputs()->GetItem(i)->SetFormat(aofHDTV_1080p);
+  }
   // Screen I's switchers are ready: the next tick starts them.
   void Ready(int I) {
     D(I).Script("CheckDevicesReady", true);
