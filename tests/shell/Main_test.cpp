@@ -10,6 +10,7 @@
 #include "platform/EventPump.h"
 #include "shell/FrmMenu.h"
 #include "shell/LogOn.h"
+#include "shell/MsgBox.h"
 #include "shell/Startup.h"
 #include "shell/Status.h"
 #include "shell/Theme.h"
@@ -341,6 +342,90 @@ TEST_F(MainWindow, ADeviceArrivalShowsTheCursorAndARemovalHidesItOnlyOnBoard) {
       TCursorCounter::ShowCursor(false);
   }
 }
+
+// "Users" and "Shows" need the keyboard link, "System" does not: the state Init leaves, after the theme,
+// the activation and a touch on each button.
+struct MenuByLink : MainWindow, testing::WithParamInterface<bool> {};
+
+TEST_P(MenuByLink, UsersAndShowsOnlyWithTheKeyboardLink) {
+  const bool linked = GetParam();
+  peers::KeyboardPeer peer;
+  ASSERT_TRUE(peer.IsOpen());
+  SetPort(linked ? peer.SlavePath() : folder.dir.filePath("no-tty"));
+  for (const char *name : {"ShowMainMenu", "SystemConfig"})
+    SetProgramFormMaker(name, [name](TScreenHost &Host, TUiServices &) {
+      return new MenuStandIn(QString::fromLatin1(name), &Host);
+    });
+  program = CreateProgramForms(*host, folder.ini);
+  for (const char *name : {"ShowMainMenu", "SystemConfig"})
+    SetProgramFormMaker(name, {});
+  main = program.Main;
+  main->Dispatch()->InternalTimer().Stop();
+  main->Dispatch()->ExternalTimer().Stop();
+  core = main->Dispatch()->CoreVars();
+  root = new RecordingRoot(host.get());
+  TMsgBoxFactory boxes;
+  services.ShowRoot = root;
+  services.Theme = program.Theme;
+  services.MessageBoxes = &boxes;
+  SetUiServices(&services);
+  ShowHost();
+  // Without the link the start says so in a box, answered here.
+  QString fatal = "none";
+  QTimer answer;
+  answer.setInterval(0);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto *box = dynamic_cast<TobMsgBox *>(host->ModalForm()); box && box->ModalResult() == mrNone) {
+      fatal = box->Lbl()->Caption();
+      clock.Advance(1000);
+      Click(box->BtnYes());
+    }
+  });
+  answer.start();
+  {
+    peers::KeyboardPump pump(clock, &peer, core->Keyboard());
+    platform::ScopedEventPump scoped(pump);
+    main->Init();
+  }
+  answer.stop();
+  EXPECT_EQ(fatal, linked ? "none" : "Fatal Error: No keyboard communication");
+  ASSERT_EQ(core->Keyboard()->Initialized(), linked);
+  core->Users()->SetItemIndex(0); // no log-on at the ticks
+  main->show();
+  ASSERT_EQ(host->ActiveForm(), main);
+  Tick();
+  TobButton *users = main->Menu()->Btn0(), *shows = main->Menu()->Btn1(), *system = main->Menu()->Btn2();
+  const auto states = [&] {
+    return QString("%1%2%3").arg(int(users->isEnabled())).arg(int(shows->isEnabled())).arg(int(system->isEnabled()));
+  };
+  const QString expected = linked ? "111" : "001";
+  EXPECT_EQ(states(), expected);
+  program.Theme->ApplyToAll();
+  EXPECT_EQ(states(), expected) << "the theme leaves them";
+
+  struct Touch {
+    TobButton *Button;
+    const char *Opens; // what a touch opens with the link
+  } touches[] = {{users, "LogOn"}, {shows, "ShowMainMenu"}, {system, "SystemConfig"}};
+  for (const Touch &t : touches) {
+    SCOPED_TRACE(t.Opens);
+    ModalSeen = "none";
+    QTimer::singleShot(0, host.get(), [&] {
+      TobForm *modal = host->ModalForm();
+      ModalSeen = modal ? modal->objectName() : "none";
+      if (modal)
+        modal->CloseModal(mrCancel);
+    });
+    clock.Advance(1000);
+    Click(t.Button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ModalSeen, linked || t.Button == system ? t.Opens : "none");
+    EXPECT_EQ(states(), expected) << "a touch gives each button its state back";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, MenuByLink, testing::Bool(),
+                         [](const auto &Info) { return Info.param ? "Linked" : "Down"; });
 
 // --- automatic log-on and show, by the setup's boot settings
 

@@ -775,6 +775,58 @@ TEST_F(ProgPages, ImageSettingsKeepTheBusyMarkAndWaitOutTakes) {
   EXPECT_TRUE(pageHost.status.messages.isEmpty());
 }
 
+// Whether the live image dialog may change the keying: on a Ryn2 screen only when the switchers allow it
+// in both the main and the preview preset; on any other family always.
+TEST_F(ProgPages, ImageSettingsLetTheDialogChangeTheKeyingByFamily) {
+  enum Other { None, OnMain, OnPreview }; // another keyed source beside the element's one, on that stage
+  struct Case {
+    const char *Name;
+    TVEKScreenType Family;
+    bool Keyable;
+    Other Keyed;
+    bool Enabled;
+  } cases[] = {
+      {"Ryn2", astRyn2, true, None, true},
+      {"Ryn2, not keyable", astRyn2, false, None, false},
+      {"Ryn2, another keyed on the main stage", astRyn2, true, OnMain, false},
+      {"Ryn2, another keyed on the preview", astRyn2, true, OnPreview, false},
+      {"Tavrin, not keyable", astTavrin, false, None, true},
+      {"Tavrin, another keyed on the main stage", astTavrin, true, OnMain, true},
+      {"Kaleon, another keyed on the preview", astKaleon, false, OnPreview, true},
+  };
+  auto *dialog = new LiveImageStandIn(host.get());
+  bool shown = false;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    // Two displays: the element's background live on the first, the other source on the second.
+    MakeScreen(c.Family, asmMatrix);
+    driver->Script("CheckDevicesAllConcernedBySource", true);
+    driver->Script("CheckDevicesSourceIsKeyable", c.Keyable);
+    screen->liveSources()->GetItem(2)->SetKeyingType(asktLuma);
+    TobElement &live = *Next().AddElement(aetBackgroundLive, 0);
+    live.sourceIndex = 3;
+    Select(live);
+    screen->GetCurrentPreset()->AddElement(aetBackgroundLive, 0)->sourceIndex = 3;
+    if (c.Keyed != None)
+      screen->GetPreset(c.Keyed == OnMain ? aptCurrent : aptNext)->AddElement(aetBackgroundLive, 1)->sourceIndex = 2;
+    auto *page = Show<TProgSource>();
+    ASSERT_FALSE(page->BtnImageSettings->isHidden());
+    dialog->keying = !c.Enabled;
+    dialog->source = -1;
+    shown = false;
+    QTimer::singleShot(0, host.get(), [&] {
+      shown = host->ModalForm() == dialog;
+      if (host->ModalForm())
+        host->ModalForm()->CloseModal(mrOk);
+    });
+    Click(page->BtnImageSettings);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialog->source, 3);
+    EXPECT_EQ(dialog->keying, c.Enabled);
+    delete page;
+  }
+}
+
 TEST_F(ProgPages, FailedSourceSavesAreReported) {
   MakeScreen(astRyn2, asmMixer);
   SaveFiles();

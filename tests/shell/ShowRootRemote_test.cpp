@@ -69,6 +69,61 @@ TEST_F(ShowRootRemote, RefusedWritesAreEchoed) {
   EXPECT_EQ(Ask("1TK", 1), Lines{"TK0"});
 }
 
+// An accepted switch: the element becomes the preview's selection with its source, the switchers preview
+// its layer, and the model publishes the new source (index + 1); nothing else comes back.
+TEST_F(ShowRootRemote, AcceptedSourceSwitchesSelectTheElementAndFocusItsLayer) {
+  for (int i : {2, 3}) {
+    Devices(i);
+    for (TScriptedLimit limit : {TScriptedLimit::Layers, TScriptedLimit::PIPs, TScriptedLimit::DisplayLayers,
+                                 TScriptedLimit::DisplayPIPs})
+      D(i).SetLimit(limit, 8);
+  }
+  Open();
+  ASSERT_EQ(Screens().ItemIndex(), 2);
+  for (int i : {2, 3})
+    for (int k = 0; k < 2; ++k)
+      S(i).GetNextPreset()->AddElement(aetPip, 0);
+  struct Case {
+    const char *Write, *Published;
+    int Screen;
+    TVEKElementType Type;
+    int Element, Source;
+    bool FromMainStage; // the operator edits the main stage: the write edits the preview all the same
+  } cases[] = {
+      {"2,2,1,5SS", "SS2,2,1,5", 2, aetPip, 1, 4, false},
+      {"2,2,0,7SS", "SS2,2,0,7", 2, aetPip, 0, 6, true},
+      {"2,0,0,3SS", "SS2,0,0,3", 2, aetBackgroundFrame, 0, 2, false}, // a background frame not shown yet
+      {"2,1,0,2SS", "SS2,1,0,2", 2, aetBackgroundLive, 0, 1, true},
+      {"3,2,1,9SS", "SS3,2,1,9", 3, aetPip, 1, 8, false}, // a screen that is not the current one
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Write);
+    root->SetPresetEditionMode(c.FromMainStage ? pemCurrent : pemNext);
+    TobPreset &next = *S(c.Screen).GetNextPreset();
+    next.SetSelectedElementType(aetLogo);
+    TobElement *element = next.GetElementList(c.Type)->GetItem(c.Element);
+    D(c.Screen).ClearLog();
+    EXPECT_EQ(Ask(c.Write, 1), Lines{c.Published});
+    EXPECT_EQ(Later(), Lines{c.Published}) << "nothing else";
+    EXPECT_EQ(root->PresetEditionMode(), pemNext);
+    EXPECT_EQ(element->sourceIndex, c.Source);
+    EXPECT_EQ(next.SelectedElementType(), c.Type);
+    EXPECT_EQ(next.GetElementList(c.Type)->ItemIndex(), c.Element);
+    // Focused after the new source went out, and again by the refresh when the screen is the current one.
+    const QString focus = QStringLiteral("SetDevicesElementLayerFocus(False, %1)").arg(element->Id());
+    const QStringList sent = screentest::Sent(D(c.Screen));
+    EXPECT_EQ(D(c.Screen).Log("SetDevicesElementLayerFocus"),
+              QStringList(c.Screen == Screens().ItemIndex() ? 2 : 1, focus));
+    EXPECT_GT(sent.indexOf(focus), 0) << sent.join("\n").toStdString();
+    EXPECT_EQ(hubOf->Server()->GetVar(asvPRESET_SWITCH_SOURCE, {c.Screen, c.Type, c.Element}, false), c.Source + 1);
+  }
+  // A screen with switchers takes a selection; the model publishes it on both variables.
+  EXPECT_EQ(Ask("3,1SF", 2), (Lines{"SF3,1", "PF3,1"}));
+  EXPECT_EQ(Selected(), 1 << 2 | 1 << 3);
+  EXPECT_EQ(Ask("3,0PF", 2), (Lines{"SF3,0", "PF3,0"}));
+  EXPECT_EQ(Selected(), 1 << 2);
+}
+
 TEST_F(ShowRootRemote, DieseSendsTheWholeTableBetweenOneAndZero) {
   // Over TCP, which keeps every one of the 811 lines.
   peers::RemoteControlPeer tcp;

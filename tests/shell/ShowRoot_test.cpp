@@ -75,6 +75,172 @@ TEST_F(ShowRootRig, TheRemoteClientSeesReadyDropUnderASetupDialog) {
   EXPECT_EQ(remote.Lines().last(), "rO1");
 }
 
+// --- Starting a screen's switchers
+
+TEST_F(ShowRootRig, ADotPerScreenTellsWhyItsSwitchersDidNotStart) {
+  struct Case {
+    const char *Name;
+    int Devices;
+    bool Ready, ModeSupported;
+    QColor Dot;
+  } cases[] = {
+      {"no switcher", 0, true, true, QColor(0x80, 0x80, 0x80)},
+      {"not connected", 1, false, true, QColor(0xC0, 0xC0, 0xC0)},
+      {"mode not supported", 1, true, false, QColor(0xFF, 0x00, 0x00)},
+  };
+  Open();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Devices(3, c.Devices - D(3).GetNbDevices());
+    D(3).Script("CheckDevicesReady", c.Ready);
+    D(3).Script("CheckDevicesSwitcherModeSupported", c.ModeSupported);
+    root->Menu()->dtConnectStatus()->SetDotColor(3, Qt::blue);
+    D(3).ClearLog();
+    Tick();
+    EXPECT_EQ(root->Menu()->dtConnectStatus()->DotColor(3), c.Dot);
+    EXPECT_FALSE(S(3).Initialized());
+    EXPECT_EQ(D(3).CallCount("CheckDevicesVersion"), 0);
+    EXPECT_EQ(host->ModalDepth(), 0);
+    EXPECT_FALSE(root->GetDisableProcessingTimer());
+  }
+}
+
+// What the operator sees while a screen's switchers start: the version box when the switchers answer a
+// text, the waiting box, the dot yellow and the show root busy throughout; the dot lime afterwards.
+TEST_F(ShowRootRig, StartingAScreensSwitchersShowsTheVersionBoxAndTheWaitingBox) {
+  struct Case {
+    const char *Version;
+    bool Box;
+  } cases[] = {{"", false}, {"Device 2 firmware 1.2 differs from 1.3", true}};
+  Devices(2);
+  Devices(3);
+  // Answers the version box and notes what each level showed; runs at every turn of the loop, so also
+  // inside the waits of the start.
+  QStringList seen;
+  QString version, splash;
+  QColor boxBorder, versionDot, splashDot;
+  bool versionBusy = false, splashBusy = false, boxOk = false, rootDisabled = false;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto *box = dynamic_cast<TobMsgBox *>(host->ModalForm())) {
+      if (box->ModalResult() != mrNone)
+        return;
+      seen << "box";
+      version = box->Lbl()->Caption();
+      boxBorder = box->BorderColor();
+      boxOk = box->BtnYes()->isVisible() && box->BtnYes()->Caption() == "Ok" && !box->BtnNo()->isVisible();
+      versionDot = root->Menu()->dtConnectStatus()->DotColor(2);
+      versionBusy = root->GetDisableProcessingTimer();
+      clock.Advance(500); // past the main window's tap debounce
+      Click(box->BtnYes());
+      return;
+    }
+    for (TobMsgBox *box : host->findChildren<TobMsgBox *>())
+      if (box->isVisible() && !host->ModalForm() && !seen.contains("splash")) {
+        seen << "splash";
+        splash = box->Lbl()->Caption();
+        splashDot = root->Menu()->dtConnectStatus()->DotColor(2);
+        splashBusy = root->GetDisableProcessingTimer();
+        rootDisabled = !root->isEnabled();
+        D(2).Script("CheckDevicesWaiting", false);
+      }
+  });
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Version);
+    Open();
+    ASSERT_FALSE(S(2).Initialized());
+    D(2).Script("CheckDevicesVersion", c.Version);
+    // The first wait of the start turns the loop; the watch then lets it end.
+    D(2).Script("CheckDevicesWaiting", true);
+    Ready(2);
+    D(2).ClearLog();
+    seen.clear();
+    watch.start();
+    Tick();
+    watch.stop();
+    EXPECT_EQ(seen, c.Box ? QStringList({"box", "splash"}) : QStringList{"splash"});
+    EXPECT_EQ(D(2).Log("CheckDevicesVersion"), QStringList{R"(CheckDevicesVersion(False, "The Cantorel"))"});
+    if (c.Box) {
+      EXPECT_EQ(version, c.Version);
+      EXPECT_EQ(boxBorder, TobMsgBox::BorderColorOf(amtWarning));
+      EXPECT_TRUE(boxOk) << "one button, Ok";
+      EXPECT_EQ(versionDot, QColor(0xFF, 0xFF, 0x00));
+      EXPECT_TRUE(versionBusy);
+    }
+    EXPECT_EQ(splash, "Screen 3 : device(s) initialization\r\nOne moment please...");
+    EXPECT_EQ(splashDot, QColor(0xFF, 0xFF, 0x00));
+    EXPECT_TRUE(splashBusy);
+    EXPECT_TRUE(rootDisabled) << "the waiting box covers the show root";
+    // The start went on after the boxes.
+    EXPECT_GT(D(2).CallCount("SetDevicesSwitcherMode"), 0);
+    EXPECT_TRUE(S(2).Initialized());
+    EXPECT_FALSE(root->GetDisableProcessingTimer());
+    EXPECT_TRUE(root->isEnabled());
+    EXPECT_EQ(host->ModalDepth(), 0);
+    for (TobMsgBox *box : host->findChildren<TobMsgBox *>())
+      EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(root->Menu()->dtConnectStatus()->DotColor(2), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(root->Menu()->dtConnectStatus()->DotColor(3), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(StatusText(), "Gala - Screen 3") << "screen 4's switchers are still down";
+
+    Ready(3);
+    D(3).Script("CheckDevicesVersion", c.Version);
+    seen.clear();
+    watch.start();
+    Tick();
+    watch.stop();
+    EXPECT_TRUE(S(3).Initialized());
+    EXPECT_EQ(root->Menu()->dtConnectStatus()->DotColor(3), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(StatusText(), "All devices connected and initialized");
+    EXPECT_EQ(root->StatusLine()->DisplayType(), sdtNormal);
+    // Once up, a screen is not started again.
+    D(2).ClearLog();
+    Tick(3);
+    EXPECT_EQ(D(2).CallCount("CheckDevicesVersion"), 0);
+    root->hide();
+    D(2).ClearScript();
+    D(3).ClearScript();
+  }
+}
+
+// --- The status line
+
+TEST_F(ShowRootRig, TheStatusLineNamesTheShowOrTellsHowToLeaveTheRobot) {
+  Devices(2);
+  Open();
+  TobBot *bot = hubOf->Bot();
+  struct Case {
+    bool Robot, Paused;
+    int Current;
+    const char *Text;
+  } cases[] = {
+      {false, false, 2, "Gala - Screen 3"},
+      {false, false, -1, "Gala"},
+      {true, false, 2, "Press \"Cancel\" to exit show"},
+      {true, true, 2, "Press \"Cancel\" to exit show (pause)"},
+      {true, true, -1, "Press \"Cancel\" to exit show (pause)"},
+      {false, true, 2, "Gala - Screen 3"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Text);
+    if (c.Robot)
+      bot->SetActivated(true);
+    bot->SetPaused(c.Paused);
+    Screens().SetItemIndex(c.Current);
+    root->StatusLine()->AddMessage("before", sdtWarning);
+    root->UpdateDisplay();
+    EXPECT_EQ(StatusText(), c.Text);
+    EXPECT_EQ(root->StatusLine()->DisplayType(), sdtNormal);
+    if (c.Robot) {
+      // Stopped out of the show root's reach: the robot's stop would leave the show.
+      services.ShowRoot = nullptr;
+      bot->SetActivated(false);
+      services.ShowRoot = root.get();
+    }
+  }
+}
+
 // Keys on the console, through the link, the dispatcher and the main window.
 TEST_F(ShowRootRig, ConfirmationKeysNeedASecondRelease) {
   Devices(2);
