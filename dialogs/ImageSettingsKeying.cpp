@@ -427,17 +427,11 @@ void TImageSettingsKeyingLevel::Retrieve() {
   UpdateCtrls();
 }
 
-std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsKeyingLevel::Kept() {
+std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsKeyingLevel::KeptCoders() {
   return {{&oldWhiteLevel, coderWhiteLevel}, {&oldLumaLevel, coderLumaLevel},   {&oldBlackLevel, coderBlackLevel},
           {&oldRedLevel, coderRedLevel},     {&oldGreenLevel, coderGreenLevel}, {&oldBlueLevel, coderBlueLevel},
           {&oldTolerance, coderTolerance}};
 }
-
-void TImageSettingsKeyingLevel::SaveOldSettings() { KeepCoders(Kept()); }
-
-void TImageSettingsKeyingLevel::RestoreOldSettings() { PutBackCoders(Kept()); }
-
-bool TImageSettingsKeyingLevel::CheckSettingsChange() { return CodersMoved(Kept()); }
 
 void TImageSettingsKeyingLevel::UpdateCtrls() {
   const TSourceSettingsLink link = Link();

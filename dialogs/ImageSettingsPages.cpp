@@ -142,19 +142,9 @@ void TImageSettingsAdjust::Retrieve() {
   UpdateCtrls();
 }
 
-void TImageSettingsAdjust::SaveOldSettings() {
-  KeepCoders(
-      {{&oldBrightness, coderBrightness}, {&oldContrast, coderContrast}, {&oldColor, coderColor}, {&oldHue, coderHue}});
-}
-
-void TImageSettingsAdjust::RestoreOldSettings() {
-  PutBackCoders(
-      {{&oldBrightness, coderBrightness}, {&oldContrast, coderContrast}, {&oldColor, coderColor}, {&oldHue, coderHue}});
-}
-
-bool TImageSettingsAdjust::CheckSettingsChange() {
-  return CodersMoved(
-      {{&oldBrightness, coderBrightness}, {&oldContrast, coderContrast}, {&oldColor, coderColor}, {&oldHue, coderHue}});
+std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsAdjust::KeptCoders() {
+  return {
+      {&oldBrightness, coderBrightness}, {&oldContrast, coderContrast}, {&oldColor, coderColor}, {&oldHue, coderHue}};
 }
 
 void TImageSettingsAdjust::UpdateCtrls() {
@@ -212,16 +202,8 @@ void TImageSettingsColor::Retrieve() {
   UpdateCtrls();
 }
 
-void TImageSettingsColor::SaveOldSettings() {
-  KeepCoders({{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}});
-}
-
-void TImageSettingsColor::RestoreOldSettings() {
-  PutBackCoders({{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}});
-}
-
-bool TImageSettingsColor::CheckSettingsChange() {
-  return CodersMoved({{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}});
+std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsColor::KeptCoders() {
+  return {{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}};
 }
 
 void TImageSettingsColor::UpdateCoders() { SetCoderLights(kOff, {true, true, true, false}); }
@@ -270,25 +252,11 @@ void TImageSettingsPosSize::Retrieve() {
   UpdateCtrls();
 }
 
-void TImageSettingsPosSize::SaveOldSettings() {
-  KeepCoders({{&oldHorizontalPosition, coderHorizontalPosition},
-              {&oldVerticalPosition, coderVerticalPosition},
-              {&oldHorizontalSize, coderHorizontalSize},
-              {&oldVerticalSize, coderVerticalSize}});
-}
-
-void TImageSettingsPosSize::RestoreOldSettings() {
-  PutBackCoders({{&oldHorizontalPosition, coderHorizontalPosition},
-                 {&oldVerticalPosition, coderVerticalPosition},
-                 {&oldHorizontalSize, coderHorizontalSize},
-                 {&oldVerticalSize, coderVerticalSize}});
-}
-
-bool TImageSettingsPosSize::CheckSettingsChange() {
-  return CodersMoved({{&oldHorizontalPosition, coderHorizontalPosition},
-                      {&oldVerticalPosition, coderVerticalPosition},
-                      {&oldHorizontalSize, coderHorizontalSize},
-                      {&oldVerticalSize, coderVerticalSize}});
+std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsPosSize::KeptCoders() {
+  return {{&oldHorizontalPosition, coderHorizontalPosition},
+          {&oldVerticalPosition, coderVerticalPosition},
+          {&oldHorizontalSize, coderHorizontalSize},
+          {&oldVerticalSize, coderVerticalSize}};
 }
 
 void TImageSettingsPosSize::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
@@ -338,16 +306,8 @@ void TImageSettingsZoom::Retrieve() {
   UpdateCtrls();
 }
 
-void TImageSettingsZoom::SaveOldSettings() {
-  KeepCoders({{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}});
-}
-
-void TImageSettingsZoom::RestoreOldSettings() {
-  PutBackCoders({{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}});
-}
-
-bool TImageSettingsZoom::CheckSettingsChange() {
-  return CodersMoved({{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}});
+std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsZoom::KeptCoders() {
+  return {{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}};
 }
 
 void TImageSettingsZoom::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
@@ -408,17 +368,8 @@ void TImageSettingsZoomFinder::Retrieve() {
   UpdateCtrls();
 }
 
-void TImageSettingsZoomFinder::SaveOldSettings() {
-  KeepCoders({{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}});
-}
-
-void TImageSettingsZoomFinder::RestoreOldSettings() {
-  PutBackCoders({{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}});
-}
-
-bool TImageSettingsZoomFinder::CheckSettingsChange() {
-  return CodersMoved(
-      {{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}});
+std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsZoomFinder::KeptCoders() {
+  return {{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}};
 }
 
 void TImageSettingsZoomFinder::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }

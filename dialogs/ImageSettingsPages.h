@@ -61,9 +61,15 @@ public:
   virtual void UpdateCtrls() { UpdateCoders(); }
   virtual void UpdateCoders() = 0;
 
+  // A page made only of coders names them once, with their kept values, in KeptCoders.
+  bool CheckSettingsChange() override { return CodersMoved(KeptCoders()); }
+  void SaveOldSettings() override { KeepCoders(KeptCoders()); }
+  void RestoreOldSettings() override { PutBackCoders(KeptCoders()); }
+
 protected:
   // A kept value and the coder editor it was kept from.
   using TKeptCoder = std::pair<int32_t *, TobTunerCoder2 *>;
+  virtual std::vector<TKeptCoder> KeptCoders() { return {}; }
   static void KeepCoders(const std::vector<TKeptCoder> &Coders);
   // Into the editors, sending nothing.
   static void PutBackCoders(const std::vector<TKeptCoder> &Coders);
@@ -87,11 +93,8 @@ class TImageSettingsAdjust : public TImageSettingsPage {
 public:
   TImageSettingsAdjust(QWidget *Parent, int Width = 460);
 
-  bool CheckSettingsChange() override;
   void Apply() override;
   void Retrieve() override;
-  void SaveOldSettings() override;
-  void RestoreOldSettings() override;
   void UpdateCtrls() override;
   void UpdateCoders() override;
 
@@ -103,6 +106,7 @@ public:
   TobTunerCoder2 *coderBrightness, *coderContrast, *coderColor, *coderHue;
 
 private:
+  std::vector<TKeptCoder> KeptCoders() override;
   int32_t oldBrightness = 128, oldContrast = 128, oldColor = 128, oldHue = 128;
 };
 
@@ -111,11 +115,8 @@ class TImageSettingsColor : public TImageSettingsPage {
 public:
   TImageSettingsColor(QWidget *Parent, int Width = 460);
 
-  bool CheckSettingsChange() override;
   void Apply() override;
   void Retrieve() override;
-  void SaveOldSettings() override;
-  void RestoreOldSettings() override;
   void UpdateCoders() override;
 
   void ApplyRed();
@@ -125,6 +126,7 @@ public:
   TobTunerCoder2 *coderRed, *coderGreen, *coderBlue;
 
 private:
+  std::vector<TKeptCoder> KeptCoders() override;
   int32_t oldRed = 128, oldGreen = 128, oldBlue = 128;
 };
 
@@ -133,11 +135,8 @@ class TImageSettingsPosSize : public TImageSettingsPage {
 public:
   TImageSettingsPosSize(QWidget *Parent, int Width = 460);
 
-  bool CheckSettingsChange() override;
   void Apply() override;
   void Retrieve() override;
-  void SaveOldSettings() override;
-  void RestoreOldSettings() override;
   void UpdateCoders() override;
 
   void ApplyPosition();
@@ -146,6 +145,7 @@ public:
   TobTunerCoder2 *coderHorizontalPosition, *coderVerticalPosition, *coderHorizontalSize, *coderVerticalSize;
 
 private:
+  std::vector<TKeptCoder> KeptCoders() override;
   int32_t oldHorizontalPosition = 1024, oldVerticalPosition = 1024, oldHorizontalSize = 2048,
           oldVerticalSize = 2048;
 };
@@ -155,11 +155,8 @@ class TImageSettingsZoom : public TImageSettingsPage {
 public:
   TImageSettingsZoom(QWidget *Parent, int Width = 460);
 
-  bool CheckSettingsChange() override;
   void Apply() override;
   void Retrieve() override;
-  void SaveOldSettings() override;
-  void RestoreOldSettings() override;
   void UpdateCoders() override;
 
   void ApplyPosition();
@@ -168,6 +165,7 @@ public:
   TobTunerCoder2 *coderHPos, *coderVPos, *coderHSize, *coderVSize;
 
 private:
+  std::vector<TKeptCoder> KeptCoders() override;
   int32_t oldHPos = 32768, oldVPos = 32768, oldHSize = 0, oldVSize = 0;
 };
 
@@ -176,12 +174,9 @@ class TImageSettingsZoomFinder : public TImageSettingsPage {
 public:
   TImageSettingsZoomFinder(QWidget *Parent, int Width = 460);
 
-  bool CheckSettingsChange() override;
   // The corners; the finder switch is sent only when the box is clicked.
   void Apply() override;
   void Retrieve() override;
-  void SaveOldSettings() override;
-  void RestoreOldSettings() override;
   void UpdateCoders() override;
 
   void ApplyPositionStart();
@@ -192,6 +187,7 @@ public:
   TobCheckBox *cbFinderEnable;
 
 private:
+  std::vector<TKeptCoder> KeptCoders() override;
   int32_t oldHStart = 0, oldVStart = 0, oldHEnd = 2048, oldVEnd = 2048;
 };
 
@@ -336,12 +332,9 @@ class TImageSettingsKeyingLevel : public TImageSettingsPage {
 public:
   TImageSettingsKeyingLevel(QWidget *Parent, int Width = 460);
 
-  bool CheckSettingsChange() override;
   // The grabber off, then every level.
   void Apply() override;
   void Retrieve() override;
-  void SaveOldSettings() override;
-  void RestoreOldSettings() override;
   void UpdateCtrls() override;
   void UpdateCoders() override;
 
@@ -386,7 +379,7 @@ private:
                         void (IMultiDriver::*Send)(bool, int32_t, int32_t));
   std::array<TobTunerCoder2 *, 7> Coders() const;
   // The seven kept levels with their editors.
-  std::vector<TKeptCoder> Kept();
+  std::vector<TKeptCoder> KeptCoders() override;
 
   TImageSettingsKeyingLevelMode fMode = isklmLuma;
   // The level editors the family and keying type offer, before the mode picks among them.
