@@ -17,14 +17,6 @@
 
 namespace {
 
-TGroupBox *NewGroup(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *group = new TGroupBox(Parent);
-  group->setObjectName(QLatin1String(Name));
-  group->SetCaption(Caption);
-  group->setGeometry(Geometry);
-  return group;
-}
-
 bool LogoRecord(TVEKPictureMode Type) { return Type == apmSaveLogo || Type == apmSaveLogoAnim; }
 
 } // namespace

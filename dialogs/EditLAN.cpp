@@ -1,6 +1,7 @@
 #include "dialogs/EditLAN.h"
 
 #include "controls/TunerCoder.h"
+#include "dialogs/NewControls.h"
 #include "core/CoreVars.h"
 #include "core/Setup.h"
 #include "links/KeyboardDriver.h"
@@ -34,14 +35,6 @@ TSimpleLabel *NewLabel(QWidget *Parent, const QString &Name, const QString &Capt
   l->SetAlignment(Qt::AlignCenter);
   l->setGeometry(Geometry);
   return l;
-}
-
-TobButton *NewButton(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Geometry) {
-  auto *b = new TobButton(Parent);
-  b->setObjectName(Name);
-  b->SetCaption(Caption);
-  b->setGeometry(Geometry);
-  return b;
 }
 
 // Four numbers 0..255, or nothing.
@@ -115,7 +108,7 @@ TEditLANIP::TEditLANIP(const QString &Name, QWidget *Parent) : TobFrame(Name, Pa
                                   i, 255, QRect(10 + (i % 2) * 265, 60 + (i / 2) * 76, 255, 66));
     fCoders[size_t(i)]->OnChange = [this](QObject *) { UpdateDisplay(); };
   }
-  fBtnDefault = NewButton(this, QStringLiteral("btnDefault"), QStringLiteral("Default"), QRect(10, 230, 180, 60));
+  fBtnDefault = NewButton(this, "btnDefault", QStringLiteral("Default"), QRect(10, 230, 180, 60));
   fBtnDefault->OnClickAddon = [this](QObject *) { btnDefaultClick(); };
   fGbLocalIP = new TGroupBox(this);
   fGbLocalIP->setObjectName(QStringLiteral("gbLocalIP"));
@@ -179,7 +172,7 @@ TEditLANSubnetMask::TEditLANSubnetMask(const QString &Name, QWidget *Parent) : T
                                   QRect(10 + ((i + 1) % 2) * 265, 60 + ((i + 1) / 2) * 76, 255, 66));
     fCoders[size_t(i)]->OnChange = [this](QObject *) { coderSubnetMaskChange(); };
   }
-  fBtnDefault = NewButton(this, QStringLiteral("btnDefault"), QStringLiteral("Default"), QRect(10, 230, 180, 60));
+  fBtnDefault = NewButton(this, "btnDefault", QStringLiteral("Default"), QRect(10, 230, 180, 60));
   fBtnDefault->OnClickAddon = [this](QObject *) { btnDefaultClick(); };
   SetSubnetMask(QStringLiteral("255.255.255.0"));
 }
@@ -242,14 +235,14 @@ void TEditLANSubnetMask::btnDefaultClick() {
 TEditLANPort::TEditLANPort(const QString &Name, QWidget *Parent) : TobFrame(Name, Parent) {
   resize(540, 340);
   fBtnDefaultRemotePort =
-      NewButton(this, QStringLiteral("BtnDefaultRemotePort"), QStringLiteral("Default"), QRect(10, 40, 180, 60));
+      NewButton(this, "BtnDefaultRemotePort", QStringLiteral("Default"), QRect(10, 40, 180, 60));
   fCoderRemotePort = NewCoder(this, QStringLiteral("coderRemotePort"), QStringLiteral("Remote"), 0, 65535,
                               QRect(250, 37, 280, 66));
   fLine1 = new QWidget(this);
   fLine1->setObjectName(QStringLiteral("line1"));
   fLine1->setGeometry(190, 69, 70, 2);
   fBtnDefaultLocalPort =
-      NewButton(this, QStringLiteral("btnDefaultLocalPort"), QStringLiteral("Default"), QRect(10, 160, 180, 60));
+      NewButton(this, "btnDefaultLocalPort", QStringLiteral("Default"), QRect(10, 160, 180, 60));
   fCoderLocalPort = NewCoder(this, QStringLiteral("coderLocalPort"), QStringLiteral("Local"), 3, 65535,
                              QRect(250, 157, 280, 66));
   fLine2 = new QWidget(this);

@@ -10,6 +10,7 @@
 #include "controls/TunerCoder.h"
 #include "core/CoreVars.h"
 #include "core/Setup.h"
+#include "dialogs/NewControls.h"
 #include "dialogs/SystemConfig.h"
 #include "links/KeyboardDriverHard.h"
 #include "platform/Clock.h"
@@ -82,7 +83,7 @@ TKeyboardSettings::TKeyboardSettings(QWidget *Parent, const QString &Name) : Tob
   static const char *const kLightCaptions[4] = {"Off", "Green", "Red", "Yellow"};
   for (int i = 0; i < 4; ++i)
     fBtnLight[i] =
-        NewPageButton(Background(), kLightNames[i], QString::fromLatin1(kLightCaptions[i]), {10 + 85 * i, 10, 75, 60});
+        NewButton(Background(), kLightNames[i], QString::fromLatin1(kLightCaptions[i]), {10 + 85 * i, 10, 75, 60});
   fBtnLight[0]->OnClickAddon = [this](QObject *) { btnTestLightOffClick(); };
   fBtnLight[1]->OnClickAddon = [this](QObject *) { btnTestLightGreenClick(); };
   fBtnLight[2]->OnClickAddon = [this](QObject *) { btnTestLightRedClick(); };
@@ -109,7 +110,7 @@ TKeyboardSettings::TKeyboardSettings(QWidget *Parent, const QString &Name) : Tob
     fGauges[i] = new TGaugeBox(QString::fromLatin1(kGaugeNames[i]), Background(), this);
     fGauges[i]->setGeometry(10 + 50 * i, 130, 40, 200);
   }
-  fBtnCalibrate = NewPageButton(Background(), "BtnJoystickCalibrate", QStringLiteral("Calibrate"), {170, 130, 150, 60});
+  fBtnCalibrate = NewButton(Background(), "BtnJoystickCalibrate", QStringLiteral("Calibrate"), {170, 130, 150, 60});
   fBtnCalibrate->OnClickAddon = [this](QObject *) { JoystickCalibrateClick(); };
   NewPageLabel(Background(), "LblCalibrate",
                QString::fromUtf8("1° Move the joystick around\n2° Bring it back to neutral\n3° Press Calibrate"),
@@ -121,7 +122,7 @@ TKeyboardSettings::TKeyboardSettings(QWidget *Parent, const QString &Name) : Tob
   fGauges[3] = new TGaugeBox(QString::fromLatin1(kGaugeNames[3]), tbar, this);
   fGauges[3]->setGeometry(20, 30, 40, 200);
 
-  fBtnSaverTest = NewPageButton(Background(), "btnScreenSaverTest", QStringLiteral("Short Test"), {10, 390, 150, 60});
+  fBtnSaverTest = NewButton(Background(), "btnScreenSaverTest", QStringLiteral("Short Test"), {10, 390, 150, 60});
   fBtnSaverTest->OnClickAddon = [this](QObject *) { btnScreenSaverTestClick(); };
   fCoderDelay =
       Coder(Background(), "coderScreenSaverDelay", QStringLiteral("Delay"), 3, 5, 480, 60, {180, 375, 300, 90});

@@ -4,6 +4,7 @@
 #include "core/CoreVars.h"
 #include "core/Setup.h"
 #include "dialogs/EditLAN.h"
+#include "dialogs/NewControls.h"
 #include "dialogs/SystemConfig.h"
 #include "links/UtilsNetwork.h"
 #include "platform/NetworkSettings.h"
@@ -101,7 +102,7 @@ TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name)
   fLblLocalIP = NewPageLabel(fGrpClient, "LblLocalIPValue", QString(), {180, 30, 180, 30});
   fLblLocalSubnet = NewPageLabel(fGrpClient, "LblLocalSubnetValue", QString(), {180, 65, 180, 30});
   fLblLocalGateway = NewPageLabel(fGrpClient, "LblLocalGatewayValue", QString(), {180, 100, 180, 30});
-  fBtnEditLocalIP = NewPageButton(fGrpClient, "btnEditLocalIP", QStringLiteral("LAN Settings"), {380, 40, 180, 60});
+  fBtnEditLocalIP = NewButton(fGrpClient, "btnEditLocalIP", QStringLiteral("LAN Settings"), {380, 40, 180, 60});
   fBtnEditLocalIP->OnClickAddon = [this](QObject *) { btnEditLocalIPClick(); };
   fLblIPStatus = new TPanelFill(fGrpClient);
   fLblIPStatus->setObjectName(QStringLiteral("LblIPStatus"));
@@ -120,7 +121,7 @@ TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name)
   NewPageLabel(fPanLocalPort, nullptr, QStringLiteral("Local Port"), {10, 17, 160, 30});
   fLblLocalPort = NewPageLabel(fPanLocalPort, "LblLocalPortValue", QString(), {170, 17, 180, 30});
   fBtnEditLocalPort =
-      NewPageButton(fPanLocalPort, "btnEditLocalPort", QStringLiteral("LAN Settings"), {370, 2, 180, 60});
+      NewButton(fPanLocalPort, "btnEditLocalPort", QStringLiteral("LAN Settings"), {370, 2, 180, 60});
   fBtnEditLocalPort->OnClickAddon = [this](QObject *) { btnEditLocalPortClick(); };
 
   fGrpServer = new TGroupBox(Background());
@@ -142,7 +143,7 @@ TNetworkSettings::TNetworkSettings(QWidget *Parent, const QString &Name)
   fLblRemoteIP = NewPageLabel(fPanRemoteLAN, "LblRemoteIPValue", QString(), {150, 10, 200, 30});
   fLblRemotePort = NewPageLabel(fPanRemoteLAN, "LblRemotePortValue", QString(), {150, 45, 200, 30});
   fBtnEditRemoteLAN =
-      NewPageButton(fPanRemoteLAN, "BtnEditRemoteLAN", QStringLiteral("LAN Settings"), {100, 90, 180, 60});
+      NewButton(fPanRemoteLAN, "BtnEditRemoteLAN", QStringLiteral("LAN Settings"), {100, 90, 180, 60});
   fBtnEditRemoteLAN->OnClickAddon = [this](QObject *) { BtnEditRemoteLANClick(); };
 }
 

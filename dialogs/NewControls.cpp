@@ -3,39 +3,24 @@
 #include "controls/ComboBox.h"
 #include "controls/ListBox.h"
 #include "controls/LoggedControls.h"
+#include "controls/MakeControl.h"
 #include "controls/TunerCoder.h"
 #include "links/MultiDriver.h"
 
 TobComboBox2 *NewCombo(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *combo = new TobComboBox2(Parent);
-  combo->setObjectName(QLatin1String(Name));
-  combo->SetLabelCaption(Caption);
-  combo->setGeometry(Geometry);
-  return combo;
+  return MakeControl<TobComboBox2>(Parent, QLatin1String(Name), Caption, Geometry);
 }
 
 TobCheckBox *NewCheck(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *check = new TobCheckBox(Parent);
-  check->setObjectName(QLatin1String(Name));
-  check->SetCaption(Caption);
-  check->setGeometry(Geometry);
-  return check;
+  return MakeControl<TobCheckBox>(Parent, QLatin1String(Name), Caption, Geometry);
 }
 
 TobButton *NewButton(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry) {
-  auto *button = new TobButton(Parent);
-  button->setObjectName(QLatin1String(Name));
-  button->SetCaption(Caption);
-  button->setGeometry(Geometry);
-  return button;
+  return MakeControl<TobButton>(Parent, QLatin1String(Name), Caption, Geometry);
 }
 
 TGroupBox *NewGroup(QWidget *Parent, const QString &Name, const QString &Caption, QRect Geometry) {
-  auto *group = new TGroupBox(Parent);
-  group->setObjectName(Name);
-  group->SetCaption(Caption);
-  group->setGeometry(Geometry);
-  return group;
+  return MakeControl<TGroupBox>(Parent, Name, Caption, Geometry);
 }
 
 TobRadioGroup *NewRadio(QWidget *Parent, const QString &Name, const QString &Caption, const QStringList &Items,
@@ -51,10 +36,7 @@ TobRadioGroup *NewRadio(QWidget *Parent, const QString &Name, const QString &Cap
 
 TobTunerCoder2 *NewCoder(QWidget *Parent, const char *Name, const QString &Caption, QRect Geometry, int Coder,
                          int Mini, int Maxi, int Default, bool Relative) {
-  auto *coder = new TobTunerCoder2(Parent);
-  coder->setObjectName(QLatin1String(Name));
-  coder->SetLabelCaption(Caption);
-  coder->setGeometry(Geometry);
+  auto *coder = MakeControl<TobTunerCoder2>(Parent, QLatin1String(Name), Caption, Geometry);
   coder->SetCoderNumber(Coder);
   coder->SetMini(Mini);
   coder->SetMaxi(Maxi);

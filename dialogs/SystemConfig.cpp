@@ -47,13 +47,6 @@ TScreenHost *ScreenOf(const QWidget *Widget) {
   return TScreenHost::Instance();
 }
 
-TobButton *NewPageButton(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry) {
-  auto *b = new TobButton(Parent);
-  b->setObjectName(QString::fromLatin1(Name));
-  b->SetCaption(Caption);
-  b->setGeometry(Geometry);
-  return b;
-}
 
 TSimpleLabel *NewPageLabel(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry,
                            int Alignment) {

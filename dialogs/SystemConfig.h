@@ -15,13 +15,11 @@ class TSystemUpdate;
 class TTimeSettings;
 class TUsersAccount;
 
-class TobButton;
 class TSimpleLabel;
 
 // The screen of the form that holds Widget (the program's screen when none does).
 TScreenHost *ScreenOf(const QWidget *Widget);
-// A button or a label of a page, placed; a null Name leaves the label unnamed.
-TobButton *NewPageButton(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry);
+// A label of a page, placed; a null Name leaves it unnamed.
 TSimpleLabel *NewPageLabel(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry,
                            int Alignment = Qt::AlignLeft | Qt::AlignVCenter);
 

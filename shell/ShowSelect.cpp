@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "controls/ListBox.h"
+#include "controls/MakeControl.h"
 #include "core/Bot.h"
 #include "core/CoreVars.h"
 #include "core/User.h"
@@ -77,10 +78,7 @@ int32_t showforms::Ask(TobForm &Owner, const QString &Text, TobMsgType Type, Tob
 
 TobButton *showforms::NewButton(QWidget *Parent, const char *Name, const char *Caption, const QRect &Geometry,
                                std::function<void()> Click) {
-  auto *b = new TobButton(Parent);
-  b->setObjectName(QLatin1String(Name));
-  b->SetCaption(QLatin1String(Caption));
-  b->setGeometry(Geometry);
+  auto *b = MakeControl<TobButton>(Parent, QLatin1String(Name), QLatin1String(Caption), Geometry);
   b->OnClickAddon = [Click = std::move(Click)](QObject *) { Click(); };
   return b;
 }

@@ -1,6 +1,7 @@
 #include "shell/prog/ProgPage.h"
 
 #include "controls/ComboBox.h"
+#include "controls/MakeControl.h"
 #include "controls/PanelBox.h"
 #include "controls/TunerCoder.h"
 #include "core/CoreVars.h"
@@ -65,29 +66,19 @@ void TProgPage::ReportSave(bool Saved, const QString &Failure) {
 namespace progpage {
 
 TGroupBox *GroupBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect) {
-  auto *box = new TGroupBox(Parent);
-  box->setObjectName(Name);
-  box->SetCaption(Caption);
-  box->setGeometry(Rect);
-  return box;
+  return MakeControl<TGroupBox>(Parent, Name, Caption, Rect);
 }
 
 TobButton *Button(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                   THandler OnClickAddon) {
-  auto *button = new TobButton(Parent);
-  button->setObjectName(Name);
-  button->SetCaption(Caption);
-  button->setGeometry(Rect);
+  auto *button = MakeControl<TobButton>(Parent, Name, Caption, Rect);
   button->OnClickAddon = std::move(OnClickAddon);
   return button;
 }
 
 TobCheckBox *CheckBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                       THandler Handler, bool Logged) {
-  auto *box = new TobCheckBox(Parent);
-  box->setObjectName(Name);
-  box->SetCaption(Caption);
-  box->setGeometry(Rect);
+  auto *box = MakeControl<TobCheckBox>(Parent, Name, Caption, Rect);
   if (Logged)
     box->OnClickAddon = std::move(Handler);
   else
@@ -97,10 +88,7 @@ TobCheckBox *CheckBox(QWidget *Parent, const QString &Name, const QString &Capti
 
 TobTunerCoder2 *Coder(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                       const TCoderSettings &Settings, THandler OnUserChange) {
-  auto *coder = new TobTunerCoder2(Parent);
-  coder->setObjectName(Name);
-  coder->SetLabelCaption(Caption);
-  coder->setGeometry(Rect);
+  auto *coder = MakeControl<TobTunerCoder2>(Parent, Name, Caption, Rect);
   coder->SetCoderNumber(Settings.Coder);
   coder->SetMini(Settings.Mini);
   coder->SetMaxi(Settings.Maxi);
@@ -116,10 +104,7 @@ TobTunerCoder2 *Coder(QWidget *Parent, const QString &Name, const QString &Capti
 
 TobPanelBox *PanelBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect, int Columns,
                       int ItemWidth, int ItemHeight, TAlignment Alignment) {
-  auto *box = new TobPanelBox(Parent);
-  box->setObjectName(Name);
-  box->SetLabelCaption(Caption);
-  box->setGeometry(Rect);
+  auto *box = MakeControl<TobPanelBox>(Parent, Name, Caption, Rect);
   box->SetPanelColumns(Columns);
   box->panelItemWidth = ItemWidth;
   box->panelItemHeight = ItemHeight;
@@ -129,10 +114,7 @@ TobPanelBox *PanelBox(QWidget *Parent, const QString &Name, const QString &Capti
 
 TobComboBox2 *ComboBox(QWidget *Parent, const QString &Name, const QString &Caption, const QRect &Rect,
                        THandler OnItemIndexChange) {
-  auto *box = new TobComboBox2(Parent);
-  box->setObjectName(Name);
-  box->SetLabelCaption(Caption);
-  box->setGeometry(Rect);
+  auto *box = MakeControl<TobComboBox2>(Parent, Name, Caption, Rect);
   box->OnItemIndexChange = std::move(OnItemIndexChange);
   return box;
 }
