@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kGreenBlink{0x0000, 0xAAAA};
-constexpr TKeyLight kBoth{0xFFFF, 0xFFFF};
-
 QLabel *NewLabel(QWidget *Parent, const char *Name, QRect Geometry) {
   auto *label = new QLabel(Parent);
   label->setObjectName(QLatin1String(Name));
@@ -85,7 +81,7 @@ TPoint TCapturePage::Moved(TPoint Value, TPoint Min, TPoint Max) const {
 
 void TCapturePage::SetKeyLight(int Key, bool Steady, bool Lit) {
   if (TKeyboardDriverHard *keyboard = CoreVars() ? CoreVars()->Keyboard() : nullptr)
-    keyboard->SetKeyLight(TKeyboardKey(Key), !Lit ? kOff : Steady ? kBoth : kGreenBlink, false);
+    keyboard->SetKeyLight(TKeyboardKey(Key), !Lit ? keylights::Off : Steady ? keylights::Both : keylights::GreenBlink, false);
 }
 
 // --- Source page

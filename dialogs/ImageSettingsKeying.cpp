@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kBoth{0xFFFF, 0xFFFF};
-
 bool IsLuma(TVEKSourceKeyingType Type) { return Type == asktLuma || Type == asktDSKLuma; }
 bool IsChroma(TVEKSourceKeyingType Type) { return Type == asktChroma || Type == asktDSKChroma; }
 bool Shown(const QWidget *W) { return !W->isHidden(); }
@@ -203,7 +200,7 @@ void TImageSettingsKeying::UpdateCtrls() {
   RetrieveColor();
 }
 
-void TImageSettingsKeying::UpdateCoders() { SetCoderLights(kOff, {false, false, false, Shown(coderShadow)}); }
+void TImageSettingsKeying::UpdateCoders() { SetCoderLights(keylights::Off, {false, false, false, Shown(coderShadow)}); }
 
 // --- Keying level
 
@@ -467,7 +464,7 @@ void TImageSettingsKeyingLevel::UpdateCtrls() {
 }
 
 void TImageSettingsKeyingLevel::UpdateCoders() {
-  SetCoderLights(chkGrabber->isChecked() ? kBoth : kOff,
+  SetCoderLights(chkGrabber->isChecked() ? keylights::Both : keylights::Off,
                  {Shown(coderWhiteLevel) || Shown(coderRedLevel), Shown(coderLumaLevel) || Shown(coderGreenLevel),
                   Shown(coderBlackLevel) || Shown(coderBlueLevel), Shown(coderTolerance)});
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr TKeyLight kOff{0x0000, 0x0000};
-
 bool Shown(const QWidget *W) { return !W->isHidden(); }
 
 // A coder editor of the pages, at its initial value.
@@ -154,7 +152,7 @@ void TImageSettingsAdjust::UpdateCtrls() {
   UpdateCoders();
 }
 
-void TImageSettingsAdjust::UpdateCoders() { SetCoderLights(kOff, {true, true, true, Shown(coderHue)}); }
+void TImageSettingsAdjust::UpdateCoders() { SetCoderLights(keylights::Off, {true, true, true, Shown(coderHue)}); }
 
 // --- Colour gains
 
@@ -206,7 +204,7 @@ std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsColor::KeptCoders() {
   return {{&oldRed, coderRed}, {&oldGreen, coderGreen}, {&oldBlue, coderBlue}};
 }
 
-void TImageSettingsColor::UpdateCoders() { SetCoderLights(kOff, {true, true, true, false}); }
+void TImageSettingsColor::UpdateCoders() { SetCoderLights(keylights::Off, {true, true, true, false}); }
 
 // --- Position and size
 
@@ -259,7 +257,7 @@ std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsPosSize::KeptCoders() 
           {&oldVerticalSize, coderVerticalSize}};
 }
 
-void TImageSettingsPosSize::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
+void TImageSettingsPosSize::UpdateCoders() { SetCoderLights(keylights::Off, {true, true, true, true}); }
 
 // --- Zoom
 
@@ -310,7 +308,7 @@ std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsZoom::KeptCoders() {
   return {{&oldHPos, coderHPos}, {&oldVPos, coderVPos}, {&oldHSize, coderHSize}, {&oldVSize, coderVSize}};
 }
 
-void TImageSettingsZoom::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
+void TImageSettingsZoom::UpdateCoders() { SetCoderLights(keylights::Off, {true, true, true, true}); }
 
 // --- Zoom finder
 
@@ -372,7 +370,7 @@ std::vector<TImageSettingsPage::TKeptCoder> TImageSettingsZoomFinder::KeptCoders
   return {{&oldHStart, coderHStart}, {&oldVStart, coderVStart}, {&oldHEnd, coderHEnd}, {&oldVEnd, coderVEnd}};
 }
 
-void TImageSettingsZoomFinder::UpdateCoders() { SetCoderLights(kOff, {true, true, true, true}); }
+void TImageSettingsZoomFinder::UpdateCoders() { SetCoderLights(keylights::Off, {true, true, true, true}); }
 
 // --- Aspect ratio
 
@@ -472,7 +470,7 @@ void TImageSettingsAspectRatio::UpdateCtrls() {
   UpdateCoders();
 }
 
-void TImageSettingsAspectRatio::UpdateCoders() { SetCoderLights(kOff, {false, false, false, false}); }
+void TImageSettingsAspectRatio::UpdateCoders() { SetCoderLights(keylights::Off, {false, false, false, false}); }
 
 // --- Optimisation
 
@@ -581,7 +579,7 @@ void TImageSettingsOptimizeComputer::UpdateCtrls() {
 }
 
 void TImageSettingsOptimizeComputer::UpdateCoders() {
-  SetCoderLights(kOff, {false, false, Shown(coderClock), Shown(coderPhase)});
+  SetCoderLights(keylights::Off, {false, false, Shown(coderClock), Shown(coderPhase)});
 }
 
 void TImageSettingsOptimizeComputer::SetDisplayed(bool Value) {
@@ -685,5 +683,5 @@ void TImageSettingsOptimizeVideo::UpdateCtrls() {
 }
 
 void TImageSettingsOptimizeVideo::UpdateCoders() {
-  SetCoderLights(kOff, {false, false, false, Shown(coderMotionCorrection)});
+  SetCoderLights(keylights::Off, {false, false, false, Shown(coderMotionCorrection)});
 }

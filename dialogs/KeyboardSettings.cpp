@@ -17,10 +17,7 @@
 
 namespace {
 
-constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kGreen{0x0000, 0xFFFF};
-constexpr TKeyLight kRed{0xFFFF, 0x0000};
-constexpr TKeyLight kYellow{0xFFFF, 0xFFFF};
+constexpr TKeyLight kYellow = keylights::Both; // red and green at once
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 
 int Round(double Value) { return int(std::nearbyint(Value)); }
@@ -154,7 +151,7 @@ void TKeyboardSettings::SetDisplayed(bool Value) {
     fTBarModValue = keyboard->GetTBarPosition(0);
     fGauges[3]->update();
   } else {
-    keyboard->SetAllLights(kOff, 0x0000, false);
+    keyboard->SetAllLights(keylights::Off, 0x0000, false);
   }
 }
 
@@ -186,7 +183,7 @@ void TKeyboardSettings::OnKeyboardEvent(void *Sender, const TKeyboardEvent &Even
     if (!keyboard || key.KeyState == ksReleased || key.KeyNumber == kkSettingsCancel || key.KeyNumber == kkSettingsOk)
       break;
     keyboard->SetKeyLight(TKeyboardKey(key.KeyNumber),
-                          keyboard->CheckKeyLightOn(key.KeyNumber) ? kOff : VEKKeyTestLight, false);
+                          keyboard->CheckKeyLightOn(key.KeyNumber) ? keylights::Off : VEKKeyTestLight, false);
     break;
   }
   case evTBar:
@@ -203,9 +200,9 @@ void TKeyboardSettings::AllLights(const TKeyLight &Light, uint16_t Section) {
     keyboard->SetAllLights(Light, Section, false);
 }
 
-void TKeyboardSettings::btnTestLightOffClick() { AllLights(kOff, 0x0000); }
-void TKeyboardSettings::btnTestLightGreenClick() { AllLights(kGreen, 0xFFFF); }
-void TKeyboardSettings::btnTestLightRedClick() { AllLights(kRed, 0xFFFF); }
+void TKeyboardSettings::btnTestLightOffClick() { AllLights(keylights::Off, 0x0000); }
+void TKeyboardSettings::btnTestLightGreenClick() { AllLights(keylights::Green, 0xFFFF); }
+void TKeyboardSettings::btnTestLightRedClick() { AllLights(keylights::Red, 0xFFFF); }
 void TKeyboardSettings::btnTestLightYellowClick() { AllLights(kYellow, 0xFFFF); }
 
 void TKeyboardSettings::coderBrightnessChange() {

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kGreenBlink{0x0000, 0xAAAA};
-
 enum TSoftedgePage { spType, spCovering, spBlack, spBlending, spPatterns };
 
 } // namespace
@@ -259,7 +256,7 @@ void TSoftedgeSettings::UpdateDisplay() {
   const bool all = page == spBlack || page == spBlending;
   const bool second = all || page == spType || page == spCovering;
   for (int k = kkSettingsSet1; k <= kkSettingsSet4; ++k)
-    keyboard->SetKeyLight(TKeyboardKey(k), (k == kkSettingsSet2 ? second : all) ? kGreenBlink : kOff, false);
+    keyboard->SetKeyLight(TKeyboardKey(k), (k == kkSettingsSet2 ? second : all) ? keylights::GreenBlink : keylights::Off, false);
   UpdateSourceDisplay();
 }
 

@@ -2,16 +2,6 @@
 
 #include "model/Screen.h"
 
-namespace {
-
-constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kGreenBlink{0x0000, 0xAAAA};
-constexpr TKeyLight kBoth{0xFFFF, 0xFFFF};
-constexpr TKeyLight kBothBlink{0xAAAA, 0xAAAA};
-constexpr TKeyLight kPageMark{0x8080, 0xAAAA};
-
-} // namespace
-
 void TSourceKeyPager::Init(const TobScreen *Screen) {
   fPageSelection = false;
   for (int t = 0; t < int(fPages.size()); ++t) {
@@ -52,23 +42,23 @@ TSourceKeyPager::Lights(TVEKSourceType Type, int Count, int Current,
   // The page of the edited source; -1 when it has no position.
   const int currentPage = Current >= 0 && n > 0 ? Current / n : -1;
   if (fPageSelection) {
-    lights[KeyCount] = kBoth;
+    lights[KeyCount] = keylights::Both;
     for (int k = 0; k < KeyCount; ++k)
-      lights[size_t(k)] = k == p ? kBoth : k == currentPage ? kPageMark : k < page.maxPage ? kGreenBlink : kOff;
+      lights[size_t(k)] = k == p ? keylights::Both : k == currentPage ? keylights::PageMark : k < page.maxPage ? keylights::GreenBlink : keylights::Off;
     return lights;
   }
   if (currentPage < 0 || currentPage == p)
-    lights[KeyCount] = page.maxPage > 1 ? kGreenBlink : kOff;
+    lights[KeyCount] = page.maxPage > 1 ? keylights::GreenBlink : keylights::Off;
   else
-    lights[KeyCount] = kBoth;
+    lights[KeyCount] = keylights::Both;
   for (int k = 0; k < KeyCount; ++k) {
     const int index = p * n + k;
     if (k >= n || index >= Count)
-      lights[size_t(k)] = kOff;
+      lights[size_t(k)] = keylights::Off;
     else if (index == Current)
-      lights[size_t(k)] = kBoth;
+      lights[size_t(k)] = keylights::Both;
     else
-      lights[size_t(k)] = Enabled && Enabled(index) ? kBothBlink : kGreenBlink;
+      lights[size_t(k)] = Enabled && Enabled(index) ? keylights::BothBlink : keylights::GreenBlink;
   }
   return lights;
 }

@@ -2,11 +2,6 @@
 
 namespace {
 
-constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kGreenBlink{0x0000, 0xAAAA};
-constexpr TKeyLight kBoth{0xFFFF, 0xFFFF};
-constexpr TKeyLight kPageMark{0x8080, 0xAAAA};
-constexpr TKeyLight kPressed{0xEAEA, 0xEAEA};
 constexpr int kPageKey = 8;
 
 } // namespace
@@ -24,18 +19,18 @@ TSourcePreviewLights PlanSourcePreviewLights(const TSourcePreviewState &State) {
   const int32_t p = State.Page.currentPageIndex;
   const auto onPage = [&](int32_t Page) { return listed && c >= Page * n && c <= (Page + 1) * n - 1; };
   if (State.PageSelection) {
-    lights.Keys[kPageKey] = kBoth;
+    lights.Keys[kPageKey] = keylights::Both;
     for (int k = 0; k < kPageKey; ++k)
-      lights.Keys[size_t(k)] = k == p ? kBoth : onPage(k) ? kPageMark : k < pages ? kGreenBlink : kOff;
+      lights.Keys[size_t(k)] = k == p ? keylights::Both : onPage(k) ? keylights::PageMark : k < pages ? keylights::GreenBlink : keylights::Off;
     return lights;
   }
-  lights.Keys[kPageKey] = listed && !onPage(p) ? kBoth : pages > 1 ? kGreenBlink : kOff;
+  lights.Keys[kPageKey] = listed && !onPage(p) ? keylights::Both : pages > 1 ? keylights::GreenBlink : keylights::Off;
   for (int j = 0; j < kPageKey; ++j) {
     const int32_t s = p * n + j;
     if (listed && s == c)
-      lights.Keys[size_t(j)] = State.Taking ? kPressed : kBoth;
+      lights.Keys[size_t(j)] = State.Taking ? keylights::Pressed : keylights::Both;
     else
-      lights.Keys[size_t(j)] = s < State.Count && State.Enabled && State.Enabled(s) ? kGreenBlink : kOff;
+      lights.Keys[size_t(j)] = s < State.Count && State.Enabled && State.Enabled(s) ? keylights::GreenBlink : keylights::Off;
   }
   return lights;
 }
@@ -47,8 +42,8 @@ TSourcePreviewLights PlanAdjustedSourceLights(int32_t Current) {
     return lights;
   lights.KeysSet = true;
   for (TKeyLight &key : lights.Keys)
-    key = kOff;
-  lights.Keys[size_t(Current % 8)] = kBoth;
-  lights.Keys[kPageKey] = Current / 8 > 0 ? kBoth : kOff;
+    key = keylights::Off;
+  lights.Keys[size_t(Current % 8)] = keylights::Both;
+  lights.Keys[kPageKey] = Current / 8 > 0 ? keylights::Both : keylights::Off;
   return lights;
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr TKeyLight kOff{0x0000, 0x0000};
-constexpr TKeyLight kGreenBlink{0x0000, 0xAAAA};
-
 // The hub's targets, but the network only in a console build.
 class TTargetsOfBuild : public ISetupTargets {
 public:
@@ -46,7 +43,6 @@ TScreenHost *ScreenOf(const QWidget *Widget) {
         return form->Host();
   return TScreenHost::Instance();
 }
-
 
 TSimpleLabel *NewPageLabel(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry,
                            int Alignment) {
@@ -126,11 +122,11 @@ void TSystemConfig::PageControlChange() {
   TKeyboardDriverHard *keyboard = CoreVars() ? CoreVars()->Keyboard() : nullptr;
   if (!keyboard)
     return;
-  const TKeyLight coder = current == pgKeyboard ? kGreenBlink : kOff;
+  const TKeyLight coder = current == pgKeyboard ? keylights::GreenBlink : keylights::Off;
   keyboard->SetKeyLight(kkSettingsSet1, coder, false);
   keyboard->SetKeyLight(kkSettingsSet4, coder, false);
-  keyboard->SetKeyLight(kkSettingsSet2, kOff, false);
-  keyboard->SetKeyLight(kkSettingsSet3, kOff, false);
+  keyboard->SetKeyLight(kkSettingsSet2, keylights::Off, false);
+  keyboard->SetKeyLight(kkSettingsSet3, keylights::Off, false);
 }
 
 void TSystemConfig::OnInternalTimerUpdate(void *Sender, uint32_t Interval) {
@@ -148,7 +144,7 @@ void TSystemConfig::FormCloseQuery(bool &CanClose) {
   if (!hub)
     return;
   if (TKeyboardDriverHard *keyboard = hub->Keyboard())
-    keyboard->SetAllLights(kOff, 0x0000, false);
+    keyboard->SetAllLights(keylights::Off, 0x0000, false);
   if (ModalResult() != mrOk || !hub->Setup())
     return;
   fEdited.SetLogActivated(fLog->ChkActivate()->isChecked());

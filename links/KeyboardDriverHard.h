@@ -25,6 +25,19 @@ struct TKeyLight {
   bool operator==(const TKeyLight &) const = default;
 };
 
+// The named lights (red / green rhythm words).
+namespace keylights {
+inline constexpr TKeyLight Off{0x0000, 0x0000};
+inline constexpr TKeyLight GreenBlink{0x0000, 0xAAAA};
+inline constexpr TKeyLight RedBlink{0xAAAA, 0x0000};
+inline constexpr TKeyLight BothBlink{0xAAAA, 0xAAAA};
+inline constexpr TKeyLight Green{0x0000, 0xFFFF};
+inline constexpr TKeyLight Red{0xFFFF, 0x0000};
+inline constexpr TKeyLight Both{0xFFFF, 0xFFFF};
+inline constexpr TKeyLight PageMark{0x8080, 0xAAAA};
+inline constexpr TKeyLight Pressed{0xEAEA, 0xEAEA};
+} // namespace keylights
+
 // The blink pattern of a key section.
 struct TSectionLight {
   uint16_t Rythm = 0;

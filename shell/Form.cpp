@@ -9,11 +9,6 @@
 #include "shell/ScreenHost.h"
 #include "shell/Theme.h"
 
-namespace {
-const TKeyLight kGreenBlink{0x0000, 0xAAAA};
-const TKeyLight kOff{0x0000, 0x0000};
-} // namespace
-
 TobForm::TobForm(const QString &Name, TScreenHost *Host)
     : QWidget(Host ? Host : TScreenHost::Instance()), fHost(Host ? Host : TScreenHost::Instance()) {
   setObjectName(Name);
@@ -42,7 +37,7 @@ void TobForm::SetCoreVars(TobCoreVars *Hub) {
 
 void TobForm::SetOnOffLight(int Key, bool On) {
   if (fCoreVars && fCoreVars->Keyboard())
-    fCoreVars->Keyboard()->SetKeyLight(TKeyboardKey(Key), On ? kGreenBlink : kOff, true);
+    fCoreVars->Keyboard()->SetKeyLight(TKeyboardKey(Key), On ? keylights::GreenBlink : keylights::Off, true);
 }
 
 void TobForm::SetEnableEnter(bool Value) {

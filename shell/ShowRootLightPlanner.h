@@ -20,21 +20,12 @@ public:
   virtual bool CheckKeyLightOn(int Key) const = 0;
 };
 
-// The named lights (red / green rhythm words).
+// The show screen's own named lights, beside the console's.
 namespace keylights {
-inline constexpr TKeyLight Off{0x0000, 0x0000};
-inline constexpr TKeyLight GreenBlink{0x0000, 0xAAAA};
-inline constexpr TKeyLight RedBlink{0xAAAA, 0x0000};
-inline constexpr TKeyLight BothBlink{0xAAAA, 0xAAAA};
-inline constexpr TKeyLight Green{0x0000, 0xFFFF};
-inline constexpr TKeyLight Red{0xFFFF, 0x0000};
-inline constexpr TKeyLight Both{0xFFFF, 0xFFFF};
-inline constexpr TKeyLight PageMark{0x8080, 0xAAAA};
 inline constexpr TKeyLight CurrentSelectedDiffering{0x00FF, 0x0000};
 inline constexpr TKeyLight CurrentSelected{0x00FF, 0x00FF};
 inline constexpr TKeyLight CurrentUnselected{0x0000, 0x00AA};
 inline constexpr TKeyLight TakeRunning{0xEEEE, 0x0000};
-inline constexpr TKeyLight Pressed{0xEAEA, 0xEAEA};
 } // namespace keylights
 
 // What the lights depend on besides the show model.

@@ -10,11 +10,6 @@
 #include "model/Screen.h"
 #include "shell/ScreenHost.h"
 
-namespace {
-constexpr TKeyLight kLightOff{0x0000, 0x0000};
-constexpr TKeyLight kLightGreenBlink{0x0000, 0xAAAA};
-} // namespace
-
 TProgPage::TProgPage(const QString &Name, QWidget *Parent, IProgPageHost &Host)
     : TobFrame(Name, Parent), fHost(Host) {}
 
@@ -48,7 +43,7 @@ void TProgPage::SetCoderLights(const std::array<bool, 4> &Lit) {
   if (!keyboard)
     return;
   for (int key = 0; key < 4; ++key)
-    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + key), Lit[size_t(key)] ? kLightGreenBlink : kLightOff, false);
+    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + key), Lit[size_t(key)] ? keylights::GreenBlink : keylights::Off, false);
 }
 
 TobForm *TProgPage::ProgramDialog(const QString &Name) const {
