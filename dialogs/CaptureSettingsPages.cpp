@@ -81,7 +81,8 @@ TPoint TCapturePage::Moved(TPoint Value, TPoint Min, TPoint Max) const {
 
 void TCapturePage::SetKeyLight(int Key, bool Steady, bool Lit) {
   if (TKeyboardDriverHard *keyboard = CoreVars() ? CoreVars()->Keyboard() : nullptr)
-    keyboard->SetKeyLight(TKeyboardKey(Key), !Lit ? keylights::Off : Steady ? keylights::Both : keylights::GreenBlink, false);
+    keyboard->SetKeyLight(TKeyboardKey(Key), !Lit ? keylights::Off : Steady ? keylights::Both : keylights::GreenBlink,
+                          false);
 }
 
 // --- Source page

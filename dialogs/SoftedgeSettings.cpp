@@ -256,7 +256,8 @@ void TSoftedgeSettings::UpdateDisplay() {
   const bool all = page == spBlack || page == spBlending;
   const bool second = all || page == spType || page == spCovering;
   for (int k = kkSettingsSet1; k <= kkSettingsSet4; ++k)
-    keyboard->SetKeyLight(TKeyboardKey(k), (k == kkSettingsSet2 ? second : all) ? keylights::GreenBlink : keylights::Off, false);
+    keyboard->SetKeyLight(TKeyboardKey(k),
+                          (k == kkSettingsSet2 ? second : all) ? keylights::GreenBlink : keylights::Off, false);
   UpdateSourceDisplay();
 }
 

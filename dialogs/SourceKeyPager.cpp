@@ -44,7 +44,10 @@ TSourceKeyPager::Lights(TVEKSourceType Type, int Count, int Current,
   if (fPageSelection) {
     lights[KeyCount] = keylights::Both;
     for (int k = 0; k < KeyCount; ++k)
-      lights[size_t(k)] = k == p ? keylights::Both : k == currentPage ? keylights::PageMark : k < page.maxPage ? keylights::GreenBlink : keylights::Off;
+      lights[size_t(k)] = k == p             ? keylights::Both
+                          : k == currentPage ? keylights::PageMark
+                          : k < page.maxPage ? keylights::GreenBlink
+                                             : keylights::Off;
     return lights;
   }
   if (currentPage < 0 || currentPage == p)

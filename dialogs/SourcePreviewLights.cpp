@@ -21,7 +21,10 @@ TSourcePreviewLights PlanSourcePreviewLights(const TSourcePreviewState &State) {
   if (State.PageSelection) {
     lights.Keys[kPageKey] = keylights::Both;
     for (int k = 0; k < kPageKey; ++k)
-      lights.Keys[size_t(k)] = k == p ? keylights::Both : onPage(k) ? keylights::PageMark : k < pages ? keylights::GreenBlink : keylights::Off;
+      lights.Keys[size_t(k)] = k == p      ? keylights::Both
+                               : onPage(k) ? keylights::PageMark
+                               : k < pages ? keylights::GreenBlink
+                                           : keylights::Off;
     return lights;
   }
   lights.Keys[kPageKey] = listed && !onPage(p) ? keylights::Both : pages > 1 ? keylights::GreenBlink : keylights::Off;
@@ -30,7 +33,8 @@ TSourcePreviewLights PlanSourcePreviewLights(const TSourcePreviewState &State) {
     if (listed && s == c)
       lights.Keys[size_t(j)] = State.Taking ? keylights::Pressed : keylights::Both;
     else
-      lights.Keys[size_t(j)] = s < State.Count && State.Enabled && State.Enabled(s) ? keylights::GreenBlink : keylights::Off;
+      lights.Keys[size_t(j)] =
+          s < State.Count && State.Enabled && State.Enabled(s) ? keylights::GreenBlink : keylights::Off;
   }
   return lights;
 }

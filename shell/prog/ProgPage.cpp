@@ -43,7 +43,8 @@ void TProgPage::SetCoderLights(const std::array<bool, 4> &Lit) {
   if (!keyboard)
     return;
   for (int key = 0; key < 4; ++key)
-    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + key), Lit[size_t(key)] ? keylights::GreenBlink : keylights::Off, false);
+    keyboard->SetKeyLight(TKeyboardKey(kkSettingsSet1 + key), Lit[size_t(key)] ? keylights::GreenBlink : keylights::Off,
+                          false);
 }
 
 TobForm *TProgPage::ProgramDialog(const QString &Name) const {
