@@ -37,6 +37,10 @@ struct TFamilyModelCaps {
   std::array<bool, FamilyInputCount> audioInputEnabled{};
   std::array<bool, FamilyLogoCount> logoAnimated{};
   bool smoothEnabled = false;
+  std::array<bool, 2> outputEnabled{};
+  bool keyingEnabled = false;
+  int maxAnims = 0;
+  bool OSDEnabled = false;
 };
 
 // A set of small values as bits (bit n: value n in the set): transition effects, clone modes.

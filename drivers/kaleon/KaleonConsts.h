@@ -7,6 +7,7 @@
 
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/FamilySpec.h"
+#include "drivers/common/FormatNames.h"
 #include "links/MultiDriverTypes.h"
 
 constexpr int KaleonModelCount = 3;
@@ -60,10 +61,9 @@ extern const TElementInfo KaleonEmptyElementInfo;
 using TKaleonSEBCurve = std::array<TPoint, 2>;
 extern const TKaleonSEBCurve KaleonDefaultSEBCurve;
 
-// By the value of SIG_DETECTED_FORMAT, SIG_CURRENT_FORMAT or IN_USR_FORMAT.
-extern const std::array<const char *, 43> KaleonInputFormatNames;
-// By the value of OFORMAT.
-extern const std::array<const char *, 38> KaleonOutputFormatNames;
+// The core's shared format names.
+inline constexpr const auto &KaleonInputFormatNames = CommonInputFormatNames;
+inline constexpr const auto &KaleonOutputFormatNames = CommonOutputFormatNames;
 
 // The family on the common core.
 extern const TFamilySpec KaleonSpec;
