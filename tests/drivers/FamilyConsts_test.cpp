@@ -1,6 +1,7 @@
 // Each family's model detection and constant tables against a fixture of its own: every code, every
 // field of every model row, every limit table.
 #include "drivers/holbrant/HolbrantConsts.h"
+#include "drivers/lirat/LiratConsts.h"
 
 #include <algorithm>
 #include <map>
@@ -54,6 +55,22 @@ const TFamilyConsts kFamilies[] = {
      &HolbrantEmptyElementInfo,
      &HolbrantInputFormatNames,
      &HolbrantOutputFormatNames},
+    {"Lirat",
+     "lirat/consts.txt",
+     ConvertDevsToLiratGamme,
+     LiratModelNames,
+     LiratSupported,
+     LiratTypes,
+     {{"LayerCounts", LiratLayerCounts, {}},
+      {"DisplayCounts", LiratDisplayCounts, {}},
+      {"MaxScalers", LiratMaxScalers, {}},
+      {"MaxLayers", {}, LiratMaxLayers},
+      {"MaxDisplayLayers", {}, LiratMaxDisplayLayers},
+      {"MaxPIPs", LiratMaxPIPs, {}},
+      {"MaxDisplayPIPs", LiratMaxDisplayPIPs, {}}},
+     &LiratEmptyElementInfo,
+     &LiratInputFormatNames,
+     &LiratOutputFormatNames},
 };
 
 // What a family's fixture holds: codes to model indexes, the models' names and support, the capability
