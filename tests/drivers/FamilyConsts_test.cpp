@@ -1,5 +1,6 @@
 // Each family's model detection and constant tables against a fixture of its own: every code, every
 // field of every model row, every limit table.
+#include "drivers/dorvik/DorvikConsts.h"
 #include "drivers/holbrant/HolbrantConsts.h"
 #include "drivers/lirat/LiratConsts.h"
 
@@ -71,6 +72,20 @@ const TFamilyConsts kFamilies[] = {
      &LiratEmptyElementInfo,
      &LiratInputFormatNames,
      &LiratOutputFormatNames},
+    {"Dorvik",
+     "dorvik/consts.txt",
+     ConvertDevsToDorvikGamme,
+     DorvikModelNames,
+     DorvikSupported,
+     DorvikTypes,
+     {{"LayerCounts", DorvikLayerCounts, {}},
+      {"DisplayCounts", DorvikDisplayCounts, {}},
+      {"MaxScalers", DorvikMaxScalers, {}},
+      {"MaxLayers", {}, DorvikMaxLayers},
+      {"MaxPIPs", DorvikMaxPIPs, {}}},
+     &DorvikEmptyElementInfo,
+     &DorvikInputFormatNames,
+     &DorvikOutputFormatNames},
 };
 
 // What a family's fixture holds: codes to model indexes, the models' names and support, the capability
