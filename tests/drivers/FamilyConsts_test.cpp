@@ -1,6 +1,7 @@
 // Each family's model detection and constant tables against a fixture of its own: every code, every
 // field of every model row, every limit table.
 #include "drivers/dorvik/DorvikConsts.h"
+#include "drivers/fennik/FennikConsts.h"
 #include "drivers/holbrant/HolbrantConsts.h"
 #include "drivers/lirat/LiratConsts.h"
 
@@ -86,6 +87,20 @@ const TFamilyConsts kFamilies[] = {
      &DorvikEmptyElementInfo,
      &DorvikInputFormatNames,
      &DorvikOutputFormatNames},
+    {"Fennik",
+     "fennik/consts.txt",
+     ConvertDevsToFennikGamme,
+     FennikModelNames,
+     FennikSupported,
+     FennikTypes,
+     {{"LayerCounts", FennikLayerCounts, {}},
+      {"DisplayCounts", FennikDisplayCounts, {}},
+      {"MaxScalers", FennikMaxScalers, {}},
+      {"MaxLayers", {}, FennikMaxLayers},
+      {"MaxPIPs", FennikMaxPIPs, {}}},
+     &FennikEmptyElementInfo,
+     &FennikInputFormatNames,
+     &FennikOutputFormatNames},
 };
 
 // What a family's fixture holds: codes to model indexes, the models' names and support, the capability
