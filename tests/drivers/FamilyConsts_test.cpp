@@ -4,6 +4,7 @@
 #include "drivers/fennik/FennikConsts.h"
 #include "drivers/holbrant/HolbrantConsts.h"
 #include "drivers/lirat/LiratConsts.h"
+#include "drivers/tavrin/TavrinConsts.h"
 
 #include <algorithm>
 #include <map>
@@ -101,6 +102,21 @@ const TFamilyConsts kFamilies[] = {
      &FennikEmptyElementInfo,
      &FennikInputFormatNames,
      &FennikOutputFormatNames},
+    {"Tavrin",
+     "tavrin/consts.txt",
+     ConvertDevsToTavrinGamme,
+     TavrinModelNames,
+     TavrinSupported,
+     TavrinTypes,
+     {{"LayerCounts", TavrinLayerCounts, {}},
+      {"DisplayCounts", TavrinDisplayCounts, {}},
+      {"MaxScalers", TavrinMaxScalers, {}},
+      {"MaxLayers", {}, TavrinMaxLayers},
+      {"MaxDisplayLayers", {}, TavrinMaxDisplayLayers},
+      {"MaxPIPs", TavrinMaxPIPs, {}}},
+     &TavrinEmptyElementInfo,
+     &TavrinInputFormatNames,
+     &TavrinOutputFormatNames},
 };
 
 // What a family's fixture holds: codes to model indexes, the models' names and support, the capability
