@@ -5,6 +5,7 @@
 #include "drivers/holbrant/HolbrantConsts.h"
 #include "drivers/lirat/LiratConsts.h"
 #include "drivers/tavrin/TavrinConsts.h"
+#include "drivers/wendrel/WendrelConsts.h"
 
 #include <algorithm>
 #include <map>
@@ -117,6 +118,21 @@ const TFamilyConsts kFamilies[] = {
      &TavrinEmptyElementInfo,
      &TavrinInputFormatNames,
      &TavrinOutputFormatNames},
+    {"Wendrel",
+     "wendrel/consts.txt",
+     ConvertDevsToWendrelGamme,
+     WendrelModelNames,
+     WendrelSupported,
+     WendrelTypes,
+     {{"LayerCounts", WendrelLayerCounts, {}},
+      {"DisplayCounts", WendrelDisplayCounts, {}},
+      {"MaxScalers", WendrelMaxScalers, {}},
+      {"MaxLayers", {}, WendrelMaxLayers},
+      {"MaxDisplayLayers", {}, WendrelMaxDisplayLayers},
+      {"MaxPIPs", WendrelMaxPIPs, {}}},
+     &WendrelEmptyElementInfo,
+     &WendrelInputFormatNames,
+     &WendrelOutputFormatNames},
 };
 
 // What a family's fixture holds: codes to model indexes, the models' names and support, the capability
