@@ -125,12 +125,12 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
       fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
   }
   // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10), and
-  // only one within the limits.
-  if (cell >= 0 && Value >= Hot.Min && Value <= Hot.Max) {
-    Hot.Cells[cell] = uint16_t(Value);
-    if (fConnectionState == csRETREIVING)
-      Hot.LastRequests[cell] = uint16_t(Value);
-  }
+  // only one within the limits. A refused reply changed nothing, so it raises no change.
+  if (cell < 0 || Value < Hot.Min || Value > Hot.Max)
+    return true;
+  Hot.Cells[cell] = uint16_t(Value);
+  if (fConnectionState == csRETREIVING)
+    Hot.LastRequests[cell] = uint16_t(Value);
   if (Value != old && OnAfterVariableChange) {
     OnAfterVariableChange(this, Hot.Number, Indexes);
     if (Life.Dead())

@@ -77,7 +77,7 @@ public:
 
   // Raised on every change of ConnectionInfo (Sender: this driver).
   std::function<void(TDeviceDriver *Sender)> OnConnectionChange;
-  // A reply changed a value.
+  // A reply changed a stored value (one refused by the limits or the index list changes none).
   std::function<void(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes)> OnAfterVariableChange;
   // A reply for a known variable arrived (raised before OnAfterVariableChange).
   std::function<void(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes)> OnAfterVariableReceived;
