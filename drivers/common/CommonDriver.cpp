@@ -124,8 +124,11 @@ void TCommonDriver::SendConnectionRequest() {
 }
 
 void TCommonDriver::SendQueryAllVars() {
-  if (ComDriver()->ConMode() != cmRAW)
-    ComDriver()->Send(QStringLiteral("1#"));
+  if (ComDriver()->ConMode() == cmRAW)
+    return;
+  // Pending until the switcher's "#0": a switcher that never reports its variables is never ready.
+  SetVar(fSpec.VarDIESE, {}, 1);
+  ComDriver()->Send(QStringLiteral("1#"));
 }
 
 bool TCommonDriver::CheckDeviceSupported(TDeviceType DeviceType) { return fSpec.IsSupported(DeviceType); }

@@ -1,11 +1,14 @@
-// The write flow control of the common driver against a simulated switcher, on the Kaleon description.
+// The write flow control and the handshake of the common driver against a simulated switcher, on the
+// Kaleon description.
 #include "drivers/common/CommonVariableTable.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDriver.h"
+#include "drivers/kaleon/KaleonMultiDriver.h"
 #include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -239,6 +242,84 @@ TEST_F(FlowControl, NeverAnsweredRowsAwaitNoEcho) {
   ASSERT_TRUE(ProcessEventsUntil([&] { return d->GetVar(cv::TBAR, {}) == 5; }));
   EXPECT_FALSE(d->waitingAnswer());
   EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"3AM", "5NT"}));
+}
+
+// ---- the handshake: probe, full query and reconnection of one switcher of a screen
+
+class Handshake : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m.AddDevice();
+    m.SetDeviceConnectionSettings(0, ctTCP, 2, 10500, QStringLiteral("127.0.0.1"), peer.TcpPort());
+    d().Timer().SetInterval(INT_MAX); // the test runs the connection machine
+    m.OnMultiDriverConnectionChange = [this](void *) { infos.push_back(d().ConnectionInfo()); };
+    m.OnMultiDriverEvent = [this](void *) { ++events; };
+    m.SetActivated(true);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d().ComDriver()->Opened(); }));
+  }
+  void TearDown() override {
+    for (int i = 0; i < 3; ++i)
+      QCoreApplication::processEvents();
+  }
+  TCommonDriver &d() { return *m.GetItem(0)->Driver(); }
+  // One tick; what it sends (the probe, the full query) has reached the peer, and the probe's answer
+  // the driver, when it returns.
+  void Step() {
+    const qsizetype sent = peer.Frames().size();
+    const TConnectionState before = d().ConnectionState();
+    Tick(d(), clock);
+    const TConnectionState after = d().ConnectionState();
+    if (before == csSEND && after == csWAIT)
+      ASSERT_TRUE(ProcessEventsUntil([&] { return peer.Frames().size() > sent && d().GetVar(cv::DEV, {}) != 0; }));
+    else if (before == csWAIT && after == csRETREIVING)
+      ASSERT_TRUE(ProcessEventsUntil([&] { return peer.Frames().size() > sent; }));
+  }
+  // From the probe to ciReady, the whole full query received.
+  void ProbeAndQuery() {
+    Step();
+    Step();
+    ASSERT_EQ(d().ConnectionInfo(), ciInitializing);
+    FinishFullQuery(d(), clock);
+  }
+  platform::ManualClock clock;
+  peers::CommonSwitcherPeer peer{CommonVariableTable, CommonVariableCount, KaleonCode};
+  TKaleonMultiDriver m;
+  std::vector<TConnectionInfo> infos;
+  int events = 0;
+};
+
+// The probe answered, the full query never: the link is never ready and nothing is written to it; each
+// full query that falls silent for more than 1000 ms closes it, and the next probe asks again.
+TEST_F(Handshake, ASwitcherThatNeverReportsItsVariablesIsNeverReady) {
+  peer.Script("1#", "");
+  d().setFilterSend(false);
+  for (int tick = 0; tick < 12; ++tick) {
+    Step();
+    ASSERT_NE(d().ConnectionInfo(), ciReady) << tick;
+    EXPECT_FALSE(m.CheckDevicesReady(false)) << tick;
+    d().SendVar(cv::OFORMAT, {0}, uint16_t(1 + tick));
+  }
+  d().QueryVar(cv::DEV, {}); // goes out in any state: every frame before it has arrived with it
+  ASSERT_TRUE(peer.WaitForFrames(9));
+  EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"?", "1#", "?", "1#", "?", "1#", "?", "1#", "?"}));
+  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciClosed, ciInitializing, ciClosed,
+                                                 ciInitializing, ciClosed, ciInitializing, ciClosed}));
+}
+
+// A reply the driver refuses (a value outside the limits, no such cell) changes nothing and so raises no
+// event of the screen; a valid one raises one.
+TEST_F(Handshake, RefusedRepliesRaiseNoEvent) {
+  ProbeAndQuery();
+  events = 0;
+  // The model's line behind them (a variable the screen does not watch) tells when they have arrived.
+  d().SetVar(cv::DEV, {}, 0);
+  peer.SendToClient("OF0,200\r\nOF0,200\r\nOF0,200\r\nOF7,1\r\nDEV95\r\n");
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d().GetVar(cv::DEV, {}) == KaleonCode; }));
+  EXPECT_EQ(d().GetVar(cv::OFORMAT, {0}), 0);
+  EXPECT_EQ(events, 0);
+  peer.SendToClient("OF0,5\r\n");
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d().GetVar(cv::OFORMAT, {0}) == 5; }));
+  EXPECT_EQ(events, 1);
 }
 
 } // namespace
