@@ -128,6 +128,9 @@ void TCommonDriver::SendQueryAllVars() {
     return;
   // Pending until the switcher's "#0": a switcher that never reports its variables is never ready.
   SetVar(fSpec.VarDIESE, {}, 1);
+  // Nothing of the old link's writes waits for an echo from this one.
+  ClearCommandHistory();
+  ClearCommandSendBuffer();
   ComDriver()->Send(QStringLiteral("1#"));
 }
 

@@ -281,6 +281,16 @@ protected:
     ASSERT_EQ(d().ConnectionInfo(), ciInitializing);
     FinishFullQuery(d(), clock);
   }
+  // The reconnection that the link has scheduled, as far as the open.
+  void Reconnect() {
+    ASSERT_NE(d().TimeReconnection(), 0u);
+    clock.Set(d().TimeReconnection() - 1);
+    Tick(d(), clock, 0);
+    EXPECT_FALSE(d().ComDriver()->Opened()); // not yet
+    Tick(d(), clock, 1);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d().ComDriver()->Opened(); }));
+  }
+
   platform::ManualClock clock;
   peers::CommonSwitcherPeer peer{CommonVariableTable, CommonVariableCount, KaleonCode};
   TKaleonMultiDriver m;
@@ -304,6 +314,48 @@ TEST_F(Handshake, ASwitcherThatNeverReportsItsVariablesIsNeverReady) {
   EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"?", "1#", "?", "1#", "?", "1#", "?", "1#", "?"}));
   EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciClosed, ciInitializing, ciClosed,
                                                  ciInitializing, ciClosed, ciInitializing, ciClosed}));
+}
+
+// A link that died and came back is asked for everything again: until the new full query has ended it
+// is not ready, and only what that query reports is taken as the switcher's values.
+TEST_F(Handshake, AReconnectionAsksForEverythingAgain) {
+  peer.SetValue(cv::OFORMAT, {0}, 22);
+  ProbeAndQuery();
+  ASSERT_EQ(d().GetVar(cv::OFORMAT, {0}), 22);
+  // Writes that wait for an echo, and more behind them, when the link dies.
+  d().setFilterSend(false);
+  peer.SetEcho(false);
+  for (int k = 0; k < 45; ++k)
+    d().SendVar(Nth(k).var, Nth(k).cell, Nth(k).value);
+  ASSERT_TRUE(peer.WaitForFrames(int(peer.Frames().size()) + 41));
+  ASSERT_FALSE(d().CommandSendBuffer().empty());
+  peer.SetEcho(true);
+  peer.Script("1#", "");
+  peer.DropSocket();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d().TimeReconnection() != 0; }));
+  EXPECT_EQ(d().ConnectionInfo(), ciClosed);
+  peer.SetValue(cv::OFORMAT, {0}, 0); // changed while the link was down
+  peer.ClearFrames();
+
+  Reconnect();
+  Step();
+  Step();
+  EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"?", "1#"}));
+  EXPECT_EQ(d().ConnectionInfo(), ciInitializing);
+  EXPECT_TRUE(d().CommandHistory().empty());
+  EXPECT_TRUE(d().CommandSendBuffer().empty());
+  Step();
+  EXPECT_EQ(d().ConnectionInfo(), ciClosed);
+  EXPECT_EQ(d().GetVar(cv::OFORMAT, {0}), 22);
+
+  peer.ClearScripts();
+  ProbeAndQuery();
+  EXPECT_EQ(d().GetVar(cv::OFORMAT, {0}), 0);
+  peer.ClearFrames();
+  d().SendVar(Nth(0).var, Nth(0).cell, Nth(0).value); // the switcher holds it: dropped
+  d().SendVar(cv::OFORMAT, {0}, 22);
+  ASSERT_TRUE(peer.WaitForFrames(1));
+  EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"0,22OF"}));
 }
 
 // A reply the driver refuses (a value outside the limits, no such cell) changes nothing and so raises no
