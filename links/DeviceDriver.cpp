@@ -315,6 +315,8 @@ void TDeviceDriver::OnTimerUpdate() {
       break;
     }
     fPreviousConnected = fConnected;
+    if (fConnected)
+      fAcknowledgedType = fDeviceType;
     if (!fConnected) {
       SetConnectionInfo(ciClosed);
       fConnectionState = csSEND;
@@ -361,6 +363,7 @@ void TDeviceDriver::OnDeviceComDriverReopened(TDeviceComDriver *Sender) {
   // Nothing heard on the new link counts yet: it is probed at the next tick, and its acknowledgement
   // starts the full query even when the old link's was given.
   fPreviousConnected = false;
+  fAcknowledgedType = 0;
   fTime_LastReception = 0;
   BeginConnection();
   ConnectionOpened(fComDriver->ConType() != ctNONE);
@@ -384,6 +387,7 @@ void TDeviceDriver::CloseConnection() {
   Log(QStringLiteral("CloseConnection"), QString());
   SetConnectionInfo(ciClosing);
   fPreviousConnected = false;
+  fAcknowledgedType = 0;
   fConnectionState = csSEND;
   fTimer.Stop();
   fComDriver->Close();
@@ -397,6 +401,11 @@ void TDeviceDriver::ScheduleReconnection() {
   fTime_Reconnection = platform::TickCount() + ReconnectionDelay;
   fTimer.SetEnabled(true);
   SetConnectionInfo(ciClosed);
+}
+
+void TDeviceDriver::RestartLink() {
+  fComDriver->Close();
+  ScheduleReconnection();
 }
 
 void TDeviceDriver::SetConnectionInfo(TConnectionInfo Info) {

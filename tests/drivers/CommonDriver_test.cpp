@@ -358,6 +358,47 @@ TEST_F(Handshake, AReconnectionAsksForEverythingAgain) {
   EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"0,22OF"}));
 }
 
+// Once the link has answered a model, another code on it is a stray or damaged line: the link starts
+// over, and the switcher is ready again after a new probe and full query.
+TEST_F(Handshake, AnotherModelOnAReadyLinkReconnects) {
+  const struct {
+    const char *name;
+    QByteArray answer;
+    uint16_t model;
+  } cases[] = {
+      {"a stray line", "DEV95\r\nDEV7\r\n", 7},
+      {"a byte lost", "DEV9\r\n", 9},
+  };
+  ProbeAndQuery();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    infos.clear();
+    peer.Script("?", c.answer);
+    Step(); // the heartbeat
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d().GetVar(cv::DEV, {}) == c.model; }));
+    Step();
+    EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciClosed}));
+    EXPECT_FALSE(d().ComDriver()->Opened());
+    peer.ClearScripts();
+    peer.ClearFrames();
+    Reconnect();
+    ProbeAndQuery();
+    EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciClosed, ciOpening, ciInitializing, ciReady}));
+    EXPECT_EQ(peer.FrameTexts().mid(0, 2), (QList<QByteArray>{"?", "1#"}));
+    EXPECT_EQ(int(d().DeviceType()), int(KaleonCode));
+  }
+}
+
+// A model this family does not drive, at the first acknowledgement, closes the link for good.
+TEST_F(Handshake, AnUnsupportedModelAtTheFirstAcknowledgementCloses) {
+  peer.SetModel(94);
+  Step();
+  Step();
+  EXPECT_EQ(d().ConnectionInfo(), ciClosing);
+  EXPECT_EQ(d().TimeReconnection(), 0u);
+  EXPECT_FALSE(d().Timer().Enabled());
+}
+
 // A reply the driver refuses (a value outside the limits, no such cell) changes nothing and so raises no
 // event of the screen; a valid one raises one.
 TEST_F(Handshake, RefusedRepliesRaiseNoEvent) {
