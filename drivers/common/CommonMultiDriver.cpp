@@ -11,15 +11,6 @@
 
 namespace {
 
-// A change of one of these raises OnMultiDriverEvent.
-constexpr std::array<int32_t, 24> kWatched = {
-    cv::FACTORYRESET,   cv::POSMEMORYRESET,      cv::COPKIND,           cv::COPPROGRESS,
-    cv::IN_AUTOSET_ALL, cv::IN_TYPE,             cv::IN_KEYING_TYPE,    cv::IN_KEYING_GRAB_GET,
-    cv::SIG_FREQ_FIELD, cv::SIG_DETECTED_FORMAT, cv::SIG_CURRENT_FORMAT, cv::SIG_SCANTYPE,
-    cv::SIG_HDCP,       cv::SET_AUTOCAD,         cv::OFORMAT,           cv::OFIELDRATE,
-    cv::OISHDCP,        cv::REFCURRENTREQUEST,   cv::REFCURRENTMODE,    cv::REFFREQ,
-    cv::REFLOCKSTATUS,  cv::PEXECUTE,            cv::PCAPTURE_KEYING_GRAB_GET, cv::PCAPTURE_FRAME_COUNT,
-};
 
 std::vector<platform::XmlNode> ChildNodes(const platform::XmlNode &Node) {
   std::vector<platform::XmlNode> nodes;
@@ -53,7 +44,8 @@ void TCommonMultiDriver::Log(const QString &Name, const QString &Value) const {
 }
 
 QString TCommonMultiDriver::DeviceText(const char *Verb, int Index) const {
-  return QString::fromLatin1(Verb) + QString::fromLatin1(fSpec.DeviceLiteral) + QString::fromUtf8(" n°") +
+  const char *word = *fSpec.LogDeviceWord ? fSpec.LogDeviceWord : fSpec.DeviceLiteral;
+  return QString::fromLatin1(Verb) + QString::fromLatin1(word) + QString::fromUtf8(" n°") +
          QString::number(Index);
 }
 
@@ -320,8 +312,8 @@ void TCommonMultiDriver::FilterDeviceByTBar() { FilterDeviceAll(); }
 
 // ---- events
 
-bool TCommonMultiDriver::IsWatched(int32_t VarNumber) {
-  return std::find(kWatched.begin(), kWatched.end(), VarNumber) != kWatched.end();
+bool TCommonMultiDriver::IsWatched(int32_t VarNumber) const {
+  return std::find(fSpec.WatchedVars.begin(), fSpec.WatchedVars.end(), VarNumber) != fSpec.WatchedVars.end();
 }
 
 void TCommonMultiDriver::OnDeviceConnectionChange(TDeviceDriver *Sender) {

@@ -55,8 +55,8 @@ public:
   void OnDeviceAfterVariableChange(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
   void OnDeviceAfterVariableReceived(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
 
-  // The variables whose change raises OnMultiDriverEvent.
-  static bool IsWatched(int32_t VarNumber);
+  // The variables whose change raises OnMultiDriverEvent: the spec's WatchedVars.
+  bool IsWatched(int32_t VarNumber) const;
   // The T-bar's Reading as the TBAR value of device Index; 0 outside the list.
   int32_t CETITBarPosition(int32_t Index, int32_t Reading) const;
 
@@ -143,6 +143,11 @@ public:
   bool CheckDevicesBorderValid(bool Filtered, int32_t BorderStyle) override;
   bool CheckDevicesFlipValid(bool Filtered, int32_t SourceType) override;
   bool CheckDevicesCloneValid(bool Filtered, int32_t Mode, int32_t SourceType, int32_t CloneMode) override;
+  // With OutputsByModel: output 0 or 1, and the rows of the selected ready switchers; else True.
+  bool CheckDevicesOutputValid(bool Filtered, int32_t Output) override;
+  // With KeyingByModel: the first selected switcher's row once it is ready (False without one); else True.
+  bool CheckDevicesKeyingValid(bool Filtered, int32_t Mode) override;
+  bool CheckDevicesPreviewIdValid(bool Filtered, int32_t Mode) override;
 
   // ---- Readers of the first selected device
   int32_t GetDevicesPatternOnOutput(bool Filtered, int32_t Output) override;
@@ -209,6 +214,8 @@ public:
   void SetDevicesAdjustSizeOnOutput(bool Filtered, int32_t Output, TPoint Size) override;
   void SetDevicesBackgroundColorOnOutput(bool Filtered, int32_t Output, int32_t Red, int32_t Green, int32_t Blue) override;
   void SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) override;
+  // DISABLE_ID, where the family writes it.
+  void SetDevicesPreviewId(bool Filtered, bool Show) override;
 
   // Image settings, at the input where the switcher's own presets show the source.
   void SetDevicesSourceSettingsAspectRatioIn(bool Filtered, int32_t Source, int32_t Ratio) override;
@@ -377,7 +384,9 @@ protected:
   // Action on each selected device in list order.
   void ForEachSelected(bool Filtered, const std::function<void(TCommonDevice &, int)> &Action);
 
-  // Family steps of the initial state: after OSYNCOUTPUT, and after IN_USED.
+  // Family steps of the initial state: after MATRIX_MIRROR (before OPATTERN), after OSYNCOUTPUT, and
+  // after IN_USED.
+  virtual void InitialStateBeforePattern(TCommonDevice &Device, int Index, TPlan &Writes);
   virtual void InitialStateAfterSyncOutput(TCommonDevice &Device, int Index, TPlan &Writes);
   virtual void InitialStateAfterInputs(TCommonDevice &Device, int Index, TPlan &Writes);
   // Family rules of the layer assignment: the displays walked, a display position's entry of the element
@@ -411,6 +420,10 @@ protected:
   int32_t LowestOfReady(int32_t Start, const std::function<int32_t(const TFamilyModelCaps &)> &Value) const;
   // With Filtered, the first selected device; else device 0. Null when there is none.
   const TCommonDevice *FirstSelected(bool Filtered) const;
+  // Value in Set, and allowed by every selected ready switcher of the set's narrowing model.
+  bool InNarrowedSet(bool Filtered, const TNarrowedSet &Set, int32_t Value) const;
+  // Whether a keying write may go to Device: not a ready model without keying, where rows decide.
+  bool KeyingAllowed(const TCommonDevice &Device) const;
   // The switcher input (converted back and forth) that carries Source on Device; -1 for none.
   int32_t SourceDeviceInput(const TCommonDevice &Device, int32_t Source) const;
   uint16_t Var(const TCommonDevice &Device, int32_t VarNumber, const TIndexList &Indexes = {}) const {

@@ -239,9 +239,7 @@ QString TCommonMultiDriver::OutputFormatName(uint16_t Value) const { return Name
 int32_t TCommonMultiDriver::GetDevicesOperationProgress(bool Filtered) { return ReadVar(Filtered, cv::COPPROGRESS); }
 
 int32_t TCommonMultiDriver::GetDevicesInputPlug(bool, int32_t Input) {
-  if (Input >= 6 && Input <= 7)
-    return 1;
-  return Input >= 8 && Input <= 11 ? 2 : 0;
+  return Input >= 0 && Input < FamilyInputCount ? fSpec.InputPlugs[size_t(Input)] : 0;
 }
 
 int32_t TCommonMultiDriver::GetDevicesInputPlugSignalType(bool Filtered, int32_t Input, int32_t) {
@@ -304,8 +302,10 @@ QString TCommonMultiDriver::GetDevicesOutputHDCPStatus(bool Filtered, int32_t Ou
 }
 
 TPoint TCommonMultiDriver::GetDevicesScreenSize(bool Filtered) {
-  return Read<TPoint>(Filtered, TPoint(), [this](const TCommonDevice &d) {
-    return TPoint(Var(d, cv::OSCREEN_UTIL_H), Var(d, cv::OSCREEN_UTIL_V));
+  const auto &size = fSpec.ScreenSize;
+  const TIndexList cell = size.Index < 0 ? TIndexList{} : TIndexList{size.Index};
+  return Read<TPoint>(Filtered, TPoint(), [&](const TCommonDevice &d) {
+    return TPoint(Var(d, size.VarH, cell), Var(d, size.VarV, cell));
   });
 }
 

@@ -79,14 +79,18 @@ void TCommonMultiDriver::SetDevicesSwitcherMode(bool Filtered, int32_t ScreenMod
   });
 }
 
+void TCommonMultiDriver::InitialStateBeforePattern(TCommonDevice &, int, TPlan &) {}
 void TCommonMultiDriver::InitialStateAfterSyncOutput(TCommonDevice &, int, TPlan &) {}
 void TCommonMultiDriver::InitialStateAfterInputs(TCommonDevice &, int, TPlan &) {}
 
 void TCommonMultiDriver::SetDevicesInitialState(bool Filtered) {
   SendPlanned(Filtered, "SetDevicesInitialState", [&](TCommonDevice &d, int Index, TPlan &W) {
     for (const auto &[var, value] : {std::pair{cv::ORBEL, 1}, {cv::AUTO_STEPBACK, 0}, {cv::AUTO_TAKE, 0},
-                                     {cv::AUTO_LOCK, 0}, {cv::TBAR_ENABLE, 0}, {cv::MATRIX_MIRROR, 0}})
+                                     {cv::AUTO_LOCK, 0}, {cv::TBAR_ENABLE, 0}})
       W.push_back({var, {}, value});
+    if (fSpec.InitialMatrixMirror)
+      W.push_back({cv::MATRIX_MIRROR, {}, 0});
+    InitialStateBeforePattern(d, Index, W);
     for (int32_t output = 0; output < 3; ++output)
       W.push_back({cv::OPATTERN, {output}, 0});
     for (int32_t var : {cv::FREEZE_MODE, cv::PMODE, cv::PCAPTURE_ORIGIN, cv::COPY_SPLIT, cv::IN_KEYING_GRAB_ENABLE,
@@ -118,6 +122,11 @@ void TCommonMultiDriver::SetDevicesWaiting(bool Filtered, TDeviceWaiting Status)
   ForEachSelected(Filtered, [&](TCommonDevice &d, int) { d.SetWaitingStatus(Status); });
 }
 
+void TCommonMultiDriver::SetDevicesPreviewId(bool Filtered, bool Show) {
+  if (fSpec.WritesPreviewId)
+    SendToSelected(Filtered, "SetDevicesPreviewId", {{cv::DISABLE_ID, {}, Flag(!Show)}});
+}
+
 // ---- outputs
 
 void TCommonMultiDriver::SetDevicesFormatRateOnOutput(bool Filtered, int32_t Output, int32_t Format, int32_t Rate) {
@@ -131,7 +140,7 @@ void TCommonMultiDriver::SetDevicesReferenceOnOutput(bool Filtered, int32_t Outp
     return;
   }
   SendToSelected(Filtered, "SetDevicesReferenceOnOutput",
-                 {{cv::REFREQUEST, {Output}, CETIOutputReference(Reference)},
+                 {{cv::REFREQUEST, {Output}, CETIOutputReference(fSpec, Reference)},
                   {cv::REFMODE, {Output}, CETIOutputReferenceFactor(Factor)}});
 }
 
@@ -218,7 +227,7 @@ void TCommonMultiDriver::SendKeyingSetting(bool Filtered, const char *Operation,
                                            int64_t Value) {
   SendPlanned(Filtered, Operation, [&](TCommonDevice &d, int, TPlan &W) {
     const int32_t input = LayerSourceInput(d, Source);
-    if (input >= 0)
+    if (input >= 0 && KeyingAllowed(d))
       W.push_back({VarNumber, {CETIInputIndex(fSpec, input)}, Value});
   });
 }
@@ -467,12 +476,12 @@ void TCommonMultiDriver::SetDevicesInputPlugDetectHDCP(bool Filtered, int32_t In
                    {{cv::IN_HDCP_ENABLE, {CETIInputIndex(fSpec, Input)}, Flag(Detect)}});
 }
 void TCommonMultiDriver::SetDevicesInputPlugEDIDFormat(bool Filtered, int32_t Input, int32_t, int32_t Format) {
-  const int32_t edid = CETIEDIDInputIndex(Input);
+  const int32_t edid = CETIEDIDInputIndex(fSpec, Input);
   if (edid != -1)
     SendToSelected(Filtered, "SetDevicesInputPlugEDIDFormat", {{cv::EDID_FORMAT, {edid}, CETIEDIDFormat(Format)}});
 }
 void TCommonMultiDriver::SetDevicesInputPlugEDIDRate(bool Filtered, int32_t Input, int32_t, int32_t Rate) {
-  const int32_t edid = CETIEDIDInputIndex(Input);
+  const int32_t edid = CETIEDIDInputIndex(fSpec, Input);
   if (edid != -1)
     SendToSelected(Filtered, "SetDevicesInputPlugEDIDRate", {{cv::EDID_RATE, {edid}, CETIEDIDRate(Rate)}});
 }

@@ -1,11 +1,13 @@
 #include "drivers/kaleon/KaleonConsts.h"
 
+#include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonVariableTable.h"
 
 namespace {
 constexpr bool T = true;
 constexpr bool F = false;
 constexpr std::array<uint8_t, 2> kModelCodes = {KaleonCodeXX, KaleonCode};
+constexpr TValueBits kReferences = ValueBits({0, 3, 6, 9, 12, 15, 18, 22, 25, 29, 32, 35, 38});
 } // namespace
 
 int ConvertDevsToKaleonGamme(uint8_t Code) { return KaleonSpec.ModelIndex(Code); }
@@ -100,26 +102,40 @@ const TFamilySpec KaleonSpec = [] {
   s.LayersFreeAtCreation = true;
   s.SourceInputSkipsNoInput = false;
 
-  s.SwitcherMode = 3;
+  s.SwitcherModes = {3, 3, 3, 3, 3};
   s.ConvertsInputIndexes = true;
-  s.MaxDevicesScreenMode = 1; // asmSEB
-  s.MaxDevices = 3;
+  s.MaxDevices = {0, 3, 0, 0, 0}; // asmSEB alone
   s.ModelCaps = kModelCaps;
   s.MaxScalers = KaleonMaxScalers;
   s.MaxLayers = KaleonMaxLayers;
   s.MaxPIPs = KaleonMaxPIPs;
   s.MaxDisplayLayers = KaleonMaxLayers;
   s.MaxDisplayPIPs = kMaxDisplayPIPs;
+  s.LayersLoweredByDevices = true;
   s.PIPsLoweredByDevices = false;
+  s.DisplayPIPsLoweredByDevices = true;
   s.FrameMemories = 4;
   s.LogoMemories = 4;
+  s.FrameLogoModes = ValueBits({3});
   s.MaxClockDefault = 0;
-  s.ReferenceLimitedCode = KaleonCode;
-  s.RecordingModes = 1;
+  s.References = {kReferences, KaleonCode, kReferences & ~ValueBits({35, 38})};
+  s.OutputReferenceMap = {CommonOutputReferencePairs, 0};
+  s.BorderPositionMap = {CommonBorderPositionPairs, 0};
+  s.EDIDInputMap = {CommonEDIDInputPairs, -1};
+  s.RecordingModes.fill({ValueBits({0})});
+  s.Borders = {ValueBits({0, 3})};
+  s.DirectionEffects = ValueBits({3, 4, 5, 6});
+  s.ValidInputs = ValueRange(0, KaleonInputCount - 1);
+  s.ValidAudioInputs = ValueRange(0, KaleonInputCount - 1);
+  s.AnalogInputs = 6;
+  s.InputPlugs = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2};
+  s.AnimatedLogos = 0;
   s.FirstSDIEmbeddedAudioInput = 8;
   s.CaptureAnimation = true;
-  s.LogoAnimation = false;
   s.FlipHorizontal = false;
+  s.AudioOutputsByModel = true;
+  s.OutputsByModel = false;
+  s.KeyingByModel = false;
   s.LiveEffects = ValueBits({0, 1, 2, 3, 4});
   // A clean cut cannot span switchers.
   s.LiveEffectsMultiDevice = ValueBits({0, 2, 3, 4});
@@ -128,5 +144,14 @@ const TFamilySpec KaleonSpec = [] {
   // Clones need device switcher mode 1, which this family never runs.
   s.LiveCloneModes = 0;
   s.ImageCloneModes = 0;
+  s.ScreenSize = {cv::OSCREEN_UTIL_H, cv::OSCREEN_UTIL_V, -1};
+  s.LogDeviceWord = "";
+  s.InitialMatrixMirror = true;
+  s.WritesFlip = true;
+  s.PreviewIdModes = 0;
+  s.WritesPreviewId = true;
+  s.WatchedVars = CommonWatchedVars;
+  s.CurveKeyPrefix = "SEBCurve";
+  s.MaxPlacement = 2;
   return s;
 }();

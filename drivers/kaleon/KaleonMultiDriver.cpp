@@ -127,10 +127,6 @@ void TKaleonMultiDriver::InitialStateAfterInputs(TCommonDevice &Device, int Inde
     kaleon.SetPlacement(Index);
 }
 
-void TKaleonMultiDriver::SetDevicesPreviewId(bool Filtered, bool Show) {
-  SendToSelected(Filtered, "SetDevicesPreviewId", {{cv::DISABLE_ID, {}, Show ? 0 : 1}});
-}
-
 void TKaleonMultiDriver::SetDevicesSoftEdgeType(bool Filtered, int32_t Mode_) {
   SendToSelected(Filtered, "SetDevicesSoftEdgeType", {{cv::SOFTEDGE_MODE, {}, Mode_}});
 }

@@ -36,7 +36,6 @@ public:
   void SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
   void SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
 
-  void SetDevicesPreviewId(bool Filtered, bool Show) override;
   // Soft-edge blending of a screen made of several switchers.
   void SetDevicesSoftEdgeType(bool Filtered, int32_t Mode) override;
   void SetDevicesSoftEdgeOverlap(bool Filtered, int32_t Overlap) override;
