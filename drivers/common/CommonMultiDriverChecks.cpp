@@ -20,8 +20,6 @@ template <class T> T At(std::span<const T> Table, int32_t Index, T Default = T{}
   return Index >= 0 && size_t(Index) < Table.size() ? Table[size_t(Index)] : Default;
 }
 
-QString BoolName(bool Value) { return Value ? QStringLiteral("True") : QStringLiteral("False"); }
-
 // A version the switcher's updater accepts.
 bool CheckDeviceVersionValid(uint16_t Value) { return (Value / 256) % 128 >= 4; }
 
@@ -31,35 +29,9 @@ bool CheckDeviceVersionValid(uint16_t Value) { return (Value / 256) % 128 >= 4; 
 
 int32_t TCommonMultiDriver::Mode(int32_t ScreenMode) const { return CETISwitcherMode(fSpec, ScreenMode); }
 
-bool TCommonMultiDriver::All(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i) && !Test(*fDevices[size_t(i)].device))
-      return false;
-  return true;
-}
 
-bool TCommonMultiDriver::Any(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i) && Test(*fDevices[size_t(i)].device))
-      return true;
-  return false;
-}
 
-int32_t TCommonMultiDriver::LowestOfReady(int32_t Start,
-                                          const std::function<int32_t(const TFamilyModelCaps &)> &Value) const {
-  int32_t lowest = Start;
-  for (const TEntry &entry : fDevices)
-    if (IsReady(*entry.device))
-      lowest = std::min(lowest, Value(Caps(*entry.device)));
-  return lowest;
-}
 
-const TCommonDevice *TCommonMultiDriver::FirstSelected(bool Filtered) const {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i))
-      return fDevices[size_t(i)].device.get();
-  return nullptr;
-}
 
 int32_t TCommonMultiDriver::SourceDeviceInput(const TCommonDevice &Device, int32_t Source) const {
   const int32_t input = Device.GetSourceInput(CETISourceIndex(Source));
@@ -154,26 +126,13 @@ bool TCommonMultiDriver::GetLogoValid(int32_t Logo) {
 
 // ---- state of the devices
 
-bool TCommonMultiDriver::CheckDevicesSupported(bool Filtered) {
-  const bool result =
-      All(Filtered, [](const TCommonDevice &d) { return d.Driver()->CheckDeviceSupported(d.Driver()->DeviceType()); });
-  if (Count() > 0)
-    Log(QStringLiteral("CheckDevicesSupported()"), BoolName(result));
-  return result;
-}
 
-bool TCommonMultiDriver::CheckDevicesReady(bool Filtered) {
-  const bool result = All(Filtered, [this](const TCommonDevice &d) { return IsReady(d); });
-  if (Count() > 0)
-    Log(QStringLiteral("CheckDevicesReady()"), BoolName(result));
-  return result;
-}
 
 QString TCommonMultiDriver::CheckDevicesVersion(bool Filtered, const QString &Text) {
-  const int32_t expected = Count() > 0 ? fDevices.front().device->Driver()->GetVarDefaultValue(cv::VERV) : 0;
+  const int32_t expected = Count() > 0 ? Device(0)->Driver()->GetVarDefaultValue(cv::VERV) : 0;
   int32_t highest = 0;
   for (int i = 0; i < Count(); ++i) {
-    const TCommonDevice &d = *fDevices[size_t(i)].device;
+    const TCommonDevice &d = *Device(i);
     if (Selected(Filtered, i) && d.Driver()->Connected())
       highest = std::max<int32_t>(highest, Var(d, cv::VERV));
   }
@@ -181,7 +140,7 @@ QString TCommonMultiDriver::CheckDevicesVersion(bool Filtered, const QString &Te
   if (expected < highest)
     entries << Text;
   for (int i = 0; i < Count(); ++i) {
-    const TCommonDevice &d = *fDevices[size_t(i)].device;
+    const TCommonDevice &d = *Device(i);
     if (!Selected(Filtered, i) || !d.Driver()->Connected())
       continue;
     const int32_t version = Var(d, cv::VERV);
@@ -249,9 +208,6 @@ bool TCommonMultiDriver::CheckDevicesControlSettingsDefaultValue(bool Filtered) 
   return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::FACTORYRESET) != 0; });
 }
 
-bool TCommonMultiDriver::CheckDevicesWaiting(bool Filtered) {
-  return Any(Filtered, [](const TCommonDevice &d) { return d.WaitingStatus() != dwNothing; });
-}
 
 bool TCommonMultiDriver::CheckDevicesTakeAvailable(bool Filtered) {
   return All(Filtered, [this](const TCommonDevice &d) {

@@ -225,13 +225,6 @@ constexpr uint16_t kFirstKnownFormat = 3;
 
 } // namespace
 
-QString TCommonMultiDriver::RateText(uint16_t Value) {
-  // Hundredths of a hertz: 5005 is 50.05, not 50.5; a whole rate keeps one zero.
-  const int whole = Value / 100, hundredths = Value % 100;
-  if (hundredths == 0)
-    return QStringLiteral("%1.0Hz").arg(whole);
-  return QStringLiteral("%1.%2Hz").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
-}
 
 QString TCommonMultiDriver::InputFormatName(uint16_t Value) const { return NameAt(fSpec.InputFormatNames, Value); }
 QString TCommonMultiDriver::OutputFormatName(uint16_t Value) const { return NameAt(fSpec.OutputFormatNames, Value); }

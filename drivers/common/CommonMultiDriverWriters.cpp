@@ -25,49 +25,12 @@ constexpr int32_t kHDCPPlug = 1;
 
 // ---- the plan
 
-void TCommonMultiDriver::RangeError(const char *Operation, int64_t Value) const {
-  Log(QStringLiteral("RangeError"), QStringLiteral("%1: %2").arg(QLatin1String(Operation)).arg(Value));
-}
 
-bool TCommonMultiDriver::SendPlanned(bool Filtered, const char *Operation, const TPlanner &Planner) {
-  std::vector<std::pair<uint64_t, TPlan>> plans;
-  for (int i = 0; i < Count(); ++i) {
-    if (!Selected(Filtered, i))
-      continue;
-    TPlan writes;
-    Planner(*fDevices[size_t(i)].device, i, writes);
-    for (const TPlannedWrite &w : writes)
-      if (!Within(w.value, 0, kMaxValue)) {
-        RangeError(Operation, w.value);
-        return false;
-      }
-    plans.emplace_back(fDevices[size_t(i)].key, std::move(writes));
-  }
-  for (const auto &[key, writes] : plans)
-    if (TCommonDevice *device = ByKey(key))
-      for (const TPlannedWrite &w : writes)
-        device->Driver()->SendVar(w.var, w.indexes, uint16_t(w.value));
-  return true;
-}
 
-bool TCommonMultiDriver::SendToSelected(bool Filtered, const char *Operation, const TPlan &Writes) {
-  return SendPlanned(Filtered, Operation, [&](TCommonDevice &, int, TPlan &W) { W = Writes; });
-}
 
-void TCommonMultiDriver::ForEachSelected(bool Filtered, const std::function<void(TCommonDevice &, int)> &Action) {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i))
-      Action(*fDevices[size_t(i)].device, i);
-}
 
 // ---- switcher mode, initial state, flags
 
-void TCommonMultiDriver::SetDevicesVarFilter(bool Filtered, bool FilterSend, bool FilterReceive) {
-  ForEachSelected(Filtered, [&](TCommonDevice &d, int) {
-    d.Driver()->setFilterSend(FilterSend);
-    d.Driver()->setFilterReceive(FilterReceive);
-  });
-}
 
 void TCommonMultiDriver::SetDevicesSwitcherMode(bool Filtered, int32_t ScreenMode) {
   const int32_t m = Mode(ScreenMode);
@@ -118,9 +81,6 @@ void TCommonMultiDriver::SetDevicesTransparentBG(bool Filtered, bool Enable) {
   SendToSelected(Filtered, "SetDevicesTransparentBG", {{cv::TRANSPARENT_BACKGROUND, {}, Flag(Enable)}});
 }
 
-void TCommonMultiDriver::SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) {
-  ForEachSelected(Filtered, [&](TCommonDevice &d, int) { d.SetWaitingStatus(Status); });
-}
 
 void TCommonMultiDriver::SetDevicesPreviewId(bool Filtered, bool Show) {
   if (fSpec.WritesPreviewId)

@@ -111,7 +111,7 @@ struct TFamilySpec {
   // Displays whose layers the assignment walks, by device switcher mode.
   std::span<const int> DisplayCounts;
 
-  // "Kaleon": the family's word; "KaleonDevice": a device's name when none is given.
+  // The family's word ("<word>Multidriver_"), and a device's name when none is given.
   const char *FamilyWord = "";
   const char *DeviceLiteral = "";
 

@@ -15,11 +15,6 @@ public:
 
   // Null outside the list.
   TKaleonDevice *GetItem(int Index) const { return static_cast<TKaleonDevice *>(TCommonMultiDriver::GetItem(Index)); }
-  // The smallest placement from 0 up that no device has.
-  int32_t GetFirstFreePlacement() const;
-  // Every placement above Placement moves down by one.
-  void SetPlacementOnRemoval(int32_t Placement);
-
   int32_t GetMaxScalers(int32_t Mode) override;
   int32_t GetMaxSEBCurveCV() override;
   int32_t GetDevicePlacement(int32_t Index) override;
@@ -58,8 +53,8 @@ protected:
   void InitialStateAfterInputs(TCommonDevice &Device, int Index, TPlan &Writes) override;
 
 private:
-  using TBlackGetter = int32_t (TKaleonDevice::*)(int, int) const;
-  using TBlackSetter = void (TKaleonDevice::*)(int, int, int32_t);
+  using TBlackGetter = int32_t (TSoftEdgeDevice::*)(int, int) const;
+  using TBlackSetter = void (TSoftEdgeDevice::*)(int, int, int32_t);
   int32_t Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const;
   // Both sides of Output.
   void SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value);
