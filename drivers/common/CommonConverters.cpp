@@ -111,6 +111,7 @@ int32_t CETITransitionWay(int32_t Direction) {
 
 int32_t CETIBorderStyle(int32_t Border) { return Map(Border, {{1, 3}, {2, 2}, {3, 1}, {4, 4}}, 0); }
 int32_t CETIBorderPosition(const TFamilySpec &Spec, int32_t Position) { return Spec.BorderPositionMap(Position); }
+int32_t CETIBorderPosition(int32_t Position) { return TValueMap{CommonBorderPositionPairs, 0}(Position); }
 int32_t CETIEDIDInputIndex(const TFamilySpec &Spec, int32_t Input) { return Spec.EDIDInputMap(Input); }
 
 int32_t CETIEDIDFormat(int32_t Format) {

@@ -29,6 +29,8 @@ int32_t CETIInputType(int32_t ElementType);
 int32_t CETITransitionWay(int32_t Direction);
 int32_t CETIBorderStyle(int32_t Border);
 int32_t CETIBorderPosition(const TFamilySpec &Spec, int32_t Position);
+// By the map most families share, for a family whose converters take no spec.
+int32_t CETIBorderPosition(int32_t Position);
 // -1: the input has no EDID plug.
 int32_t CETIEDIDInputIndex(const TFamilySpec &Spec, int32_t Input);
 int32_t CETIEDIDFormat(int32_t Format);
