@@ -188,8 +188,3 @@ int32_t CETITBarPosition(int32_t StartPosition, int32_t Reading) {
     return p;
   return StartPosition == 10000 ? 10000 - p : 0;
 }
-
-const std::array<std::pair<int32_t, int32_t>, 11> CommonOutputReferencePairs = {
-    {{6, 1}, {9, 2}, {12, 3}, {15, 4}, {18, 5}, {22, 8}, {25, 9}, {29, 10}, {32, 11}, {35, 12}, {38, 13}}};
-const std::array<std::pair<int32_t, int32_t>, 3> CommonBorderPositionPairs = {{{0, 2}, {1, 3}, {3, 1}}};
-const std::array<std::pair<int32_t, int32_t>, 4> CommonEDIDInputPairs = {{{0, 0}, {1, 1}, {6, 3}, {7, 4}}};
