@@ -68,7 +68,7 @@ void TCaptureSettings::ApplyRecordType() {
     return;
   const int row = std::max(cbRecordType->GetItemIndex(), 0);
   SetRecordType(TVEKPictureMode(row));
-  screen->GetIMultiDriver()->SetDevicesCaptureMode(false, row);
+  screen->Devices().SetDevicesCaptureMode(false, row);
 }
 
 void TCaptureSettings::SetMode(TCaptureSettingsMode Mode) {
@@ -88,7 +88,7 @@ void TCaptureSettings::FormShow() {
 
 void TCaptureSettings::InitCtrls() {
   if (TobScreen *screen = Screen()) {
-    IMultiDriver &d = *screen->GetIMultiDriver();
+    IMultiDriver &d = screen->Devices();
     const int32_t mode = screen->ScreenMode();
     const std::vector<bool> offered{false, d.CheckDevicesCaptureLogoValid(false, mode),
                                     d.CheckDevicesCaptureAnimValid(false, mode),
@@ -159,7 +159,7 @@ void TCaptureSettings::btnStoreClick() {
   const QString text = TCaptureStoring::Text(fRecordType);
   if (text.isEmpty())
     return;
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   const int32_t slot = slotRow + 1;
   const int deviceRow = CaptureSettingsCapture->cbSelectDevice->GetItemIndex();
   const bool one = LogoRecord(fRecordType) && deviceRow > 0;
@@ -194,7 +194,7 @@ void TCaptureSettings::OnMultiDriverEvent() {
   CaptureSettingsCapture->RetrieveFrameCount();
   if (!fStoringSplashBox)
     return;
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   if (fStoringSplashBox->isVisible()) {
     const int deviceRow = CaptureSettingsCapture->cbSelectDevice->GetItemIndex();
     const bool one = LogoRecord(fRecordType) && deviceRow > 0;
@@ -234,7 +234,7 @@ void TCaptureSettings::FormHide() {
   TobFormConfig::FormHide();
   if (TobScreen *screen = Screen()) {
     screen->OnTakeEnd = nullptr;
-    screen->GetIMultiDriver()->SetDevicesCaptureMode(false, apmNormal);
+    screen->Devices().SetDevicesCaptureMode(false, apmNormal);
   }
 }
 
@@ -286,7 +286,7 @@ void TCaptureSettings::OnInternalTimerUpdate(void *Sender, uint32_t Interval) {
     screen->OnTimerUpdate();
   if (!fStoring.Storing())
     return;
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   EndStoring(fStoring.OnTick(platform::TickCount(), d.CheckDevicesReady(false),
                              [&d] { return d.CheckDevicesCaptureLogoFrame(false); }));
 }

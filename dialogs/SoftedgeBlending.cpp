@@ -114,11 +114,12 @@ void TSoftedgeBlending::SetCurrentPointIndex(int Index) {
 }
 
 void TSoftedgeBlending::Retrieve() {
+  // The screen's own setting shows even where no driver is built for its family.
+  RetrieveEnableCurve();
   IMultiDriver *d = Driver();
   if (!d)
     return;
   d->FilterDeviceByIndex(fCurrentDeviceIndex);
-  RetrieveEnableCurve();
   RetrieveDevices();
   RetrieveDevicesCurrentCurve();
   RetrieveCurrentDeviceCurrentCurve();
@@ -192,7 +193,7 @@ void TSoftedgeBlending::ApplyEnableCurve() {
   if (!screen)
     return;
   screen->SetSoftedgeBlending(chkEnable->isChecked());
-  screen->GetIMultiDriver()->SetDevicesSoftEdgeEnableCurves(false, chkEnable->isChecked());
+  screen->Devices().SetDevicesSoftEdgeEnableCurves(false, chkEnable->isChecked());
 }
 
 void TSoftedgeBlending::RdoSelectCurveChange() {
@@ -350,7 +351,7 @@ void TSoftedgePattern::ApplyPattern() {
   TobScreen *screen = Screen();
   if (!screen || RdoPatterns->ItemIndex() < 0)
     return;
-  IMultiDriver *d = screen->GetIMultiDriver();
+  IMultiDriver *d = &screen->Devices();
   d->SetDevicesPatternOnOutput(false, 0, RdoPatterns->ItemIndex());
   if (screen->ScreenMode() == asmSEB)
     d->SetDevicesPatternOnOutput(false, 1, RdoPatterns->ItemIndex());

@@ -106,7 +106,7 @@ void TSoftedgeType::ApplySoftedgeType() {
   if (!screen || rdoType->ItemIndex() < 0)
     return;
   screen->SetSoftedgeType(TVEKSoftedgeType(rdoType->ItemIndex()));
-  screen->GetIMultiDriver()->SetDevicesSoftEdgeType(false, rdoType->ItemIndex());
+  screen->Devices().SetDevicesSoftEdgeType(false, rdoType->ItemIndex());
 }
 
 void TSoftedgeType::ApplyPlacement() {
@@ -139,7 +139,7 @@ void TSoftedgeCovering::ApplyCovering() {
   if (!screen)
     return;
   screen->SetSoftedgeCovering(coderCovering->Value());
-  screen->GetIMultiDriver()->SetDevicesSoftEdgeOverlap(false, coderCovering->Value());
+  screen->Devices().SetDevicesSoftEdgeOverlap(false, coderCovering->Value());
 }
 
 // --- The dialog
@@ -201,7 +201,7 @@ void TSoftedgeSettings::FormHide() {
   if (!screen)
     return;
   screen->OnTakeEnd = nullptr;
-  IMultiDriver *d = screen->GetIMultiDriver();
+  IMultiDriver *d = &screen->Devices();
   d->SetDevicesSoftEdgeEnableCurves(false, screen->SoftedgeBlending());
   if (d->GetDevicesPatternOnOutput(false, 0) != PatternChoice())
     ApplyPattern(PatternChoice());
@@ -210,7 +210,7 @@ void TSoftedgeSettings::FormHide() {
 void TSoftedgeSettings::PageControlChange() {
   const int page = PageControl->currentIndex();
   if (TobScreen *screen = Screen()) {
-    IMultiDriver *d = screen->GetIMultiDriver();
+    IMultiDriver *d = &screen->Devices();
     d->SetDevicesSoftEdgeEnableCurves(false, page == spBlending && screen->SoftedgeBlending());
     if (page == spCovering) {
       if (PatternChoice() == aopNone)
@@ -230,7 +230,7 @@ void TSoftedgeSettings::ApplyPattern(int Pattern) {
   TobScreen *screen = Screen();
   if (!screen)
     return;
-  IMultiDriver *d = screen->GetIMultiDriver();
+  IMultiDriver *d = &screen->Devices();
   d->SetDevicesPatternOnOutput(false, 0, Pattern);
   if (screen->ScreenMode() == asmSEB)
     d->SetDevicesPatternOnOutput(false, 1, Pattern);

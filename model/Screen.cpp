@@ -131,6 +131,9 @@ TFamilyMultiDriver *TobScreen::GetFamilyMultiDriver(TVEKScreenType Type) {
     if (driver) {
       driver->OnMultiDriverConnectionChange = [this](void *Sender) { OnMultiDriverConnectionChange(Sender); };
       driver->OnMultiDriverEvent = [this](void *Sender) { OnMultiDriverEvent(Sender); };
+    } else if (!fNoDriverLogged[size_t(Type)]) {
+      fNoDriverLogged[size_t(Type)] = true;
+      Log(QStringLiteral("Devices"), QStringLiteral("No driver for screen type %1").arg(int(Type)));
     }
   }
   return driver.get();

@@ -126,6 +126,8 @@ public:
   TFamilyMultiDriver *GetKaleonMultiDriver() { return GetFamilyMultiDriver(astKaleon); }
   // The driver of the screen's family (created when needed); null when there is none.
   IMultiDriver *GetIMultiDriver();
+  // The driver of the screen's family, or one that answers as a family without any feature.
+  IMultiDriver &Devices();
   // GetNbDevices of the driver, 0 without one.
   int32_t GetNbDevices();
 
@@ -399,8 +401,6 @@ private:
   bool SourceRulesHold(int Device, TVEKPresetType PresetType, const TobElement &Element);
   // 1 + the first input carrying the live source in the stage; 0 for none.
   int32_t StageInputNumber(TVEKPresetType Stage, int32_t SourceIndex) const;
-  // The driver of the screen's family, or one that answers as a family without any feature.
-  IMultiDriver &Devices();
   // SetActivated(False), then every device removed.
   static void ReleaseDevices(IMultiDriver &Driver);
   void ResetTakeManager();
@@ -422,6 +422,8 @@ private:
   bool fPreviewOSD = false;
   // In TVEKScreenType order; created on first use.
   std::array<std::unique_ptr<TFamilyMultiDriver>, 8> fMultiDrivers;
+  // A family without a driver in this build is logged the first time it is asked for.
+  std::array<bool, 8> fNoDriverLogged{};
   std::unique_ptr<TobPresetList> fPresets;
   std::unique_ptr<TobPresetList> fPresetsMemory;
   std::unique_ptr<TobSourceList> fLiveSources;

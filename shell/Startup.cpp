@@ -19,7 +19,7 @@
 #include "core/CoreVars.h"
 #include "core/Dispatch.h"
 #include "core/User.h"
-#include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/FamilyDrivers.h"
 #include "links/LogCommander.h"
 #include "links/MultiDriverFactory.h"
 #include "platform/SingleInstance.h"
@@ -174,7 +174,7 @@ int RunVek36(int argc, char **argv, const TStartHooks &Hooks) {
     std::unique_ptr<TobApplication> app;
     try {
       app = std::make_unique<TobApplication>(argc, argv);
-      RegisterKaleonMultiDriver(TMultiDriverFactory::Instance());
+      RegisterFamilyDrivers(TMultiDriverFactory::Instance());
       bool stop = false;
       QSocketNotifier stopNotifier(fds[1], QSocketNotifier::Read);
       QObject::connect(&stopNotifier, &QSocketNotifier::activated, [&] {

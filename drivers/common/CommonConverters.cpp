@@ -52,7 +52,9 @@ int32_t SpreadNumber(int32_t Input) {
 
 } // namespace
 
-int32_t CETISwitcherMode(const TFamilySpec &Spec, int32_t) { return Spec.SwitcherMode; }
+int32_t CETISwitcherMode(const TFamilySpec &Spec, int32_t Mode) {
+  return Spec.SwitcherModes[Within(Mode, 0, FamilyScreenModeCount - 1) ? size_t(Mode) : 0];
+}
 
 int32_t CETIOutputFormat(int32_t Format) {
   if (Within(Format, 0, 9))
@@ -63,10 +65,7 @@ int32_t CETIOutputFormat(int32_t Format) {
              12);
 }
 
-int32_t CETIOutputReference(int32_t Reference) {
-  return Map(Reference,
-             {{6, 1}, {9, 2}, {12, 3}, {15, 4}, {18, 5}, {22, 8}, {25, 9}, {29, 10}, {32, 11}, {35, 12}, {38, 13}}, 0);
-}
+int32_t CETIOutputReference(const TFamilySpec &Spec, int32_t Reference) { return Spec.OutputReferenceMap(Reference); }
 
 int32_t CETIOutputReferenceFactor(int32_t Factor) { return Map(Factor, {{0, 1}, {2, 3}, {3, 4}}, 2); }
 
@@ -111,8 +110,9 @@ int32_t CETITransitionWay(int32_t Direction) {
 }
 
 int32_t CETIBorderStyle(int32_t Border) { return Map(Border, {{1, 3}, {2, 2}, {3, 1}, {4, 4}}, 0); }
-int32_t CETIBorderPosition(int32_t Position) { return Map(Position, {{0, 2}, {1, 3}, {3, 1}}, 0); }
-int32_t CETIEDIDInputIndex(int32_t Input) { return Map(Input, {{0, 0}, {1, 1}, {6, 3}, {7, 4}}, -1); }
+int32_t CETIBorderPosition(const TFamilySpec &Spec, int32_t Position) { return Spec.BorderPositionMap(Position); }
+int32_t CETIBorderPosition(int32_t Position) { return TValueMap{CommonBorderPositionPairs, 0}(Position); }
+int32_t CETIEDIDInputIndex(const TFamilySpec &Spec, int32_t Input) { return Spec.EDIDInputMap(Input); }
 
 int32_t CETIEDIDFormat(int32_t Format) {
   return Map(Format,

@@ -2,15 +2,17 @@
 // ordinal, a show input, preset, layer or source number) into the switcher's value, CITE turns a
 // switcher value back into the show's. All are pure; an argument they do not list gives their default.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "drivers/common/FamilySpec.h"
 
-// Every screen mode runs as the family's one device switcher mode.
+// The family's device switcher mode of a screen mode; an unknown one runs as screen mode 0.
 int32_t CETISwitcherMode(const TFamilySpec &Spec, int32_t Mode);
 
 int32_t CETIOutputFormat(int32_t Format);
-int32_t CETIOutputReference(int32_t Reference);
+int32_t CETIOutputReference(const TFamilySpec &Spec, int32_t Reference);
 int32_t CETIOutputReferenceFactor(int32_t Factor);
 // -1: the switcher has no such format.
 int32_t CETIInputFormat(int32_t Format);
@@ -26,9 +28,11 @@ int32_t CETILogoIndex(int32_t Logo);
 int32_t CETIInputType(int32_t ElementType);
 int32_t CETITransitionWay(int32_t Direction);
 int32_t CETIBorderStyle(int32_t Border);
+int32_t CETIBorderPosition(const TFamilySpec &Spec, int32_t Position);
+// By the map most families share, for a family whose converters take no spec.
 int32_t CETIBorderPosition(int32_t Position);
 // -1: the input has no EDID plug.
-int32_t CETIEDIDInputIndex(int32_t Input);
+int32_t CETIEDIDInputIndex(const TFamilySpec &Spec, int32_t Input);
 int32_t CETIEDIDFormat(int32_t Format);
 int32_t CETIEDIDRate(int32_t Rate);
 int32_t CETIAspectRatioIn(int32_t Ratio);

@@ -85,7 +85,7 @@ public:
   TElementInfo GetLayerElementInfo(int Bank, int Kind, int Layer) const;
   void SetLayerElementInfo(int Bank, int Kind, const TElementInfo &Info, int Layer);
   // Both banks' tables on one line, for the log.
-  QString GetLayersInfo() const;
+  virtual QString GetLayersInfo() const;
 
   // From the switcher's PE_ variables of the live layers.
   bool CheckPresetInputUsed(int Bank, int32_t Input) const;

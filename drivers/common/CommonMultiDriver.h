@@ -1,7 +1,7 @@
-// The multi-device driver of a family on the common core: the switchers of one screen, their device
-// file, the selection mask that every Devices operation honours, the events raised to the screen, and
-// the capacities, checks and readers of the switcher family interface, all from the family's
-// description. A family folder derives from it for the few operations its switchers answer otherwise.
+// The multi-device driver of a family on the common variable table: the device list of its base, plus
+// the capacities, checks, readers and writers of the switcher family interface, all from the family's
+// description. A family folder derives from it for the named hooks and the few operations its
+// switchers alone have.
 #pragma once
 #include <cstdint>
 #include <climits>
@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "drivers/common/CommonDevice.h"
+#include "drivers/common/DeviceListMultiDriver.h"
 #include "drivers/common/FamilySpec.h"
 #include "links/MultiDriverTypes.h"
 #include "links/MultiDriverFactory.h"
@@ -21,59 +21,12 @@
 class TLogCommander;
 class TLogUnit;
 
-class TCommonMultiDriver : public TFamilyMultiDriver {
+class TCommonMultiDriver : public TDeviceListMultiDriver {
 public:
   // Without a log unit.
   explicit TCommonMultiDriver(const TFamilySpec &Spec);
   // With the log unit "<family word>Multidriver_" + ScreenName of LogCommander.
   TCommonMultiDriver(const TFamilySpec &Spec, const QString &ScreenName, TLogCommander *LogCommander);
-  ~TCommonMultiDriver() override;
-  TCommonMultiDriver(const TCommonMultiDriver &) = delete;
-  TCommonMultiDriver &operator=(const TCommonMultiDriver &) = delete;
-
-  const TFamilySpec &Spec() const { return fSpec; }
-  int Count() const { return int(fDevices.size()); }
-  bool Activated() const { return fActivated; }
-  const QString &FilePathName() const { return fFilePathName; }
-  TLogUnit *Logger() const { return fLogger; }
-  // One entry per device at least (a family may keep a longer mask); true: selected.
-  const std::vector<bool> &Mask() const { return fMask; }
-
-  // False, with the devices and the mask as they were, for a missing file, one that does not parse, a
-  // document element other than "VEK" or one without children. Otherwise one device per item, each
-  // item named "Item" and its position read into its device.
-  bool LoadFromFile(const QString &Path) override;
-  // False for an empty path or a failed write; the old file stays whole then.
-  bool SaveToFile(const QString &Path) override;
-  // Null outside the list.
-  TCommonDevice *GetItem(int Index) const;
-  void ConnectAllDevices();
-  void DisconnectAllDevices();
-
-  // The device's handlers; Sender is the device's protocol driver.
-  void OnDeviceConnectionChange(TDeviceDriver *Sender);
-  void OnDeviceAfterVariableChange(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
-  void OnDeviceAfterVariableReceived(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
-
-  // The variables whose change raises OnMultiDriverEvent.
-  static bool IsWatched(int32_t VarNumber);
-  // The T-bar's Reading as the TBAR value of device Index; 0 outside the list.
-  int32_t CETITBarPosition(int32_t Index, int32_t Reading) const;
-
-  // ---- Device administration
-  bool GetActivated() override;
-  void SetActivated(bool Value) override;
-  void AddDevice() override;
-  void RemoveDevice(int32_t Index) override;
-  int32_t GetNbDevices() override;
-  QString GetDeviceName(int32_t Index) override;
-  QString GetDeviceIP(int32_t Index) override;
-  int32_t GetDeviceConnectionStatus(int32_t Index) override;
-  QString GetDeviceTypeStatus(int32_t Index) override;
-  void GetDeviceConnectionSettings(int32_t Index, TConnectionType &ConnectionType, int32_t &ComPort, int32_t &LocalPort, QString &RemoteAddress, int32_t &RemotePort) override;
-  void SetDeviceName(int32_t Index, const QString &Name) override;
-  void SetDeviceIP(int32_t Index, const QString &Address) override;
-  void SetDeviceConnectionSettings(int32_t Index, TConnectionType ConnectionType, int32_t ComPort, int32_t LocalPort, const QString &RemoteAddress, int32_t RemotePort) override;
 
   // ---- Capacities: the ready devices count, whatever the selection
   int32_t GetMaxDevices(int32_t Mode) override;
@@ -89,16 +42,7 @@ public:
   bool GetFrameValid(int32_t Frame) override;
   bool GetLogoValid(int32_t Logo) override;
 
-  // ---- Selection
-  void FilterDeviceNone() override;
-  void FilterDeviceAll() override;
-  void FilterDeviceByIndex(int32_t Index) override;
-  void FilterDeviceBySource(int32_t Source) override;
-  void FilterDeviceByTBar() override;
-
   // ---- Checks
-  bool CheckDevicesSupported(bool Filtered) override;
-  bool CheckDevicesReady(bool Filtered) override;
   QString CheckDevicesVersion(bool Filtered, const QString &Text) override;
   bool CheckDevicesSwitcherModeSupported(bool Filtered, int32_t Mode) override;
   bool CheckDevicesVideoOutOption(bool Filtered) override;
@@ -109,7 +53,6 @@ public:
   bool CheckDevicesCaptureLogoFrame(bool Filtered) override;
   bool CheckDevicesControlSettingsEraseMemory(bool Filtered) override;
   bool CheckDevicesControlSettingsDefaultValue(bool Filtered) override;
-  bool CheckDevicesWaiting(bool Filtered) override;
   bool CheckDevicesTakeAvailable(bool Filtered) override;
   bool CheckDevicesTakeRunning(bool Filtered) override;
   bool CheckDevicesTBarAvailable(bool Filtered) override;
@@ -143,6 +86,11 @@ public:
   bool CheckDevicesBorderValid(bool Filtered, int32_t BorderStyle) override;
   bool CheckDevicesFlipValid(bool Filtered, int32_t SourceType) override;
   bool CheckDevicesCloneValid(bool Filtered, int32_t Mode, int32_t SourceType, int32_t CloneMode) override;
+  // With OutputsByModel: output 0 or 1, and the rows of the selected ready switchers; else True.
+  bool CheckDevicesOutputValid(bool Filtered, int32_t Output) override;
+  // With KeyingByModel: the first selected switcher's row once it is ready (False without one); else True.
+  bool CheckDevicesKeyingValid(bool Filtered, int32_t Mode) override;
+  bool CheckDevicesPreviewIdValid(bool Filtered, int32_t Mode) override;
 
   // ---- Readers of the first selected device
   int32_t GetDevicesPatternOnOutput(bool Filtered, int32_t Output) override;
@@ -190,7 +138,6 @@ public:
   // ---- Writers. Each sends to the selected devices in list order; every value is checked before the
   // first write, and one that leaves 0..65535 makes the whole operation send nothing (logged
   // "RangeError").
-  void SetDevicesVarFilter(bool Filtered, bool FilterSend, bool FilterReceive) override;
   void SetDevicesSwitcherMode(bool Filtered, int32_t Mode) override;
   void SetDevicesInitialState(bool Filtered) override;
   void SetDevicesSyncLoss(bool Filtered, int32_t Input) override;
@@ -208,7 +155,8 @@ public:
   void SetDevicesOverScanOnOutput(bool Filtered, int32_t Output, bool Overscan) override;
   void SetDevicesAdjustSizeOnOutput(bool Filtered, int32_t Output, TPoint Size) override;
   void SetDevicesBackgroundColorOnOutput(bool Filtered, int32_t Output, int32_t Red, int32_t Green, int32_t Blue) override;
-  void SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) override;
+  // DISABLE_ID, where the family writes it.
+  void SetDevicesPreviewId(bool Filtered, bool Show) override;
 
   // Image settings, at the input where the switcher's own presets show the source.
   void SetDevicesSourceSettingsAspectRatioIn(bool Filtered, int32_t Source, int32_t Ratio) override;
@@ -287,7 +235,7 @@ public:
 
   // ---- Status of the first selected device
   int32_t GetDevicesOperationProgress(bool Filtered) override;
-  // 0 for inputs 0..5, 1 for 6 and 7, 2 for 8..11; no device is asked.
+  // The spec's InputPlugs; no device is asked.
   int32_t GetDevicesInputPlug(bool Filtered, int32_t Input) override;
   int32_t GetDevicesInputPlugSignalType(bool Filtered, int32_t Input, int32_t Plug) override;
   int32_t GetDevicesInputPlugSignalStandard(bool Filtered, int32_t Input, int32_t Plug) override;
@@ -359,25 +307,9 @@ public:
   void SendDevices(bool Filtered, const QString &Text) override;
 
 protected:
-  // One write an operation plans: a cell and the value its conversion gave, not yet narrowed.
-  struct TPlannedWrite {
-    int32_t var;
-    TIndexList indexes;
-    int64_t value;
-  };
-  using TPlan = std::vector<TPlannedWrite>;
-  using TPlanner = std::function<void(TCommonDevice &Device, int Index, TPlan &Writes)>;
-  // Planner adds each selected device's writes in list order; the values are checked before anything
-  // goes out. False, with nothing sent and a "RangeError" record, when one leaves 0..65535.
-  bool SendPlanned(bool Filtered, const char *Operation, const TPlanner &Planner);
-  // The same writes to every selected device.
-  bool SendToSelected(bool Filtered, const char *Operation, const TPlan &Writes);
-  // A log record naming the operation and the value; nothing is sent.
-  void RangeError(const char *Operation, int64_t Value) const;
-  // Action on each selected device in list order.
-  void ForEachSelected(bool Filtered, const std::function<void(TCommonDevice &, int)> &Action);
-
-  // Family steps of the initial state: after OSYNCOUTPUT, and after IN_USED.
+  // Family steps of the initial state: after MATRIX_MIRROR (before OPATTERN), after OSYNCOUTPUT, and
+  // after IN_USED.
+  virtual void InitialStateBeforePattern(TCommonDevice &Device, int Index, TPlan &Writes);
   virtual void InitialStateAfterSyncOutput(TCommonDevice &Device, int Index, TPlan &Writes);
   virtual void InitialStateAfterInputs(TCommonDevice &Device, int Index, TPlan &Writes);
   // Family rules of the layer assignment: the displays walked, a display position's entry of the element
@@ -387,49 +319,14 @@ protected:
   virtual int32_t AssignLayerEntry(int32_t ScreenMode, int32_t Display, int32_t ElementType, int32_t Position) const;
   virtual int32_t AssignFirstPosition(const TCommonDevice &Device, int32_t ElementType, int32_t Running,
                                       const QString &Tag) const;
-  // A new device of the family, not yet in the list.
-  virtual std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander);
-  // After the device's link closed and before it leaves the list.
-  virtual void OnRemovingDevice(TCommonDevice &Device);
-  // A load that goes ahead empties the mask.
-  virtual void ClearMaskForLoad() { fMask.clear(); }
-
-  void Log(const QString &Name, const QString &Value) const;
-  // GetItem without its log record.
-  TCommonDevice *Device(int Index) const {
-    return Index >= 0 && Index < Count() ? fDevices[size_t(Index)].device.get() : nullptr;
-  }
-  bool Selected(bool Filtered, int Index) const;
-  bool IsReady(const TCommonDevice &Device) const { return Device.Driver()->ConnectionInfo() == ciReady; }
-  const TFamilyModelCaps &Caps(const TCommonDevice &Device) const { return fSpec.Caps(Device.Driver()->DeviceType()); }
   int32_t Mode(int32_t ScreenMode) const;
-  // True when Test holds for every selected device; stops at the first that fails.
-  bool All(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const;
-  // True when Test holds for a selected device; stops at the first.
-  bool Any(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const;
-  // Start lowered to Value of every ready device.
-  int32_t LowestOfReady(int32_t Start, const std::function<int32_t(const TFamilyModelCaps &)> &Value) const;
-  // With Filtered, the first selected device; else device 0. Null when there is none.
-  const TCommonDevice *FirstSelected(bool Filtered) const;
+  // Value in Set, and allowed by every selected ready switcher of the set's narrowing model.
+  bool InNarrowedSet(bool Filtered, const TNarrowedSet &Set, int32_t Value) const;
+  // Whether a keying write may go to Device: not a ready model without keying, where rows decide.
+  bool KeyingAllowed(const TCommonDevice &Device) const;
   // The switcher input (converted back and forth) that carries Source on Device; -1 for none.
   int32_t SourceDeviceInput(const TCommonDevice &Device, int32_t Source) const;
-  uint16_t Var(const TCommonDevice &Device, int32_t VarNumber, const TIndexList &Indexes = {}) const {
-    return Device.Driver()->GetVar(VarNumber, Indexes);
-  }
-
 private:
-  struct TEntry {
-    std::unique_ptr<TCommonDevice> device;
-    uint64_t key; // never reused, unlike a position or an address
-  };
-  // "Getting KaleonDevice n°2"
-  QString DeviceText(const char *Verb, int Index) const;
-  void ClearDevices();
-  std::vector<uint64_t> Keys() const;
-  TCommonDevice *ByKey(uint64_t Key) const;
-  int PositionOf(uint64_t Key) const;
-  // Action on every device there is at the start, skipping those removed meanwhile.
-  void ForEachDevice(const std::function<void(TCommonDevice &)> &Action);
   // Readers: Read of the first selected device, or Default.
   template <class T> T Read(bool Filtered, T Default, const std::function<T(const TCommonDevice &)> &Read) const;
   // Source readers: Read at the device input of Source, or Default.
@@ -448,8 +345,6 @@ private:
   // A grabber position in screen pixels as the fraction of the screen the switcher holds; an axis the
   // screen size leaves out of range is skipped.
   void SendGrabberPosition(bool Filtered, const char *Operation, int32_t VarH, int32_t VarV, TPoint Position);
-  // "50.0Hz", "59.94Hz"
-  static QString RateText(uint16_t Value);
   QString InputFormatName(uint16_t Value) const;
   QString OutputFormatName(uint16_t Value) const;
   // A layer-table log record "D%d: %s".
@@ -458,10 +353,4 @@ private:
   bool SourceCheck(bool Filtered, int32_t Source, const std::function<bool(const TCommonDevice &, int32_t)> &Test) const;
 
   const TFamilySpec &fSpec;
-  QString fFilePathName;
-  bool fActivated = false;
-  std::vector<TEntry> fDevices;
-  std::vector<bool> fMask;
-  TLogUnit *fLogger = nullptr;
-  uint64_t fLastKey = 0;
 };

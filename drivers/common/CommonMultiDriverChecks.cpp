@@ -14,13 +14,11 @@ bool Within(int32_t Value, int32_t Low, int32_t High) { return Value >= Low && V
 bool In(int32_t Value, std::initializer_list<int32_t> Values) {
   return std::find(Values.begin(), Values.end(), Value) != Values.end();
 }
-bool Has(uint32_t Bits, int32_t Value) { return Within(Value, 0, 31) && (Bits >> Value) & 1u; }
+bool Has(TValueBits Bits, int32_t Value) { return HasValue(Bits, Value); }
 
 template <class T> T At(std::span<const T> Table, int32_t Index, T Default = T{}) {
   return Index >= 0 && size_t(Index) < Table.size() ? Table[size_t(Index)] : Default;
 }
-
-QString BoolName(bool Value) { return Value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // A version the switcher's updater accepts.
 bool CheckDeviceVersionValid(uint16_t Value) { return (Value / 256) % 128 >= 4; }
@@ -31,35 +29,9 @@ bool CheckDeviceVersionValid(uint16_t Value) { return (Value / 256) % 128 >= 4; 
 
 int32_t TCommonMultiDriver::Mode(int32_t ScreenMode) const { return CETISwitcherMode(fSpec, ScreenMode); }
 
-bool TCommonMultiDriver::All(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i) && !Test(*fDevices[size_t(i)].device))
-      return false;
-  return true;
-}
 
-bool TCommonMultiDriver::Any(bool Filtered, const std::function<bool(const TCommonDevice &)> &Test) const {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i) && Test(*fDevices[size_t(i)].device))
-      return true;
-  return false;
-}
 
-int32_t TCommonMultiDriver::LowestOfReady(int32_t Start,
-                                          const std::function<int32_t(const TFamilyModelCaps &)> &Value) const {
-  int32_t lowest = Start;
-  for (const TEntry &entry : fDevices)
-    if (IsReady(*entry.device))
-      lowest = std::min(lowest, Value(Caps(*entry.device)));
-  return lowest;
-}
 
-const TCommonDevice *TCommonMultiDriver::FirstSelected(bool Filtered) const {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i))
-      return fDevices[size_t(i)].device.get();
-  return nullptr;
-}
 
 int32_t TCommonMultiDriver::SourceDeviceInput(const TCommonDevice &Device, int32_t Source) const {
   const int32_t input = Device.GetSourceInput(CETISourceIndex(Source));
@@ -81,8 +53,8 @@ bool TCommonMultiDriver::SourceCheck(bool Filtered, int32_t Source,
 
 // ---- capacities
 
-int32_t TCommonMultiDriver::GetMaxDevices(int32_t Mode) {
-  return Mode == fSpec.MaxDevicesScreenMode ? fSpec.MaxDevices : 0;
+int32_t TCommonMultiDriver::GetMaxDevices(int32_t ScreenMode) {
+  return Within(ScreenMode, 0, FamilyScreenModeCount - 1) ? fSpec.MaxDevices[size_t(ScreenMode)] : 0;
 }
 
 int32_t TCommonMultiDriver::GetMaxScalers(int32_t ScreenMode) { return At(fSpec.MaxScalers, Mode(ScreenMode)); }
@@ -95,18 +67,22 @@ int32_t TCommonMultiDriver::GetMaxAudioInputs() {
   return LowestOfReady(FamilyInputCount, [](const TFamilyModelCaps &c) { return c.maxAudioInputs; });
 }
 
-int32_t TCommonMultiDriver::GetMaxFrames(int32_t) {
+int32_t TCommonMultiDriver::GetMaxFrames(int32_t ScreenMode) {
+  if (!Has(fSpec.FrameLogoModes, Mode(ScreenMode)))
+    return 0;
   return LowestOfReady(fSpec.FrameMemories, [](const TFamilyModelCaps &c) { return c.maxFrames; });
 }
 
-int32_t TCommonMultiDriver::GetMaxLogos(int32_t) {
+int32_t TCommonMultiDriver::GetMaxLogos(int32_t ScreenMode) {
+  if (!Has(fSpec.FrameLogoModes, Mode(ScreenMode)))
+    return 0;
   return LowestOfReady(fSpec.LogoMemories, [](const TFamilyModelCaps &c) { return c.maxLogos; });
 }
 
 int32_t TCommonMultiDriver::GetMaxLayers(int32_t ScreenMode, int32_t ElementType) {
   const int32_t m = Mode(ScreenMode);
   const int32_t start = At(fSpec.MaxLayers, m)[size_t(CETIInputType(ElementType))];
-  if (!Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
+  if (!fSpec.LayersLoweredByDevices || !Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
     return start;
   return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxLayers[size_t(m)][size_t(ElementType - 1)]; });
 }
@@ -122,7 +98,7 @@ int32_t TCommonMultiDriver::GetMaxPIPs(int32_t ScreenMode) {
 int32_t TCommonMultiDriver::GetMaxDisplayLayers(int32_t ScreenMode, int32_t, int32_t ElementType) {
   const int32_t m = Mode(ScreenMode);
   const int32_t start = At(fSpec.MaxDisplayLayers, m)[size_t(CETIInputType(ElementType))];
-  if (!Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
+  if (!fSpec.LayersLoweredByDevices || !Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
     return start;
   return LowestOfReady(start,
                        [&](const TFamilyModelCaps &c) { return c.maxDisplayLayers[size_t(m)][size_t(ElementType - 1)]; });
@@ -131,7 +107,7 @@ int32_t TCommonMultiDriver::GetMaxDisplayLayers(int32_t ScreenMode, int32_t, int
 int32_t TCommonMultiDriver::GetMaxDisplayPIPs(int32_t ScreenMode, int32_t) {
   const int32_t m = Mode(ScreenMode);
   const int32_t start = At(fSpec.MaxDisplayPIPs, m);
-  if (!Within(m, 0, FamilyModeCount - 1))
+  if (!fSpec.DisplayPIPsLoweredByDevices || !Within(m, 0, FamilyModeCount - 1))
     return start;
   return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxDisplayPIPs[size_t(m)]; });
 }
@@ -150,26 +126,13 @@ bool TCommonMultiDriver::GetLogoValid(int32_t Logo) {
 
 // ---- state of the devices
 
-bool TCommonMultiDriver::CheckDevicesSupported(bool Filtered) {
-  const bool result =
-      All(Filtered, [](const TCommonDevice &d) { return d.Driver()->CheckDeviceSupported(d.Driver()->DeviceType()); });
-  if (Count() > 0)
-    Log(QStringLiteral("CheckDevicesSupported()"), BoolName(result));
-  return result;
-}
 
-bool TCommonMultiDriver::CheckDevicesReady(bool Filtered) {
-  const bool result = All(Filtered, [this](const TCommonDevice &d) { return IsReady(d); });
-  if (Count() > 0)
-    Log(QStringLiteral("CheckDevicesReady()"), BoolName(result));
-  return result;
-}
 
 QString TCommonMultiDriver::CheckDevicesVersion(bool Filtered, const QString &Text) {
-  const int32_t expected = Count() > 0 ? fDevices.front().device->Driver()->GetVarDefaultValue(cv::VERV) : 0;
+  const int32_t expected = Count() > 0 ? Device(0)->Driver()->GetVarDefaultValue(cv::VERV) : 0;
   int32_t highest = 0;
   for (int i = 0; i < Count(); ++i) {
-    const TCommonDevice &d = *fDevices[size_t(i)].device;
+    const TCommonDevice &d = *Device(i);
     if (Selected(Filtered, i) && d.Driver()->Connected())
       highest = std::max<int32_t>(highest, Var(d, cv::VERV));
   }
@@ -177,7 +140,7 @@ QString TCommonMultiDriver::CheckDevicesVersion(bool Filtered, const QString &Te
   if (expected < highest)
     entries << Text;
   for (int i = 0; i < Count(); ++i) {
-    const TCommonDevice &d = *fDevices[size_t(i)].device;
+    const TCommonDevice &d = *Device(i);
     if (!Selected(Filtered, i) || !d.Driver()->Connected())
       continue;
     const int32_t version = Var(d, cv::VERV);
@@ -245,9 +208,6 @@ bool TCommonMultiDriver::CheckDevicesControlSettingsDefaultValue(bool Filtered) 
   return Any(Filtered, [this](const TCommonDevice &d) { return Var(d, cv::FACTORYRESET) != 0; });
 }
 
-bool TCommonMultiDriver::CheckDevicesWaiting(bool Filtered) {
-  return Any(Filtered, [](const TCommonDevice &d) { return d.WaitingStatus() != dwNothing; });
-}
 
 bool TCommonMultiDriver::CheckDevicesTakeAvailable(bool Filtered) {
   return All(Filtered, [this](const TCommonDevice &d) {
@@ -312,7 +272,7 @@ bool TCommonMultiDriver::CheckDevicesSourceIsNTSC(bool Filtered, int32_t Source)
 }
 
 bool TCommonMultiDriver::CheckDevicesSourceIsAnalogic(bool Filtered, int32_t Source) {
-  return SourceCheck(Filtered, Source, [](const TCommonDevice &, int32_t Input) { return Input < 6; });
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &, int32_t Input) { return Input < fSpec.AnalogInputs; });
 }
 
 bool TCommonMultiDriver::CheckDevicesSourceIsInterlaced50(bool Filtered, int32_t Source) {
@@ -328,33 +288,55 @@ bool TCommonMultiDriver::CheckDevicesSourceIsInterlaced60(bool Filtered, int32_t
 }
 
 bool TCommonMultiDriver::CheckDevicesSourceIsKeyable(bool Filtered, int32_t, int32_t Source, bool) {
-  return SourceCheck(Filtered, Source, [](const TCommonDevice &, int32_t) { return true; });
+  return SourceCheck(Filtered, Source, [this](const TCommonDevice &d, int32_t) { return KeyingAllowed(d); });
+}
+
+bool TCommonMultiDriver::KeyingAllowed(const TCommonDevice &Device) const {
+  return !fSpec.KeyingByModel || !IsReady(Device) || Caps(Device).keyingEnabled;
+}
+
+bool TCommonMultiDriver::CheckDevicesKeyingValid(bool Filtered, int32_t) {
+  if (!fSpec.KeyingByModel)
+    return true;
+  const TCommonDevice *device = FirstSelected(Filtered);
+  return device && KeyingAllowed(*device);
+}
+
+bool TCommonMultiDriver::CheckDevicesOutputValid(bool Filtered, int32_t Output) {
+  if (!fSpec.OutputsByModel)
+    return true;
+  return Within(Output, 0, 1) &&
+         All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || Caps(d).outputEnabled[size_t(Output)]; });
 }
 
 // ---- validity of values
 
 bool TCommonMultiDriver::CheckDevicesAudioOutputValid(bool Filtered, int32_t AudioOutput) {
-  return Within(AudioOutput, 0, 1) && All(Filtered, [&](const TCommonDevice &d) {
-           return !IsReady(d) || Caps(d).audioOutputEnabled[size_t(AudioOutput)];
-         });
+  return Within(AudioOutput, 0, 1) && (!fSpec.AudioOutputsByModel || All(Filtered, [&](const TCommonDevice &d) {
+                                         return !IsReady(d) || Caps(d).audioOutputEnabled[size_t(AudioOutput)];
+                                       }));
+}
+
+bool TCommonMultiDriver::InNarrowedSet(bool Filtered, const TNarrowedSet &Set, int32_t Value) const {
+  if (!Has(Set.Values, Value))
+    return false;
+  if (Set.Code == 0 || Has(Set.Narrowed, Value))
+    return true;
+  return All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || d.Driver()->DeviceType() != Set.Code; });
 }
 
 bool TCommonMultiDriver::CheckDevicesReferenceValid(bool Filtered, int32_t Reference) {
-  if (!In(Reference, {0, 3, 6, 9, 12, 15, 18, 22, 25, 29, 32, 35, 38}))
-    return false;
-  if (fSpec.ReferenceLimitedCode == 0 || !In(Reference, {35, 38}))
-    return true;
-  return All(Filtered, [this](const TCommonDevice &d) {
-    return !IsReady(d) || d.Driver()->DeviceType() != fSpec.ReferenceLimitedCode;
-  });
+  return InNarrowedSet(Filtered, fSpec.References, Reference);
 }
 
-bool TCommonMultiDriver::CheckDevicesRecordingModeValid(bool, int32_t, int32_t RecordingMode) {
-  return Within(RecordingMode, 0, fSpec.RecordingModes - 1);
+bool TCommonMultiDriver::CheckDevicesRecordingModeValid(bool Filtered, int32_t ScreenMode, int32_t RecordingMode) {
+  const int32_t m = Mode(ScreenMode);
+  return Within(m, 0, FamilyModeCount - 1) &&
+         InNarrowedSet(Filtered, fSpec.RecordingModes[size_t(m)], RecordingMode);
 }
 
 bool TCommonMultiDriver::CheckDevicesInputValid(bool Filtered, int32_t Input) {
-  return Within(Input, 0, FamilyInputCount - 1) &&
+  return Has(fSpec.ValidInputs, Input) && Within(Input, 0, FamilyInputCount - 1) &&
          All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || Caps(d).inputEnabled[size_t(Input)]; });
 }
 
@@ -364,7 +346,7 @@ bool TCommonMultiDriver::CheckDevicesInputPlugEDID(bool Filtered, int32_t Input,
 }
 
 bool TCommonMultiDriver::CheckDevicesAudioInputValid(bool Filtered, int32_t AudioInput) {
-  return Within(AudioInput, 0, FamilyInputCount - 1) && All(Filtered, [&](const TCommonDevice &d) {
+  return Has(fSpec.ValidAudioInputs, AudioInput) && Within(AudioInput, 0, FamilyInputCount - 1) && All(Filtered, [&](const TCommonDevice &d) {
            return !IsReady(d) || Caps(d).audioInputEnabled[size_t(AudioInput)];
          });
 }
@@ -376,7 +358,7 @@ bool TCommonMultiDriver::CheckDevicesAudioInputSDIEmbedded(bool, int32_t AudioIn
 bool TCommonMultiDriver::CheckDevicesAudioAuxInputValid(bool, int32_t AudioAuxInput) { return AudioAuxInput == 0; }
 
 bool TCommonMultiDriver::CheckDevicesLogoAnimValid(bool Filtered, int32_t Logo) {
-  return fSpec.LogoAnimation && Within(Logo, 0, FamilyLogoCount - 1) &&
+  return Within(Logo, 0, std::min(fSpec.AnimatedLogos, FamilyLogoCount) - 1) &&
          All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || Caps(d).logoAnimated[size_t(Logo)]; });
 }
 
@@ -411,7 +393,7 @@ bool TCommonMultiDriver::CheckDevicesTransitionEffectValid(bool Filtered, int32_
 }
 
 bool TCommonMultiDriver::CheckDevicesTransitionInDirectionValid(bool, int32_t, int32_t Transition, int32_t Direction) {
-  switch (Transition) {
+  switch (Has(fSpec.DirectionEffects, Transition) ? Transition : -1) {
   case 3:
     return Within(Direction, 1, 4) || Within(Direction, 11, 14);
   case 4:
@@ -426,7 +408,7 @@ bool TCommonMultiDriver::CheckDevicesTransitionInDirectionValid(bool, int32_t, i
 }
 
 bool TCommonMultiDriver::CheckDevicesTransitionOutDirectionValid(bool, int32_t, int32_t Transition, int32_t Direction) {
-  switch (Transition) {
+  switch (Has(fSpec.DirectionEffects, Transition) ? Transition : -1) {
   case 3:
     return Within(Direction, 1, 4) || Within(Direction, 11, 14);
   case 4:
@@ -440,7 +422,13 @@ bool TCommonMultiDriver::CheckDevicesTransitionOutDirectionValid(bool, int32_t, 
   }
 }
 
-bool TCommonMultiDriver::CheckDevicesBorderValid(bool, int32_t BorderStyle) { return In(BorderStyle, {0, 3}); }
+bool TCommonMultiDriver::CheckDevicesBorderValid(bool Filtered, int32_t BorderStyle) {
+  return InNarrowedSet(Filtered, fSpec.Borders, BorderStyle);
+}
+
+bool TCommonMultiDriver::CheckDevicesPreviewIdValid(bool, int32_t ScreenMode) {
+  return Has(fSpec.PreviewIdModes, Mode(ScreenMode));
+}
 
 bool TCommonMultiDriver::CheckDevicesFlipValid(bool, int32_t SourceType) {
   return fSpec.FlipHorizontal && SourceType == 1;

@@ -247,7 +247,7 @@ void TCommonMultiDriver::SetDevicesPresetLayerBorder(bool Filtered, int32_t Pres
     if (style != 2)
       writes.push_back({cv::PE_BORDER_COLOR, cell, Color});
     if (style == 3)
-      writes.push_back({cv::PE_BORDER_SHADOW_POS, cell, CETIBorderPosition(ShadowPosition)});
+      writes.push_back({cv::PE_BORDER_SHADOW_POS, cell, CETIBorderPosition(fSpec, ShadowPosition)});
   }
   SendToSelected(Filtered, "SetDevicesPresetLayerBorder", writes);
 }
@@ -258,7 +258,8 @@ void TCommonMultiDriver::SetDevicesPresetLayerAlpha(bool Filtered, int32_t Prese
 }
 
 void TCommonMultiDriver::SetDevicesPresetLayerFlip(bool Filtered, int32_t Preset, int32_t Layer, int32_t Flip) {
-  SendToSelected(Filtered, "SetDevicesPresetLayerFlip", {{cv::PE_FLIP, Cell(Preset, Layer), Flip}});
+  if (fSpec.WritesFlip)
+    SendToSelected(Filtered, "SetDevicesPresetLayerFlip", {{cv::PE_FLIP, Cell(Preset, Layer), Flip}});
 }
 
 void TCommonMultiDriver::SetDevicesPresetLayerInput(bool Filtered, int32_t Preset, int32_t Layer, int32_t SourceKind,
@@ -369,6 +370,8 @@ void TCommonMultiDriver::SetDevicesPresetKeyingEnable(bool Filtered, int32_t Pre
     return;
   const int32_t other = CETIPresetIndex(OtherPreset(Preset));
   SendPlanned(Filtered, "SetDevicesPresetKeyingEnable", [&](TCommonDevice &d, int, TPlan &W) {
+    if (!KeyingAllowed(d))
+      return;
     // Inputs the other preset still shows keep their keying.
     for (int32_t input = 0; input < FamilyInputCount; ++input)
       if (!d.CheckPresetInputUsed(other, CETILayerInputIndex(fSpec, 1, input + 1)))

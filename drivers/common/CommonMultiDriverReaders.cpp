@@ -225,13 +225,6 @@ constexpr uint16_t kFirstKnownFormat = 3;
 
 } // namespace
 
-QString TCommonMultiDriver::RateText(uint16_t Value) {
-  // Hundredths of a hertz: 5005 is 50.05, not 50.5; a whole rate keeps one zero.
-  const int whole = Value / 100, hundredths = Value % 100;
-  if (hundredths == 0)
-    return QStringLiteral("%1.0Hz").arg(whole);
-  return QStringLiteral("%1.%2Hz").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
-}
 
 QString TCommonMultiDriver::InputFormatName(uint16_t Value) const { return NameAt(fSpec.InputFormatNames, Value); }
 QString TCommonMultiDriver::OutputFormatName(uint16_t Value) const { return NameAt(fSpec.OutputFormatNames, Value); }
@@ -239,9 +232,7 @@ QString TCommonMultiDriver::OutputFormatName(uint16_t Value) const { return Name
 int32_t TCommonMultiDriver::GetDevicesOperationProgress(bool Filtered) { return ReadVar(Filtered, cv::COPPROGRESS); }
 
 int32_t TCommonMultiDriver::GetDevicesInputPlug(bool, int32_t Input) {
-  if (Input >= 6 && Input <= 7)
-    return 1;
-  return Input >= 8 && Input <= 11 ? 2 : 0;
+  return Input >= 0 && Input < FamilyInputCount ? fSpec.InputPlugs[size_t(Input)] : 0;
 }
 
 int32_t TCommonMultiDriver::GetDevicesInputPlugSignalType(bool Filtered, int32_t Input, int32_t) {
@@ -304,8 +295,10 @@ QString TCommonMultiDriver::GetDevicesOutputHDCPStatus(bool Filtered, int32_t Ou
 }
 
 TPoint TCommonMultiDriver::GetDevicesScreenSize(bool Filtered) {
-  return Read<TPoint>(Filtered, TPoint(), [this](const TCommonDevice &d) {
-    return TPoint(Var(d, cv::OSCREEN_UTIL_H), Var(d, cv::OSCREEN_UTIL_V));
+  const auto &size = fSpec.ScreenSize;
+  const TIndexList cell = size.Index < 0 ? TIndexList{} : TIndexList{size.Index};
+  return Read<TPoint>(Filtered, TPoint(), [&](const TCommonDevice &d) {
+    return TPoint(Var(d, size.VarH, cell), Var(d, size.VarV, cell));
   });
 }
 

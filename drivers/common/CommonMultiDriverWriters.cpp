@@ -25,49 +25,12 @@ constexpr int32_t kHDCPPlug = 1;
 
 // ---- the plan
 
-void TCommonMultiDriver::RangeError(const char *Operation, int64_t Value) const {
-  Log(QStringLiteral("RangeError"), QStringLiteral("%1: %2").arg(QLatin1String(Operation)).arg(Value));
-}
 
-bool TCommonMultiDriver::SendPlanned(bool Filtered, const char *Operation, const TPlanner &Planner) {
-  std::vector<std::pair<uint64_t, TPlan>> plans;
-  for (int i = 0; i < Count(); ++i) {
-    if (!Selected(Filtered, i))
-      continue;
-    TPlan writes;
-    Planner(*fDevices[size_t(i)].device, i, writes);
-    for (const TPlannedWrite &w : writes)
-      if (!Within(w.value, 0, kMaxValue)) {
-        RangeError(Operation, w.value);
-        return false;
-      }
-    plans.emplace_back(fDevices[size_t(i)].key, std::move(writes));
-  }
-  for (const auto &[key, writes] : plans)
-    if (TCommonDevice *device = ByKey(key))
-      for (const TPlannedWrite &w : writes)
-        device->Driver()->SendVar(w.var, w.indexes, uint16_t(w.value));
-  return true;
-}
 
-bool TCommonMultiDriver::SendToSelected(bool Filtered, const char *Operation, const TPlan &Writes) {
-  return SendPlanned(Filtered, Operation, [&](TCommonDevice &, int, TPlan &W) { W = Writes; });
-}
 
-void TCommonMultiDriver::ForEachSelected(bool Filtered, const std::function<void(TCommonDevice &, int)> &Action) {
-  for (int i = 0; i < Count(); ++i)
-    if (Selected(Filtered, i))
-      Action(*fDevices[size_t(i)].device, i);
-}
 
 // ---- switcher mode, initial state, flags
 
-void TCommonMultiDriver::SetDevicesVarFilter(bool Filtered, bool FilterSend, bool FilterReceive) {
-  ForEachSelected(Filtered, [&](TCommonDevice &d, int) {
-    d.Driver()->setFilterSend(FilterSend);
-    d.Driver()->setFilterReceive(FilterReceive);
-  });
-}
 
 void TCommonMultiDriver::SetDevicesSwitcherMode(bool Filtered, int32_t ScreenMode) {
   const int32_t m = Mode(ScreenMode);
@@ -79,14 +42,18 @@ void TCommonMultiDriver::SetDevicesSwitcherMode(bool Filtered, int32_t ScreenMod
   });
 }
 
+void TCommonMultiDriver::InitialStateBeforePattern(TCommonDevice &, int, TPlan &) {}
 void TCommonMultiDriver::InitialStateAfterSyncOutput(TCommonDevice &, int, TPlan &) {}
 void TCommonMultiDriver::InitialStateAfterInputs(TCommonDevice &, int, TPlan &) {}
 
 void TCommonMultiDriver::SetDevicesInitialState(bool Filtered) {
   SendPlanned(Filtered, "SetDevicesInitialState", [&](TCommonDevice &d, int Index, TPlan &W) {
     for (const auto &[var, value] : {std::pair{cv::ORBEL, 1}, {cv::AUTO_STEPBACK, 0}, {cv::AUTO_TAKE, 0},
-                                     {cv::AUTO_LOCK, 0}, {cv::TBAR_ENABLE, 0}, {cv::MATRIX_MIRROR, 0}})
+                                     {cv::AUTO_LOCK, 0}, {cv::TBAR_ENABLE, 0}})
       W.push_back({var, {}, value});
+    if (fSpec.InitialMatrixMirror)
+      W.push_back({cv::MATRIX_MIRROR, {}, 0});
+    InitialStateBeforePattern(d, Index, W);
     for (int32_t output = 0; output < 3; ++output)
       W.push_back({cv::OPATTERN, {output}, 0});
     for (int32_t var : {cv::FREEZE_MODE, cv::PMODE, cv::PCAPTURE_ORIGIN, cv::COPY_SPLIT, cv::IN_KEYING_GRAB_ENABLE,
@@ -114,8 +81,10 @@ void TCommonMultiDriver::SetDevicesTransparentBG(bool Filtered, bool Enable) {
   SendToSelected(Filtered, "SetDevicesTransparentBG", {{cv::TRANSPARENT_BACKGROUND, {}, Flag(Enable)}});
 }
 
-void TCommonMultiDriver::SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) {
-  ForEachSelected(Filtered, [&](TCommonDevice &d, int) { d.SetWaitingStatus(Status); });
+
+void TCommonMultiDriver::SetDevicesPreviewId(bool Filtered, bool Show) {
+  if (fSpec.WritesPreviewId)
+    SendToSelected(Filtered, "SetDevicesPreviewId", {{cv::DISABLE_ID, {}, Flag(!Show)}});
 }
 
 // ---- outputs
@@ -131,7 +100,7 @@ void TCommonMultiDriver::SetDevicesReferenceOnOutput(bool Filtered, int32_t Outp
     return;
   }
   SendToSelected(Filtered, "SetDevicesReferenceOnOutput",
-                 {{cv::REFREQUEST, {Output}, CETIOutputReference(Reference)},
+                 {{cv::REFREQUEST, {Output}, CETIOutputReference(fSpec, Reference)},
                   {cv::REFMODE, {Output}, CETIOutputReferenceFactor(Factor)}});
 }
 
@@ -218,7 +187,7 @@ void TCommonMultiDriver::SendKeyingSetting(bool Filtered, const char *Operation,
                                            int64_t Value) {
   SendPlanned(Filtered, Operation, [&](TCommonDevice &d, int, TPlan &W) {
     const int32_t input = LayerSourceInput(d, Source);
-    if (input >= 0)
+    if (input >= 0 && KeyingAllowed(d))
       W.push_back({VarNumber, {CETIInputIndex(fSpec, input)}, Value});
   });
 }
@@ -467,12 +436,12 @@ void TCommonMultiDriver::SetDevicesInputPlugDetectHDCP(bool Filtered, int32_t In
                    {{cv::IN_HDCP_ENABLE, {CETIInputIndex(fSpec, Input)}, Flag(Detect)}});
 }
 void TCommonMultiDriver::SetDevicesInputPlugEDIDFormat(bool Filtered, int32_t Input, int32_t, int32_t Format) {
-  const int32_t edid = CETIEDIDInputIndex(Input);
+  const int32_t edid = CETIEDIDInputIndex(fSpec, Input);
   if (edid != -1)
     SendToSelected(Filtered, "SetDevicesInputPlugEDIDFormat", {{cv::EDID_FORMAT, {edid}, CETIEDIDFormat(Format)}});
 }
 void TCommonMultiDriver::SetDevicesInputPlugEDIDRate(bool Filtered, int32_t Input, int32_t, int32_t Rate) {
-  const int32_t edid = CETIEDIDInputIndex(Input);
+  const int32_t edid = CETIEDIDInputIndex(fSpec, Input);
   if (edid != -1)
     SendToSelected(Filtered, "SetDevicesInputPlugEDIDRate", {{cv::EDID_RATE, {edid}, CETIEDIDRate(Rate)}});
 }

@@ -314,3 +314,12 @@ const TDeviceVariableDescriptor CommonVariableTable[CommonVariableCount] = {
     {"OSD_NB_MAX_FIELDS", 0, 255, 0, "", "ON", "ON"},
     {"OSD_DISPLAYED_FIELDS", 1, 65535, 1, "", "OK", "OK"},
 };
+
+const std::array<int32_t, 24> CommonWatchedVars = {
+    cv::FACTORYRESET,   cv::POSMEMORYRESET,      cv::COPKIND,           cv::COPPROGRESS,
+    cv::IN_AUTOSET_ALL, cv::IN_TYPE,             cv::IN_KEYING_TYPE,    cv::IN_KEYING_GRAB_GET,
+    cv::SIG_FREQ_FIELD, cv::SIG_DETECTED_FORMAT, cv::SIG_CURRENT_FORMAT, cv::SIG_SCANTYPE,
+    cv::SIG_HDCP,       cv::SET_AUTOCAD,         cv::OFORMAT,           cv::OFIELDRATE,
+    cv::OISHDCP,        cv::REFCURRENTREQUEST,   cv::REFCURRENTMODE,    cv::REFFREQ,
+    cv::REFLOCKSTATUS,  cv::PEXECUTE,            cv::PCAPTURE_KEYING_GRAB_GET, cv::PCAPTURE_FRAME_COUNT,
+};

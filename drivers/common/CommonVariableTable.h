@@ -1,6 +1,7 @@
 // The common variable table: the protocol variables that the switcher families on the common core share.
 // A variable's number is its row; the names below give those numbers.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "links/DeviceVariable.h"
@@ -324,3 +325,6 @@ enum : int32_t {
   OSD_DISPLAYED_FIELDS = 310,
 };
 } // namespace cv
+
+// The variables of the common table whose change a multi-driver raises as an event.
+extern const std::array<int32_t, 24> CommonWatchedVars;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include <QString>
 
@@ -43,13 +44,52 @@ struct TFamilyModelCaps {
   bool OSDEnabled = false;
 };
 
-// A set of small values as bits (bit n: value n in the set): transition effects, clone modes.
-constexpr uint32_t ValueBits(std::initializer_list<int> Effects) {
-  uint32_t bits = 0;
-  for (int e : Effects)
-    bits |= 1u << e;
+// A set of small values as bits (bit n: value n in the set): transition effects, clone modes, inputs,
+// references, device modes.
+using TValueBits = uint64_t;
+constexpr TValueBits ValueBits(std::initializer_list<int> Values) {
+  TValueBits bits = 0;
+  for (int v : Values)
+    bits |= TValueBits(1) << v;
   return bits;
 }
+// Values Low..High.
+constexpr TValueBits ValueRange(int Low, int High) {
+  TValueBits bits = 0;
+  for (int v = Low; v <= High; ++v)
+    bits |= TValueBits(1) << v;
+  return bits;
+}
+constexpr bool HasValue(TValueBits Bits, int64_t Value) { return Value >= 0 && Value < 64 && ((Bits >> Value) & 1u); }
+
+// Values, and the fewer a selected ready switcher of model Code still allows (Code 0: no model narrows).
+struct TNarrowedSet {
+  TValueBits Values = 0;
+  TDeviceType Code = 0;
+  TValueBits Narrowed = 0;
+};
+
+// A show value to the switcher's: the pairs, Other for any value they do not list.
+struct TValueMap {
+  std::span<const std::pair<int32_t, int32_t>> Pairs;
+  int32_t Other = 0;
+  int32_t operator()(int32_t Value) const {
+    for (const auto &[from, to] : Pairs)
+      if (from == Value)
+        return to;
+    return Other;
+  }
+};
+
+// The maps most families share: show reference to REFREQUEST (other 0), border shadow position (other
+// 0), show input to EDID index (other -1).
+inline constexpr std::array<std::pair<int32_t, int32_t>, 11> CommonOutputReferencePairs = {
+    {{6, 1}, {9, 2}, {12, 3}, {15, 4}, {18, 5}, {22, 8}, {25, 9}, {29, 10}, {32, 11}, {35, 12}, {38, 13}}};
+inline constexpr std::array<std::pair<int32_t, int32_t>, 3> CommonBorderPositionPairs = {{{0, 2}, {1, 3}, {3, 1}}};
+inline constexpr std::array<std::pair<int32_t, int32_t>, 4> CommonEDIDInputPairs = {{{0, 0}, {1, 1}, {6, 3}, {7, 4}}};
+
+// Screen modes of the show (asmMixer .. asmTessarine).
+constexpr int FamilyScreenModeCount = 5;
 
 struct TFamilySpec {
   const TDeviceVariableDescriptor *Table = nullptr;
@@ -78,7 +118,7 @@ struct TFamilySpec {
   // Displays whose layers the assignment walks, by device switcher mode.
   std::span<const int> DisplayCounts;
 
-  // "Kaleon": the family's word; "KaleonDevice": a device's name when none is given.
+  // The family's word ("<word>Multidriver_"), and a device's name when none is given.
   const char *FamilyWord = "";
   const char *DeviceLiteral = "";
 
@@ -92,13 +132,12 @@ struct TFamilySpec {
 
   // ---- multi-driver
 
-  // The device switcher mode of every screen mode.
-  int32_t SwitcherMode = 0;
+  // The device switcher mode of each screen mode; an unknown screen mode runs as screen mode 0.
+  std::array<int32_t, FamilyScreenModeCount> SwitcherModes{};
   // False: the switcher numbers its inputs as the show does, and no input index is converted.
   bool ConvertsInputIndexes = true;
-  // GetMaxDevices: MaxDevices switchers in screen mode MaxDevicesScreenMode, none in the others.
-  int32_t MaxDevicesScreenMode = -1;
-  int32_t MaxDevices = 0;
+  // Switchers a screen of each screen mode may hold; 0 outside.
+  std::array<int32_t, FamilyScreenModeCount> MaxDevices{};
 
   // By model index, as ModelNames.
   std::span<const TFamilyModelCaps> ModelCaps;
@@ -108,37 +147,89 @@ struct TFamilySpec {
   std::span<const int> MaxPIPs;
   std::span<const std::array<int, LayerKindCount>> MaxDisplayLayers;
   std::span<const int> MaxDisplayPIPs;
-  // Whether GetMaxPIPs is lowered to the ready devices' maxPIPs, or answers the table.
+  // Whether the layer, PIP and display PIP limits are lowered to the ready devices' rows, or answer the
+  // tables. The display layers follow the layers.
+  bool LayersLoweredByDevices = true;
   bool PIPsLoweredByDevices = true;
+  bool DisplayPIPsLoweredByDevices = true;
   // Frame and logo memories: the start of GetMaxFrames and GetMaxLogos, and the range of GetFrameValid
-  // and GetLogoValid.
+  // and GetLogoValid. Device modes (bits) that have the stores; elsewhere there are none.
   int FrameMemories = 0;
   int LogoMemories = 0;
+  TValueBits FrameLogoModes = 0;
   // Status names by the value of SIG_DETECTED_FORMAT and of OFORMAT.
   std::span<const char *const> InputFormatNames;
   std::span<const char *const> OutputFormatNames;
   // What a reader of SIG_HTOTAL_MAXI answers without a device or an input.
   int32_t MaxClockDefault = 0;
 
-  // A ready switcher of this model refuses the references 35 and 38; 0 for none.
-  TDeviceType ReferenceLimitedCode = 0;
-  // Recording modes 0 .. RecordingModes - 1 are valid.
-  int32_t RecordingModes = 1;
+  // The members below start as most families have them; a family sets those it has otherwise.
+
+  // Output references the screen offers.
+  TNarrowedSet References{ValueBits({0, 3, 6, 9, 12, 15, 18, 22, 25, 29, 32, 35, 38})};
+  // Show reference to REFREQUEST, border shadow position to PE_BORDER_SHADOW_POS, show input to the
+  // EDID index (Other -1: no EDID plug).
+  TValueMap OutputReferenceMap{CommonOutputReferencePairs, 0};
+  TValueMap BorderPositionMap{CommonBorderPositionPairs, 0};
+  TValueMap EDIDInputMap{CommonEDIDInputPairs, -1};
+  // Recording modes by device switcher mode.
+  std::array<TNarrowedSet, FamilyModeCount> RecordingModes{};
+  // Border styles.
+  TNarrowedSet Borders{ValueBits({0, 3})};
+  // Transition effects that take a direction; any other effect takes direction 0 only.
+  TValueBits DirectionEffects = ValueBits({3, 4, 5, 6});
+  // Show inputs and audio inputs valid before any device is asked.
+  TValueBits ValidInputs = ValueRange(0, FamilyInputCount - 1);
+  TValueBits ValidAudioInputs = ValueRange(0, FamilyInputCount - 1);
+  // Show inputs below this are analogue.
+  int32_t AnalogInputs = 6;
+  // The plug (TVEKInputPlug) of each show input.
+  std::array<int32_t, FamilyInputCount> InputPlugs{0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2};
+  // Logo stores 0 .. AnimatedLogos - 1 may hold an animation (then by the rows' logoAnimated).
+  int32_t AnimatedLogos = 0;
   int32_t FirstSDIEmbeddedAudioInput = 8;
   bool CaptureAnimation = true;
-  bool LogoAnimation = false;
   bool FlipHorizontal = false;
+  // Whether the rows of the selected ready switchers decide the audio outputs, the outputs and keying;
+  // False: audio outputs 0 and 1 by range, every output and keying valid.
+  bool AudioOutputsByModel = true;
+  bool OutputsByModel = false;
+  bool KeyingByModel = false;
   // Transition effects of a live element with one device or fewer, with more, and of frames and logos.
-  uint32_t LiveEffects = 0;
-  uint32_t LiveEffectsMultiDevice = 0;
-  uint32_t ImageEffects = 0;
+  TValueBits LiveEffects = 0;
+  TValueBits LiveEffectsMultiDevice = 0;
+  TValueBits ImageEffects = 0;
   // A ready switcher of this model narrows the effects to the two below; 0 for none.
   TDeviceType EffectLimitedCode = 0;
-  uint32_t LiveEffectsLimited = 0;
-  uint32_t ImageEffectsLimited = 0;
+  TValueBits LiveEffectsLimited = 0;
+  TValueBits ImageEffectsLimited = 0;
   // Clone modes (bits) valid in device switcher mode 1, for live elements and for frames and logos.
-  uint32_t LiveCloneModes = 0;
-  uint32_t ImageCloneModes = 0;
+  TValueBits LiveCloneModes = 0;
+  TValueBits ImageCloneModes = 0;
+
+  // What GetDevicesScreenSize reads: two variables at one cell (no index when Index is -1).
+  struct TScreenSizeVars {
+    int32_t VarH = -1;
+    int32_t VarV = -1;
+    int32_t Index = -1;
+  } ScreenSize;
+  // The device word of the "Getting" and "Deleting" log texts; empty: DeviceLiteral.
+  const char *LogDeviceWord = "";
+  // Whether the initial state writes MATRIX_MIRROR without an index.
+  bool InitialMatrixMirror = true;
+  // Whether SetDevicesPresetLayerFlip writes PE_FLIP.
+  bool WritesFlip = true;
+  // Device modes (bits) in which the preview identification is offered, and whether
+  // SetDevicesPreviewId writes DISABLE_ID.
+  TValueBits PreviewIdModes = 0;
+  bool WritesPreviewId = false;
+
+  // The variables whose change raises OnMultiDriverEvent.
+  std::span<const int32_t> WatchedVars;
+  // The device file keys of the soft-edge curves: <prefix><curve>_CV<n>_X.
+  const char *CurveKeyPrefix = "SEBCurve";
+  // The highest placement of a switcher in a soft-edge screen.
+  int32_t MaxPlacement = 0;
 
   int ModelIndex(TDeviceType Code) const {
     for (size_t i = 0; i < ModelCodes.size(); ++i)

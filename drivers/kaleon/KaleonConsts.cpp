@@ -1,5 +1,6 @@
 #include "drivers/kaleon/KaleonConsts.h"
 
+#include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonVariableTable.h"
 
 namespace {
@@ -100,26 +101,42 @@ const TFamilySpec KaleonSpec = [] {
   s.LayersFreeAtCreation = true;
   s.SourceInputSkipsNoInput = false;
 
-  s.SwitcherMode = 3;
+  s.SwitcherModes = {3, 3, 3, 3, 3};
   s.ConvertsInputIndexes = true;
-  s.MaxDevicesScreenMode = 1; // asmSEB
-  s.MaxDevices = 3;
+  s.MaxDevices = {0, 3, 0, 0, 0}; // asmSEB alone
   s.ModelCaps = kModelCaps;
   s.MaxScalers = KaleonMaxScalers;
   s.MaxLayers = KaleonMaxLayers;
   s.MaxPIPs = KaleonMaxPIPs;
   s.MaxDisplayLayers = KaleonMaxLayers;
   s.MaxDisplayPIPs = kMaxDisplayPIPs;
+  s.LayersLoweredByDevices = true;
   s.PIPsLoweredByDevices = false;
+  s.DisplayPIPsLoweredByDevices = true;
   s.FrameMemories = 4;
   s.LogoMemories = 4;
+  s.FrameLogoModes = ValueBits({3});
   s.MaxClockDefault = 0;
-  s.ReferenceLimitedCode = KaleonCode;
-  s.RecordingModes = 1;
+  // The 13 references; a ready Kaleon refuses 35 and 38.
+  s.References.Code = KaleonCode;
+  s.References.Narrowed = s.References.Values & ~ValueBits({35, 38});
+  s.OutputReferenceMap = {CommonOutputReferencePairs, 0};
+  s.BorderPositionMap = {CommonBorderPositionPairs, 0};
+  s.EDIDInputMap = {CommonEDIDInputPairs, -1};
+  s.RecordingModes.fill({ValueBits({0})});
+  s.Borders = {ValueBits({0, 3})};
+  s.DirectionEffects = ValueBits({3, 4, 5, 6});
+  s.ValidInputs = ValueRange(0, KaleonInputCount - 1);
+  s.ValidAudioInputs = ValueRange(0, KaleonInputCount - 1);
+  s.AnalogInputs = 6;
+  s.InputPlugs = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2};
+  s.AnimatedLogos = 0;
   s.FirstSDIEmbeddedAudioInput = 8;
   s.CaptureAnimation = true;
-  s.LogoAnimation = false;
   s.FlipHorizontal = false;
+  s.AudioOutputsByModel = true;
+  s.OutputsByModel = false;
+  s.KeyingByModel = false;
   s.LiveEffects = ValueBits({0, 1, 2, 3, 4});
   // A clean cut cannot span switchers.
   s.LiveEffectsMultiDevice = ValueBits({0, 2, 3, 4});
@@ -128,5 +145,14 @@ const TFamilySpec KaleonSpec = [] {
   // Clones need device switcher mode 1, which this family never runs.
   s.LiveCloneModes = 0;
   s.ImageCloneModes = 0;
+  s.ScreenSize = {cv::OSCREEN_UTIL_H, cv::OSCREEN_UTIL_V, -1};
+  s.LogDeviceWord = "";
+  s.InitialMatrixMirror = true;
+  s.WritesFlip = true;
+  s.PreviewIdModes = 0;
+  s.WritesPreviewId = true;
+  s.WatchedVars = CommonWatchedVars;
+  s.CurveKeyPrefix = "SEBCurve";
+  s.MaxPlacement = 2;
   return s;
 }();

@@ -1,55 +1,13 @@
-// One Kaleon switcher of a screen: the common device, plus its place in a soft-edge blended screen, its
-// soft-edge black sizes and levels per output and side, and its four soft-edge curves.
+// One Kaleon switcher of a screen: the soft-edge device on the Kaleon description, with its own driver.
 #pragma once
-#include <array>
-
-#include "drivers/common/CommonDevice.h"
+#include "drivers/common/SoftEdgeDevice.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDriver.h"
 
-class TKaleonDevice : public TCommonDevice {
+class TKaleonDevice : public TSoftEdgeDevice {
 public:
-  static constexpr int OutputCount = 2;
-  static constexpr int SideCount = 2;
-  static constexpr int CurveCount = 4;
-
   explicit TKaleonDevice(const QString &Name = QString(), TLogCommander *LogCommander = nullptr);
   explicit TKaleonDevice(TLogCommander *LogCommander) : TKaleonDevice(QString(), LogCommander) {}
 
   TKaleonDriver *Driver() const { return static_cast<TKaleonDriver *>(TCommonDevice::Driver()); }
-  int32_t Placement() const { return fPlacement; }
-  void SetPlacement(int32_t Value) { fPlacement = Value; }
-
-  // Output and side 0..1; 0 (or nothing stored) outside.
-  int32_t GetBlackSize(int Output, int Side) const { return Get(fBlackSize, Output, Side); }
-  int32_t GetBlackRLevel(int Output, int Side) const { return Get(fBlackRLevel, Output, Side); }
-  int32_t GetBlackGLevel(int Output, int Side) const { return Get(fBlackGLevel, Output, Side); }
-  int32_t GetBlackBLevel(int Output, int Side) const { return Get(fBlackBLevel, Output, Side); }
-  void SetBlackSize(int Output, int Side, int32_t Value) { Set(fBlackSize, Output, Side, Value); }
-  void SetBlackRLevel(int Output, int Side, int32_t Value) { Set(fBlackRLevel, Output, Side, Value); }
-  void SetBlackGLevel(int Output, int Side, int32_t Value) { Set(fBlackGLevel, Output, Side, Value); }
-  void SetBlackBLevel(int Output, int Side, int32_t Value) { Set(fBlackBLevel, Output, Side, Value); }
-
-  // [curve 0..3][control value 0..1]
-  std::array<TKaleonSEBCurve, CurveCount> SEBCurves;
-
-  void WriteObject(const QString &NodeName, platform::XmlNode Parent) const override;
-  void ReadObject(const platform::XmlNode &Node) override;
-
-private:
-  using TSides = std::array<std::array<int32_t, SideCount>, OutputCount>;
-  static bool InRange(int Output, int Side) { return Output >= 0 && Output < OutputCount && Side >= 0 && Side < SideCount; }
-  static int32_t Get(const TSides &Values, int Output, int Side) {
-    return InRange(Output, Side) ? Values[size_t(Output)][size_t(Side)] : 0;
-  }
-  static void Set(TSides &Values, int Output, int Side, int32_t Value) {
-    if (InRange(Output, Side))
-      Values[size_t(Output)][size_t(Side)] = Value;
-  }
-
-  int32_t fPlacement = -1;
-  TSides fBlackSize{};
-  TSides fBlackRLevel{};
-  TSides fBlackGLevel{};
-  TSides fBlackBLevel{};
 };

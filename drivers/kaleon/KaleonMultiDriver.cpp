@@ -11,30 +11,7 @@ TKaleonMultiDriver::TKaleonMultiDriver(const QString &ScreenName, TLogCommander 
     : TCommonMultiDriver(KaleonSpec, ScreenName, LogCommander) {}
 
 std::unique_ptr<TCommonDevice> TKaleonMultiDriver::CreateDevice(TLogCommander *LogCommander) {
-  auto device = std::make_unique<TKaleonDevice>(LogCommander);
-  // Before it joins the list.
-  device->SetPlacement(GetFirstFreePlacement());
-  return device;
-}
-
-void TKaleonMultiDriver::OnRemovingDevice(TCommonDevice &Device) {
-  SetPlacementOnRemoval(static_cast<TKaleonDevice &>(Device).Placement());
-}
-
-int32_t TKaleonMultiDriver::GetFirstFreePlacement() const {
-  for (int32_t placement = 0;; ++placement) {
-    bool used = false;
-    for (int i = 0; i < Count() && !used; ++i)
-      used = Kaleon(i)->Placement() == placement;
-    if (!used)
-      return placement;
-  }
-}
-
-void TKaleonMultiDriver::SetPlacementOnRemoval(int32_t Placement) {
-  for (int i = 0; i < Count(); ++i)
-    if (Kaleon(i)->Placement() > Placement)
-      Kaleon(i)->SetPlacement(Kaleon(i)->Placement() - 1);
+  return std::make_unique<TKaleonDevice>(LogCommander);
 }
 
 int32_t TKaleonMultiDriver::GetMaxScalers(int32_t ScreenMode) {
@@ -51,10 +28,7 @@ int32_t TKaleonMultiDriver::GetMaxScalers(int32_t ScreenMode) {
 
 int32_t TKaleonMultiDriver::GetMaxSEBCurveCV() { return int32_t(KaleonDefaultSEBCurve.size()); }
 
-int32_t TKaleonMultiDriver::GetDevicePlacement(int32_t Index) {
-  const TKaleonDevice *d = Kaleon(Index);
-  return d ? d->Placement() : -1;
-}
+int32_t TKaleonMultiDriver::GetDevicePlacement(int32_t Index) { return Placement(Index); }
 
 int32_t TKaleonMultiDriver::Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const {
   const TKaleonDevice *d = Kaleon(Index);
@@ -68,16 +42,16 @@ void TKaleonMultiDriver::SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t 
 }
 
 int32_t TKaleonMultiDriver::GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TKaleonDevice::GetBlackSize, Output, Side);
+  return Black(Index, &TSoftEdgeDevice::GetBlackSize, Output, Side);
 }
 int32_t TKaleonMultiDriver::GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TKaleonDevice::GetBlackRLevel, Output, Side);
+  return Black(Index, &TSoftEdgeDevice::GetBlackRLevel, Output, Side);
 }
 int32_t TKaleonMultiDriver::GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TKaleonDevice::GetBlackGLevel, Output, Side);
+  return Black(Index, &TSoftEdgeDevice::GetBlackGLevel, Output, Side);
 }
 int32_t TKaleonMultiDriver::GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TKaleonDevice::GetBlackBLevel, Output, Side);
+  return Black(Index, &TSoftEdgeDevice::GetBlackBLevel, Output, Side);
 }
 
 TPoint TKaleonMultiDriver::GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) {
@@ -89,10 +63,7 @@ TPoint TKaleonMultiDriver::GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve
   return point;
 }
 
-void TKaleonMultiDriver::SetDevicePlacement(int32_t Index, int32_t Placement) {
-  if (TKaleonDevice *d = Kaleon(Index); d && Placement >= 0 && Placement <= 2)
-    d->SetPlacement(Placement);
-}
+void TKaleonMultiDriver::SetDevicePlacement(int32_t Index, int32_t Placement_) { SetPlacement(Index, Placement_); }
 
 void TKaleonMultiDriver::SetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side, int32_t Value) {
   if (TKaleonDevice *d = Kaleon(Index))
@@ -100,13 +71,13 @@ void TKaleonMultiDriver::SetDeviceBlackSize(int32_t Index, int32_t Output, int32
 }
 
 void TKaleonMultiDriver::SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  SetBlackLevel(Index, &TKaleonDevice::SetBlackRLevel, Output, Value);
+  SetBlackLevel(Index, &TSoftEdgeDevice::SetBlackRLevel, Output, Value);
 }
 void TKaleonMultiDriver::SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  SetBlackLevel(Index, &TKaleonDevice::SetBlackGLevel, Output, Value);
+  SetBlackLevel(Index, &TSoftEdgeDevice::SetBlackGLevel, Output, Value);
 }
 void TKaleonMultiDriver::SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  SetBlackLevel(Index, &TKaleonDevice::SetBlackBLevel, Output, Value);
+  SetBlackLevel(Index, &TSoftEdgeDevice::SetBlackBLevel, Output, Value);
 }
 
 void RegisterKaleonMultiDriver(TMultiDriverFactory &Factory) {
@@ -125,10 +96,6 @@ void TKaleonMultiDriver::InitialStateAfterInputs(TCommonDevice &Device, int Inde
   auto &kaleon = static_cast<TKaleonDevice &>(Device);
   if (kaleon.Placement() <= -1)
     kaleon.SetPlacement(Index);
-}
-
-void TKaleonMultiDriver::SetDevicesPreviewId(bool Filtered, bool Show) {
-  SendToSelected(Filtered, "SetDevicesPreviewId", {{cv::DISABLE_ID, {}, Show ? 0 : 1}});
 }
 
 void TKaleonMultiDriver::SetDevicesSoftEdgeType(bool Filtered, int32_t Mode_) {

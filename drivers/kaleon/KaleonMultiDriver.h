@@ -15,11 +15,6 @@ public:
 
   // Null outside the list.
   TKaleonDevice *GetItem(int Index) const { return static_cast<TKaleonDevice *>(TCommonMultiDriver::GetItem(Index)); }
-  // The smallest placement from 0 up that no device has.
-  int32_t GetFirstFreePlacement() const;
-  // Every placement above Placement moves down by one.
-  void SetPlacementOnRemoval(int32_t Placement);
-
   int32_t GetMaxScalers(int32_t Mode) override;
   int32_t GetMaxSEBCurveCV() override;
   int32_t GetDevicePlacement(int32_t Index) override;
@@ -36,7 +31,6 @@ public:
   void SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
   void SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
 
-  void SetDevicesPreviewId(bool Filtered, bool Show) override;
   // Soft-edge blending of a screen made of several switchers.
   void SetDevicesSoftEdgeType(bool Filtered, int32_t Mode) override;
   void SetDevicesSoftEdgeOverlap(bool Filtered, int32_t Overlap) override;
@@ -52,15 +46,14 @@ public:
 
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander) override;
-  void OnRemovingDevice(TCommonDevice &Device) override;
   // A load leaves the mask to AddDevice: the first device loaded keeps the first entry there was.
   void ClearMaskForLoad() override {}
   // Every switcher learns how many the screen has, and an unplaced one takes its position in the list.
   void InitialStateAfterInputs(TCommonDevice &Device, int Index, TPlan &Writes) override;
 
 private:
-  using TBlackGetter = int32_t (TKaleonDevice::*)(int, int) const;
-  using TBlackSetter = void (TKaleonDevice::*)(int, int, int32_t);
+  using TBlackGetter = int32_t (TSoftEdgeDevice::*)(int, int) const;
+  using TBlackSetter = void (TSoftEdgeDevice::*)(int, int, int32_t);
   int32_t Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const;
   // Both sides of Output.
   void SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value);

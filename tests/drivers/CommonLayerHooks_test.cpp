@@ -17,7 +17,7 @@ const TFamilySpec kTwoDisplaySpec = [] {
   s.LayerCounts[lkLive] = 4;
   s.LayerCounts[lkFrame] = 2;
   s.LayerCounts[lkLogo] = 2;
-  s.SwitcherMode = 1;
+  s.SwitcherModes.fill(1);
   s.DisplayCounts = kDisplays;
   s.MaxDisplayLayers = kDisplayLayers;
   s.ModelCaps = {};

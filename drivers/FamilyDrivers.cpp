@@ -1,0 +1,7 @@
+#include "drivers/FamilyDrivers.h"
+
+#include "drivers/kaleon/KaleonMultiDriver.h"
+
+void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
+  RegisterKaleonMultiDriver(Factory);
+}
