@@ -108,6 +108,9 @@ void TDeviceListMultiDriver::AddDevice() {
     commander = fLogger->GetMyCommander();
   }
   std::unique_ptr<TCommonDevice> device = CreateDevice(commander);
+  // A soft-edge device takes the lowest free place before it joins the list.
+  if (auto *softEdge = dynamic_cast<TSoftEdgeDevice *>(device.get()))
+    softEdge->SetPlacement(GetFirstFreePlacement());
   device->SetName(QString::asprintf("%s%d", fSpec.DeviceLiteral, Count() + 1));
   device->OnDeviceConnectionChange = [this](TDeviceDriver *Sender) { OnDeviceConnectionChange(Sender); };
   device->OnDeviceAfterVariableChange = [this](TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes) {
@@ -131,6 +134,8 @@ void TDeviceListMultiDriver::RemoveDevice(int32_t Index) {
   const int position = PositionOf(key);
   if (position < 0)
     return;
+  if (const auto *softEdge = dynamic_cast<const TSoftEdgeDevice *>(fDevices[size_t(position)].device.get()))
+    SetPlacementOnRemoval(softEdge->Placement());
   OnRemovingDevice(*fDevices[size_t(position)].device);
   std::unique_ptr<TCommonDevice> removed = std::move(fDevices[size_t(position)].device);
   fDevices.erase(fDevices.begin() + position);

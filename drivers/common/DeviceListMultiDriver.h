@@ -139,7 +139,7 @@ protected:
   static QString RateText(uint16_t Value);
 
   // Placement in a screen of soft-edge devices (TSoftEdgeDevice); other devices neither hold nor take
-  // one.
+  // one. A soft-edge device added takes the lowest free placement; one removed lowers those above it.
   // After the device at Placement left: every placement above moves down by one.
   void SetPlacementOnRemoval(int32_t Placement);
   // Placement within 0..MaxPlacement is stored; nothing else, and no other device moves.

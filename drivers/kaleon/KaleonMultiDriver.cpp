@@ -11,14 +11,7 @@ TKaleonMultiDriver::TKaleonMultiDriver(const QString &ScreenName, TLogCommander 
     : TCommonMultiDriver(KaleonSpec, ScreenName, LogCommander) {}
 
 std::unique_ptr<TCommonDevice> TKaleonMultiDriver::CreateDevice(TLogCommander *LogCommander) {
-  auto device = std::make_unique<TKaleonDevice>(LogCommander);
-  // Before it joins the list.
-  device->SetPlacement(GetFirstFreePlacement());
-  return device;
-}
-
-void TKaleonMultiDriver::OnRemovingDevice(TCommonDevice &Device) {
-  SetPlacementOnRemoval(static_cast<TKaleonDevice &>(Device).Placement());
+  return std::make_unique<TKaleonDevice>(LogCommander);
 }
 
 int32_t TKaleonMultiDriver::GetMaxScalers(int32_t ScreenMode) {

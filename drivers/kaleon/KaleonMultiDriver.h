@@ -46,7 +46,6 @@ public:
 
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander) override;
-  void OnRemovingDevice(TCommonDevice &Device) override;
   // A load leaves the mask to AddDevice: the first device loaded keeps the first entry there was.
   void ClearMaskForLoad() override {}
   // Every switcher learns how many the screen has, and an unplaced one takes its position in the list.

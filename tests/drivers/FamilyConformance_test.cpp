@@ -1,13 +1,16 @@
 // The cases every family on the common core answers, run over each family's description with the
 // answers expected of it. Kaleon first; the second description turns every knob the other way, so the
 // core is seen to follow the description and not one family.
+#include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonDevice.h"
+#include "drivers/common/SoftEdgeDevice.h"
 #include "drivers/common/CommonVariableTable.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDevice.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 
@@ -36,11 +39,15 @@ struct Expected {
   int32_t sourceInputPastNoInput;
   bool switcherModeResent;
   const char *layersInfoAfterReset;
+  // Cell lines of the full query.
+  int dumpLines;
 
   // The multi-driver.
-  std::function<std::unique_ptr<TCommonMultiDriver>(const QString &ScreenName, TLogCommander *)> makeMulti;
+  std::function<std::unique_ptr<TDeviceListMultiDriver>(const QString &ScreenName, TLogCommander *)> makeMulti;
   const char *logUnit;
-  int maxDevicesMode, maxDevices;
+  // The word of the "Getting" log text.
+  const char *logDeviceWord;
+  std::array<int32_t, FamilyScreenModeCount> maxDevices;
   // A live clone in mirror mode 3, recording mode 3, SDI audio on input 8, a horizontal flip, an
   // animation capture, all without devices.
   bool liveClone, recordingMode3, sdiOn8, flip, captureAnim;
@@ -49,13 +56,47 @@ struct Expected {
   bool readsDeviceInput12;
   // A load leaves the mask to AddDevice, which cuts it to the first entry and adds unselected ones.
   bool maskKeptOnLoad;
+
+  // Without devices: GetMaxFrames in screen modes 0 and 4; references 22 and 38; REFREQUEST of
+  // reference 6; the shadow position of border position 0; the EDID index of inputs 6 and 8; border
+  // style 1; a circle opening with direction 10; input 6, audio input 4; the plugs of inputs 6 and 8;
+  // logo 0 animated; output 2 and keying valid; the preview identification offered in screen mode 0;
+  // OFORMAT and TBAR watched.
+  int32_t frames0, frames4;
+  bool reference22, reference38;
+  int32_t outputReference6, borderPosition0, edid6, edid8;
+  bool border1, circleDirection, input6, audioInput4;
+  int32_t plug6, plug8;
+  bool logoAnim0, output2, keying, previewId, watchesOFORMAT, watchesTBAR;
+  // A source on device input 2 is analogue.
+  bool analogInput2;
+  // The first device's placement after SetDevicePlacement 5; a curve key of the device file.
+  int32_t placementAfter5;
+  const char *curveKey;
+
+  // With one switcher of the supported model ready, on a peer holding OSCREEN_UTIL 1024 x 768 and
+  // OUTIL 1920 x 1080: audio output 1, output 1, keying and the source's keyability valid; live layers
+  // and display PIPs of screen mode 0; the screen size; the initial state's frames between TBAR_ENABLE
+  // and the first OPATTERN; whether a flip and the preview identification are written.
+  bool readyAudioOutput1, readyOutput1, readyKeying;
+  int32_t readyLiveLayers, readyDisplayPIPs;
+  TPoint screenSize;
+  QList<QByteArray> beforePattern;
+  bool writesFlip, writesPreviewId;
 };
 
 // A description with every knob the other way: two supported models, larger layer tables, zero-filled
-// tables, inputs looked past, SWITCHER_MODE always sent.
+// tables, inputs looked past, SWITCHER_MODE always sent, and every rule of the multi-driver turned.
 const uint8_t kVariantCodes[] = {91, 92};
 const char *const kVariantNames[] = {"Unknown", "Variant", "Variant Le"};
 const bool kVariantSupported[] = {false, true, true};
+const std::pair<int32_t, int32_t> kVariantReferences[] = {{6, 7}};
+const std::pair<int32_t, int32_t> kVariantBorders[] = {{0, 3}};
+const std::pair<int32_t, int32_t> kVariantEDID[] = {{0, 0}, {1, 1}, {8, 3}, {9, 4}};
+const std::array<std::array<int, LayerKindCount>, FamilyModeCount> kVariantLayers = {{{0, 0, 0}, {4, 2, 2}, {0, 0, 0}, {0, 0, 0}}};
+const std::array<int, FamilyModeCount> kVariantDisplayPIPs = {0, 4, 0, 0};
+const int32_t kVariantWatched[] = {cv::TBAR};
+const TSEBCurve kVariantCurve = {TPoint(1, 2), TPoint(3, 4)};
 const TFamilySpec kVariantSpec = [] {
   TFamilySpec s = KaleonSpec;
   s.ModelCodes = kVariantCodes;
@@ -69,89 +110,201 @@ const TFamilySpec kVariantSpec = [] {
   s.NeverDroppedVar = cv::SWITCHER_MODE;
   s.LayersFreeAtCreation = false;
   s.SourceInputSkipsNoInput = true;
-  s.SwitcherModes.fill(1);
+  s.SwitcherModes = {1, 1, 1, 1, 0};
   s.ConvertsInputIndexes = false;
   s.MaxDevices = {0, 0, 1, 0, 0};
+  s.MaxLayers = kVariantLayers;
+  s.MaxDisplayPIPs = kVariantDisplayPIPs;
+  s.LayersLoweredByDevices = false;
   s.PIPsLoweredByDevices = true;
+  s.DisplayPIPsLoweredByDevices = false;
   s.FrameMemories = 8;
-  s.FrameLogoModes = ValueBits({0, 1});
+  s.FrameLogoModes = ValueBits({1});
   s.LogoMemories = 8;
   s.MaxClockDefault = 65535;
-  s.References.Code = 92;
+  s.References = {ValueBits({0, 3, 6, 35, 38}), 92, ValueBits({0, 3, 6})};
+  s.OutputReferenceMap = {kVariantReferences, 0};
+  s.BorderPositionMap = {kVariantBorders, 0};
+  s.EDIDInputMap = {kVariantEDID, -1};
   s.RecordingModes[1] = {ValueRange(0, 3)};
+  s.Borders = {ValueBits({0, 1, 3})};
+  s.DirectionEffects = ValueBits({3, 4, 6});
+  s.ValidInputs = ValueRange(0, 11) & ~ValueBits({6});
+  s.ValidAudioInputs = ValueRange(0, 11) & ~ValueBits({4});
+  s.AnalogInputs = 2;
+  s.InputPlugs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2};
   s.FirstSDIEmbeddedAudioInput = 10;
   s.CaptureAnimation = false;
   s.AnimatedLogos = 8;
   s.FlipHorizontal = true;
+  s.AudioOutputsByModel = false;
+  s.OutputsByModel = true;
+  s.KeyingByModel = true;
   s.LiveEffectsMultiDevice = s.LiveEffects;
   s.EffectLimitedCode = 92;
   s.LiveEffectsLimited = ValueBits({0, 1, 2});
   s.ImageEffectsLimited = ValueBits({0, 2});
   s.LiveCloneModes = ValueBits({0, 1, 2, 3, 4, 5, 6, 7});
   s.ImageCloneModes = ValueBits({0, 1, 2, 4, 6});
+  s.ScreenSize = {cv::OUTIL_H, cv::OUTIL_V, 0};
+  s.LogDeviceWord = "VariantUnit";
+  s.InitialMatrixMirror = false;
+  s.WritesFlip = false;
+  s.PreviewIdModes = ValueBits({1});
+  s.WritesPreviewId = false;
+  s.WatchedVars = kVariantWatched;
+  s.CurveKeyPrefix = "VarCurve";
+  s.MaxPlacement = 15;
   return s;
 }();
 
+// A family's hook subclass: soft-edge devices, and one write of its own before the output patterns.
+class TVariantMultiDriver : public TCommonMultiDriver {
+public:
+  TVariantMultiDriver() : TCommonMultiDriver(kVariantSpec) {}
+  TVariantMultiDriver(const QString &Name, TLogCommander *Log) : TCommonMultiDriver(kVariantSpec, Name, Log) {}
+  int32_t GetDevicePlacement(int32_t Index) override { return Placement(Index); }
+  void SetDevicePlacement(int32_t Index, int32_t Placement_) override { SetPlacement(Index, Placement_); }
+
+protected:
+  std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *Log) override {
+    return std::make_unique<TSoftEdgeDevice>(kVariantSpec, kVariantCurve, QString(), Log);
+  }
+  void InitialStateBeforePattern(TCommonDevice &, int, TPlan &Writes) override {
+    Writes.push_back({cv::PREVIEWED_MOSAIC, {}, 0});
+  }
+};
+
 const Expected &Kaleon() {
-  static const Expected e{"Kaleon",
-                          KaleonSpec,
-                          [] { return std::make_unique<TKaleonDevice>(); },
-                          95,
-                          {{95, ciReady}, {94, ciClosing}, {93, ciClosing}, {0, ciOpening}},
-                          "KaleonDevice",
-                          {3, 1, 1},
-                          TElementInfo{-1, QString(), -1, -1},
-                          -1,
-                          false,
-                          "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
-                          "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
-                          [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TCommonMultiDriver> {
-                            if (!Log)
-                              return std::make_unique<TKaleonMultiDriver>();
-                            return std::make_unique<TKaleonMultiDriver>(Name, Log);
-                          },
-                          "KaleonMultidriver_",
-                          1,
-                          3,
-                          false,
-                          false,
-                          true,
-                          false,
-                          true,
-                          0,
-                          true,
-                          true};
+  static const Expected e{
+      .family = "Kaleon",
+      .spec = KaleonSpec,
+      .make = [] { return std::make_unique<TKaleonDevice>(); },
+      .supportedCode = 95,
+      .models = {{95, ciReady}, {94, ciClosing}, {93, ciClosing}, {0, ciOpening}},
+      .defaultName = "KaleonDevice",
+      .layers = {3, 1, 1},
+      .initialEntry = TElementInfo{-1, QString(), -1, -1},
+      .sourceInputPastNoInput = -1,
+      .switcherModeResent = false,
+      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
+                              "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TKaleonMultiDriver>();
+        return std::make_unique<TKaleonMultiDriver>(Name, Log);
+      },
+      .logUnit = "KaleonMultidriver_",
+      .logDeviceWord = "KaleonDevice",
+      .maxDevices = {0, 3, 0, 0, 0},
+      .liveClone = false,
+      .recordingMode3 = false,
+      .sdiOn8 = true,
+      .flip = false,
+      .captureAnim = true,
+      .maxClockDefault = 0,
+      .readsDeviceInput12 = true,
+      .maskKeptOnLoad = true,
+      .frames0 = 4,
+      .frames4 = 4,
+      .reference22 = true,
+      .reference38 = true,
+      .outputReference6 = 1,
+      .borderPosition0 = 2,
+      .edid6 = 3,
+      .edid8 = -1,
+      .border1 = false,
+      .circleDirection = true,
+      .input6 = true,
+      .audioInput4 = true,
+      .plug6 = 1,
+      .plug8 = 2,
+      .logoAnim0 = false,
+      .output2 = true,
+      .keying = true,
+      .previewId = false,
+      .watchesOFORMAT = true,
+      .watchesTBAR = false,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "SEBCurve3_CV1_Y",
+      .readyAudioOutput1 = false,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 2,
+      .readyDisplayPIPs = 2,
+      .screenSize = TPoint(1024, 768),
+      .beforePattern = {}, // the index-less MATRIX_MIRROR write names no cell and goes nowhere
+      .writesFlip = true,
+      .writesPreviewId = true};
   return e;
 }
 
 const Expected &Variant() {
-  static const Expected e{"Variant",
-                          kVariantSpec,
-                          [] { return std::make_unique<TCommonDevice>(kVariantSpec); },
-                          92,
-                          {{91, ciReady}, {92, ciReady}, {93, ciClosing}, {95, ciClosing}, {0, ciOpening}},
-                          "VariantDevice",
-                          {4, 2, 2},
-                          TElementInfo{0, QString(), 0, 0},
-                          3,
-                          true,
-                          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
-                          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
-                          [](const QString &Name, TLogCommander *Log) {
-                            return Log ? std::make_unique<TCommonMultiDriver>(kVariantSpec, Name, Log)
-                                       : std::make_unique<TCommonMultiDriver>(kVariantSpec);
-                          },
-                          "VariantMultidriver_",
-                          2,
-                          1,
-                          true,
-                          true,
-                          false,
-                          true,
-                          false,
-                          65535,
-                          false,
-                          false};
+  static const Expected e{
+      .family = "Variant",
+      .spec = kVariantSpec,
+      .make = [] { return std::make_unique<TCommonDevice>(kVariantSpec); },
+      .supportedCode = 92,
+      .models = {{91, ciReady}, {92, ciReady}, {93, ciClosing}, {95, ciClosing}, {0, ciOpening}},
+      .defaultName = "VariantDevice",
+      .layers = {4, 2, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = true,
+      .layersInfoAfterReset =
+          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
+          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TVariantMultiDriver>();
+        return std::make_unique<TVariantMultiDriver>(Name, Log);
+      },
+      .logUnit = "VariantMultidriver_",
+      .logDeviceWord = "VariantUnit",
+      .maxDevices = {0, 0, 1, 0, 0},
+      .liveClone = true,
+      .recordingMode3 = true,
+      .sdiOn8 = false,
+      .flip = true,
+      .captureAnim = false,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = false,
+      .maskKeptOnLoad = false,
+      .frames0 = 8,
+      .frames4 = 0,
+      .reference22 = false,
+      .reference38 = true,
+      .outputReference6 = 7,
+      .borderPosition0 = 3,
+      .edid6 = -1,
+      .edid8 = 3,
+      .border1 = true,
+      .circleDirection = false,
+      .input6 = false,
+      .audioInput4 = false,
+      .plug6 = 0,
+      .plug8 = 1,
+      .logoAnim0 = true,
+      .output2 = false,
+      .keying = false,
+      .previewId = true,
+      .watchesOFORMAT = false,
+      .watchesTBAR = true,
+      .analogInput2 = false,
+      .placementAfter5 = 5,
+      .curveKey = "VarCurve3_CV1_Y",
+      .readyAudioOutput1 = true,
+      .readyOutput1 = false,
+      .readyKeying = false,
+      .readyLiveLayers = 4,
+      .readyDisplayPIPs = 4,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {"0NM"},
+      .writesFlip = false,
+      .writesPreviewId = false};
   return e;
 }
 
@@ -223,7 +376,7 @@ TEST_P(FamilyConformance, FullQueryCopiesEveryCell) {
     for (const TIndexList &cell : Cells(v))
       peer->SetValue(n, cell, uint16_t(v.Min() + (n * 7 + k++) % (v.Max() - v.Min() + 1)));
   }
-  EXPECT_EQ(peer->DumpLineCount(), s.Count == CommonVariableCount ? 4585 : peer->DumpLineCount());
+  EXPECT_EQ(peer->DumpLineCount(), e().dumpLines);
   auto device = e().make();
   TCommonDriver &d = *device->Driver();
   int received = 0;
@@ -364,8 +517,9 @@ TEST_P(FamilyConformance, MultiDriver) {
   auto m = e().makeMulti("Screen1", &log);
   EXPECT_EQ(m->Logger()->Source(), QString::fromLatin1(e().logUnit) + "Screen1");
   EXPECT_EQ(e().makeMulti(QString(), nullptr)->Logger(), nullptr);
-  EXPECT_EQ(m->GetMaxDevices(e().maxDevicesMode), e().maxDevices);
-  EXPECT_EQ(m->GetMaxDevices(e().maxDevicesMode + 1), 0);
+  for (int32_t mode = -1; mode <= FamilyScreenModeCount; ++mode)
+    EXPECT_EQ(m->GetMaxDevices(mode), mode >= 0 && mode < FamilyScreenModeCount ? e().maxDevices[size_t(mode)] : 0)
+        << mode;
   EXPECT_EQ(m->CheckDevicesCloneValid(false, 0, 1, 3), e().liveClone);
   EXPECT_EQ(m->CheckDevicesRecordingModeValid(false, 0, 3), e().recordingMode3);
   EXPECT_EQ(m->CheckDevicesAudioInputSDIEmbedded(false, 8), e().sdiOn8);
@@ -373,6 +527,30 @@ TEST_P(FamilyConformance, MultiDriver) {
   EXPECT_EQ(m->CheckDevicesFlipValid(false, 1), e().flip);
   EXPECT_EQ(m->CheckDevicesCaptureAnimValid(false, 0), e().captureAnim);
   EXPECT_EQ(m->GetDevicesSourceSettingsMaxClock(false, 0), e().maxClockDefault);
+  EXPECT_EQ(m->GetMaxFrames(0), e().frames0);
+  EXPECT_EQ(m->GetMaxLogos(4), e().frames4);
+  EXPECT_EQ(m->CheckDevicesCaptureFrameValid(false, 4), e().frames4 > 0);
+  EXPECT_EQ(m->CheckDevicesReferenceValid(false, 22), e().reference22);
+  EXPECT_EQ(m->CheckDevicesReferenceValid(false, 38), e().reference38);
+  EXPECT_FALSE(m->CheckDevicesReferenceValid(false, 1));
+  EXPECT_EQ(CETIOutputReference(e().spec, 6), e().outputReference6);
+  EXPECT_EQ(CETIBorderPosition(e().spec, 0), e().borderPosition0);
+  EXPECT_EQ(CETIEDIDInputIndex(e().spec, 6), e().edid6);
+  EXPECT_EQ(CETIEDIDInputIndex(e().spec, 8), e().edid8);
+  EXPECT_EQ(m->CheckDevicesBorderValid(false, 1), e().border1);
+  EXPECT_TRUE(m->CheckDevicesBorderValid(false, 3));
+  EXPECT_EQ(m->CheckDevicesTransitionInDirectionValid(false, 1, 5, 10), e().circleDirection);
+  EXPECT_NE(m->CheckDevicesTransitionInDirectionValid(false, 1, 5, 0), e().circleDirection);
+  EXPECT_EQ(m->CheckDevicesInputValid(false, 6), e().input6);
+  EXPECT_EQ(m->CheckDevicesAudioInputValid(false, 4), e().audioInput4);
+  EXPECT_EQ(m->GetDevicesInputPlug(false, 6), e().plug6);
+  EXPECT_EQ(m->GetDevicesInputPlug(false, 8), e().plug8);
+  EXPECT_EQ(m->CheckDevicesLogoAnimValid(false, 0), e().logoAnim0);
+  EXPECT_EQ(m->CheckDevicesOutputValid(false, 2), e().output2);
+  EXPECT_EQ(m->CheckDevicesKeyingValid(false, 0), e().keying);
+  EXPECT_EQ(m->CheckDevicesPreviewIdValid(false, 0), e().previewId);
+  EXPECT_EQ(m->IsWatched(cv::OFORMAT), e().watchesOFORMAT);
+  EXPECT_EQ(m->IsWatched(cv::TBAR), e().watchesTBAR);
 
   m->AddDevice();
   m->AddDevice();
@@ -384,13 +562,70 @@ TEST_P(FamilyConformance, MultiDriver) {
   d.SetVar(cv::SET_CONTRAST, {12}, 99);
   EXPECT_EQ(m->GetDevicesSourceSettingsContrast(false, 2), e().readsDeviceInput12 ? 99 : 0);
   EXPECT_EQ(m->CheckDevicesSourceIsKeyable(false, 0, 2, false), e().readsDeviceInput12);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer + 1}, 5);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer + 1}, 3);
+  EXPECT_EQ(m->CheckDevicesSourceIsAnalogic(false, 4), e().analogInput2);
+  m->SetDevicePlacement(0, 5);
+  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
 
   m->FilterDeviceByIndex(0);
   const QString path = dir.filePath("Devices.xml");
   ASSERT_TRUE(m->SaveToFile(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains(QByteArray("<") + e().curveKey + ">")) << e().curveKey;
   ASSERT_TRUE(m->LoadFromFile(path));
   EXPECT_EQ(m->Mask(), e().maskKeptOnLoad ? (std::vector<bool>{true, false}) : (std::vector<bool>{false, false}));
   EXPECT_EQ(m->GetDeviceName(1), QString::fromLatin1(e().defaultName) + "2");
+  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
+  m.reset();
+  EXPECT_TRUE(testfiles::ReadLogs(dir.path()).contains(QStringLiteral("Getting %1 n°0").arg(QLatin1String(e().logDeviceWord))));
+}
+
+// One switcher of the supported model ready: what its row and the description's rules answer, and
+// what the writers the description governs send.
+TEST_P(FamilyConformance, ReadyMultiDriver) {
+  auto peer = Peer(e().supportedCode);
+  peer->SetValue(cv::OSCREEN_UTIL_H, {}, 1024);
+  peer->SetValue(cv::OSCREEN_UTIL_V, {}, 768);
+  peer->SetValue(cv::OUTIL_H, {0}, 1920);
+  peer->SetValue(cv::OUTIL_V, {0}, 1080);
+  // Values the initial state changes, so that none of its writes is dropped as unchanged.
+  for (int32_t cell = 0; cell < 10; ++cell)
+    peer->SetValue(cv::MATRIX_MIRROR, {cell}, 1);
+  peer->SetValue(cv::PREVIEWED_MOSAIC, {}, 1);
+  peer->SetValue(cv::OPATTERN, {0}, 1);
+  auto m = e().makeMulti(QString(), nullptr);
+  m->AddDevice();
+  TCommonDriver &d = *m->GetItem(0)->Driver();
+  Attach(d, *peer);
+  ReachReady(d, *peer, clock);
+
+  EXPECT_EQ(m->CheckDevicesAudioOutputValid(false, 1), e().readyAudioOutput1);
+  EXPECT_EQ(m->CheckDevicesOutputValid(false, 1), e().readyOutput1);
+  EXPECT_EQ(m->CheckDevicesKeyingValid(false, 0), e().readyKeying);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 1);
+  EXPECT_EQ(m->CheckDevicesSourceIsKeyable(false, 0, 2, false), e().readyKeying);
+  EXPECT_EQ(m->GetMaxLayers(0, 1), e().readyLiveLayers);
+  EXPECT_EQ(m->GetMaxDisplayPIPs(0, 0), e().readyDisplayPIPs);
+  EXPECT_EQ(m->GetDevicesScreenSize(false), e().screenSize);
+
+  m->SetDevicesVarFilter(false, false, false);
+  peer->ClearFrames();
+  m->SetDevicesInitialState(false);
+  m->SetDevicesPresetLayerFlip(false, 1, 2, 1);
+  m->SetDevicesPreviewId(false, false);
+  m->SetDevicesCaptureTime(false, 77); // all before it is what the switcher received
+  ASSERT_TRUE(ProcessEventsUntil([&] { return peer->FrameTexts().contains("77Pt"); }));
+  const QList<QByteArray> frames = peer->FrameTexts();
+  const qsizetype tbar = frames.indexOf("0YD"), pattern = frames.indexOf("0,0OP");
+  ASSERT_GE(tbar, 0);
+  ASSERT_GT(pattern, tbar);
+  EXPECT_EQ(frames.mid(tbar + 1, pattern - tbar - 1), e().beforePattern) << frames.join(" ").toStdString();
+  EXPECT_EQ(frames.contains(QByteArray("0,2,1pf")), e().writesFlip) << frames.join(' ').toStdString();
+  EXPECT_EQ(frames.contains(QByteArray("1bI")), e().writesPreviewId);
+  m->SetActivated(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Variant()),

@@ -1,5 +1,9 @@
 #include "drivers/kaleon/KaleonConsts.h"
 
+#include "drivers/common/CommonVariableTable.h"
+#include "drivers/kaleon/KaleonMultiDriver.h"
+#include "tests/drivers/DriverTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,63 +24,64 @@ TEST(KaleonConsts, ModelCodes) {
   }
 }
 
-TEST(KaleonConsts, CapabilityRows) {
-  const TKaleonType &none = KaleonTypes[0], &xx = KaleonTypes[1], &k = KaleonTypes[2];
-  EXPECT_EQ(none.maxInputs + none.maxAudioInputs + none.maxLogos + none.maxFrames, 0);
-  EXPECT_EQ(none.maxScalers, (std::array<uint8_t, 4>{0, 0, 0, 0}));
-  EXPECT_FALSE(none.smoothEnabled);
-  for (bool b : none.inputEnabled)
-    EXPECT_FALSE(b);
-
-  EXPECT_EQ(xx.maxInputs, 12);
-  EXPECT_EQ(xx.maxLogos, 4);
-  EXPECT_EQ(xx.maxFrames, 4);
-  EXPECT_EQ(xx.maxScalers, (std::array<uint8_t, 4>{0, 0, 0, 3}));
-  EXPECT_EQ(xx.maxLayersFrame, (std::array<uint8_t, 4>{0, 0, 0, 1}));
-  EXPECT_EQ(xx.audioOutputEnabled, (std::array<bool, 2>{true, true}));
-
-  EXPECT_EQ(k.maxAudioInputs, 12);
-  EXPECT_EQ(k.maxLogos, 0);
-  EXPECT_EQ(k.maxFrames, 0);
-  EXPECT_EQ(k.maxLayersLive, (std::array<uint8_t, 4>{0, 0, 0, 2}));
-  EXPECT_EQ(k.maxPIPs, (std::array<uint8_t, 4>{0, 0, 0, 2}));
-  EXPECT_EQ(k.modeEnabled, (std::array<bool, 4>{false, false, false, true}));
-  EXPECT_EQ(k.audioOutputEnabled, (std::array<bool, 2>{true, false}));
-  const std::array<bool, 12> inputs = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
-  const std::array<bool, 12> edid = {1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0};
-  const std::array<bool, 12> audio = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0};
-  EXPECT_EQ(k.inputEnabled, inputs);
-  EXPECT_EQ(k.inputEDIDEnabled, edid);
-  EXPECT_EQ(xx.inputEDIDEnabled, edid);
-  EXPECT_EQ(k.audioInputEnabled, audio);
-  EXPECT_TRUE(k.smoothEnabled);
+// The model row of a ready Kaleon as the multi-driver answers it; with no switcher ready every input
+// and mode is offered.
+TEST(KaleonConsts, AReadySwitcherAnswersItsRow) {
+  platform::ManualClock clock;
+  peers::CommonSwitcherPeer peer(CommonVariableTable, CommonVariableCount, KaleonCode);
+  TKaleonMultiDriver m;
+  m.AddDevice();
+  TCommonDriver &d = *m.GetItem(0)->Driver();
+  drivertest::Attach(d, peer);
+  const bool inputs[12] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+  const bool edid[12] = {1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0};
+  const bool audio[12] = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0};
+  for (bool ready : {false, true}) {
+    if (ready)
+      drivertest::ReachReady(d, peer, clock);
+    ASSERT_EQ(d.ConnectionInfo() == ciReady, ready);
+    for (int32_t input = 0; input < 12; ++input) {
+      EXPECT_EQ(m.CheckDevicesInputValid(false, input), !ready || inputs[input]) << ready << input;
+      EXPECT_EQ(m.CheckDevicesInputPlugEDID(false, input, 0), !ready || edid[input]) << ready << input;
+      EXPECT_EQ(m.CheckDevicesAudioInputValid(false, input), !ready || audio[input]) << ready << input;
+    }
+    EXPECT_TRUE(m.CheckDevicesSmoothValid(false));
+    EXPECT_EQ(m.GetMaxVideoInputs(), 12);
+    EXPECT_EQ(m.GetMaxAudioInputs(), 12);
+    EXPECT_EQ(m.GetMaxScalers(1), ready ? 2 : 3);
+    EXPECT_EQ(m.GetMaxFrames(1), ready ? 0 : 4);
+    EXPECT_EQ(m.GetMaxLogos(1), ready ? 0 : 4);
+    EXPECT_EQ(m.GetMaxLayers(1, 1), ready ? 2 : 3);
+    EXPECT_EQ(m.GetMaxLayers(1, 3), ready ? 0 : 1);
+    EXPECT_EQ(m.CheckDevicesAudioOutputValid(false, 1), !ready);
+    for (int32_t mode = 0; mode < 5; ++mode)
+      EXPECT_EQ(m.CheckDevicesSwitcherModeSupported(false, mode), ready) << mode; // unknown until ready
+  }
+  EXPECT_EQ(m.GetDeviceSoftEdgeCurveCV(0, 0, 0), TPoint(26, 129));
+  EXPECT_EQ(m.GetDeviceSoftEdgeCurveCV(0, 3, 1), TPoint(128, 232));
+  EXPECT_EQ(m.GetDevicePresetLayerElement(0, 1, 1, 0), -1);
+  m.SetActivated(false);
 }
 
-TEST(KaleonConsts, ModeTablesCurveAndEmptyEntry) {
-  EXPECT_EQ(KaleonMaxScalers, (std::array<int, 4>{0, 0, 0, 3}));
-  EXPECT_EQ(KaleonMaxLayers[3], (std::array<int, 3>{3, 1, 1}));
-  EXPECT_EQ(KaleonMaxLayers[1], (std::array<int, 3>{0, 0, 0}));
-  EXPECT_EQ(KaleonMaxPIPs, (std::array<int, 4>{0, 0, 0, 3}));
-  EXPECT_EQ(KaleonDisplayCounts, (std::array<int, 4>{0, 0, 0, 1}));
-  EXPECT_EQ(KaleonLayerCounts, (std::array<int, 3>{3, 1, 1}));
-  EXPECT_EQ(KaleonDefaultSEBCurve[0], TPoint(26, 129));
-  EXPECT_EQ(KaleonDefaultSEBCurve[1], TPoint(128, 232));
-  EXPECT_EQ(KaleonEmptyElementInfo, (TElementInfo{-1, QString(), -1, -1}));
-}
-
-TEST(KaleonConsts, FormatNames) {
-  EXPECT_STREQ(KaleonInputFormatNames[0], "None");
-  EXPECT_STREQ(KaleonInputFormatNames[2], "Unkown");
-  EXPECT_STREQ(KaleonInputFormatNames[15], "HDTV 1080sF");
-  EXPECT_STREQ(KaleonInputFormatNames[36], "1920x1080");
-  EXPECT_STREQ(KaleonInputFormatNames[42], "1366x768");
-  EXPECT_STREQ(KaleonOutputFormatNames[0], "SDTV PAL");
-  EXPECT_STREQ(KaleonOutputFormatNames[21], "1280x720");
-  for (int i = 22; i <= 25; ++i)
-    EXPECT_STREQ(KaleonOutputFormatNames[size_t(i)], "1920x1080") << i;
-  EXPECT_STREQ(KaleonOutputFormatNames[29], "1366x768");
-  for (int i = 30; i <= 37; ++i)
-    EXPECT_EQ(QString::fromLatin1(KaleonOutputFormatNames[size_t(i)]), QStringLiteral("Computer Custom%1").arg(i - 29));
+// The names the status readers give a switcher's format values.
+TEST(KaleonConsts, FormatStatusTexts) {
+  TKaleonMultiDriver m;
+  m.AddDevice();
+  TCommonDriver &d = *m.GetItem(0)->Driver();
+  const struct {
+    uint16_t value;
+    const char *name;
+  } inputs[] = {{0, "None"}, {2, "Unkown"}, {15, "HDTV 1080sF"}, {36, "1920x1080"}, {42, "1366x768"}},
+    outputs[] = {{0, "SDTV PAL"},  {21, "1280x720"}, {22, "1920x1080"}, {25, "1920x1080"},
+                 {29, "1366x768"}, {30, "Computer Custom1"}, {37, "Computer Custom8"}};
+  for (const auto &c : inputs) {
+    d.SetVar(cv::SIG_DETECTED_FORMAT, {9}, c.value); // show input 7
+    EXPECT_EQ(m.GetDevicesInputPlugFormatStatus(false, 7, 1), c.name) << c.value;
+  }
+  for (const auto &c : outputs) {
+    d.SetVar(cv::OFORMAT, {1}, c.value);
+    EXPECT_EQ(m.GetDevicesOutputFormatStatus(false, 1), c.name) << c.value;
+  }
 }
 
 } // namespace
