@@ -108,8 +108,8 @@ bool TCommonDriver::CheckConnectionAcknowledged() {
   // A code still 0 is only no answer yet.
   if (fDeviceType == 0)
     return result;
-  // Once the link has answered a model, another code is a stray line or a damaged one ("DEV9" for
-  // "DEV95"), not a switcher this family does not drive: the link starts over.
+  // Once the link has answered a model, another code is a stray line or a damaged one (a digit lost),
+  // not a switcher this family does not drive: the link starts over.
   if (fAcknowledgedType != 0 && (!result || fDeviceType != fAcknowledgedType)) {
     RestartLink();
     return false;
