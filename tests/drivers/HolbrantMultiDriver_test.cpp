@@ -3,6 +3,8 @@
 // initial state and its layer and source writers send.
 #include "tests/drivers/HolbrantSwitchers.h"
 
+#include "drivers/FamilyDrivers.h"
+
 #include "model/VEKTypes.h"
 #include "tests/support/TestFiles.h"
 
@@ -145,4 +147,45 @@ TEST_F(HolbrantAnswers, LayerAndSourceWrites) {
   EXPECT_EQ(Received(), (std::vector<QList<QByteArray>>{{}, {}}));
   EXPECT_EQ(m->GetDevicesOutputRateStatus(false, 0), "50.05Hz - Internal");
   EXPECT_EQ(m->GetItem(2), nullptr);
+}
+
+// Start-up's registration makes the family's driver for its screen type, plain or with the screen's log
+// unit, whose records name the family.
+TEST(HolbrantRegistration, PlainAndLogged) {
+  TMultiDriverFactory factory;
+  RegisterFamilyDrivers(factory);
+  ASSERT_TRUE(factory.IsRegistered(HolbrantScreenType));
+  auto plain = factory.Create(HolbrantScreenType);
+  auto *holbrant = dynamic_cast<THolbrantMultiDriver *>(plain.get());
+  ASSERT_NE(holbrant, nullptr);
+  EXPECT_EQ(holbrant->Logger(), nullptr);
+
+  QTemporaryDir dir;
+  {
+    TLogCommander log(true, dir.path() + "/", int64_t(1) << 30, 1 << 20, 3600000);
+    auto logged = factory.Create(HolbrantScreenType, QStringLiteral("Screen1"), &log);
+    auto *m = dynamic_cast<THolbrantMultiDriver *>(logged.get());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Logger()->Source(), "HolbrantMultidriver_Screen1");
+    m->AddDevice();
+    m->AddDevice();
+    m->RemoveDevice(1);
+    EXPECT_EQ(m->GetDeviceName(0), "HolbrantDevice1");
+  }
+  const QString logs = testfiles::ReadLogs(dir.path());
+  EXPECT_TRUE(logs.contains(QString::fromUtf8("[AddDevice()][Adding Holbrantdevice n°1]"))) << logs.toStdString();
+  EXPECT_TRUE(logs.contains(QString::fromUtf8("[RemoveDevice()][Deleting HolbrantDevice n°1]")));
+}
+
+// A device file that cannot be read leaves the screen's switchers as they were.
+TEST_F(HolbrantAnswers, ABadDeviceFileKeepsTheSwitchers) {
+  Build({HolbrantCode, HolbrantLeCode});
+  const QString bad = dir.filePath("Bad.xml");
+  QFile f(bad);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<?xml version=\"1.0\"?>\n<VEK>\n  <Devices>\n    <Item0><Name>S0</Na");
+  f.close();
+  EXPECT_FALSE(m->LoadFromFile(bad));
+  EXPECT_EQ(m->GetNbDevices(), 2);
+  EXPECT_EQ(m->GetDeviceName(1), "S1");
 }
