@@ -364,9 +364,10 @@ private:
 // Puts the creator of a family's multi-driver TDriver (made plain, or with the screen's log unit) into
 // Factory under ScreenType.
 template <class TDriver> void RegisterFamilyMultiDriver(TMultiDriverFactory &Factory, int32_t ScreenType) {
-  Factory.Register(ScreenType, [](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {
-    if (!LogCommander)
-      return std::make_unique<TDriver>();
-    return std::make_unique<TDriver>(Name, LogCommander);
-  });
+  Factory.Register(ScreenType,
+                   [](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {
+                     if (!LogCommander)
+                       return std::make_unique<TDriver>();
+                     return std::make_unique<TDriver>(Name, LogCommander);
+                   });
 }

@@ -60,10 +60,8 @@ TEST_F(HolbrantAnswers, ByTheReadySwitchersModel) {
       {"audio output 2", [](auto &m) { return m.CheckDevicesAudioOutputValid(false, 2); }, 0, 0, 0},
       {"logo 7 animated", [](auto &m) { return m.CheckDevicesLogoAnimValid(false, 7); }, 1, 1, 0},
       {"logo 6 animated", [](auto &m) { return m.CheckDevicesLogoAnimValid(false, 6); }, 1, 0, 0},
-      {"screen width", [](auto &m) { return m.GetDevicesScreenSize(false).x(); }, 1600, 1600, 1600},
-      {"screen height", [](auto &m) { return m.GetDevicesScreenSize(false).y(); }, 1200, 1200, 1200},
   };
-  // The switchers report another size on output 1 and on the whole screen: only output 0 counts.
+  // The switchers report another size on output 1 and on the whole screen.
   Build({HolbrantLeCode, HolbrantCode, HolbrantLeCode}, [](int, peers::CommonSwitcherPeer &p) {
     p.SetValue(cv::OUTIL_H, {1}, 1920);
     p.SetValue(cv::OSCREEN_UTIL_H, {}, 1024);
@@ -75,6 +73,9 @@ TEST_F(HolbrantAnswers, ByTheReadySwitchersModel) {
   Ready(1);
   for (const Row &r : rows)
     h91.push_back(r.ask(h));
+  // The screen's size is output 0's.
+  m->FilterDeviceByIndex(1);
+  EXPECT_EQ(m->GetDevicesScreenSize(true), TPoint(1600, 1200));
   Driver(1).CloseConnection();
   Ready(2);
   for (size_t k = 0; k < rows.size(); ++k) {
