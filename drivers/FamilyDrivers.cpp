@@ -1,7 +1,9 @@
 #include "drivers/FamilyDrivers.h"
 
+#include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 
 void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterKaleonMultiDriver(Factory);
+  RegisterHolbrantMultiDriver(Factory);
 }

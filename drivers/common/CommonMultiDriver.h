@@ -319,6 +319,12 @@ protected:
   virtual int32_t AssignLayerEntry(int32_t ScreenMode, int32_t Display, int32_t ElementType, int32_t Position) const;
   virtual int32_t AssignFirstPosition(const TCommonDevice &Device, int32_t ElementType, int32_t Running,
                                       const QString &Tag) const;
+  // Two displays that share the device's entries alternately: display 0 takes live entries 0 and 2,
+  // display 1 live entries 1 and 3; each takes the frame and the logo entry of its number. AssignNoEntry
+  // past them.
+  static int32_t AlternatingDisplayEntry(int32_t Display, int32_t ElementType, int32_t Position);
+  // Every cell of MATRIX_MIRROR back to 0, one write a cell.
+  static void ClearMatrixMirrorCells(TPlan &Writes);
   int32_t Mode(int32_t ScreenMode) const;
   // Value in Set, and allowed by every selected ready switcher of the set's narrowing model.
   bool InNarrowedSet(bool Filtered, const TNarrowedSet &Set, int32_t Value) const;
@@ -354,3 +360,14 @@ private:
 
   const TFamilySpec &fSpec;
 };
+
+// Puts the creator of a family's multi-driver TDriver (made plain, or with the screen's log unit) into
+// Factory under ScreenType.
+template <class TDriver> void RegisterFamilyMultiDriver(TMultiDriverFactory &Factory, int32_t ScreenType) {
+  Factory.Register(ScreenType,
+                   [](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {
+                     if (!LogCommander)
+                       return std::make_unique<TDriver>();
+                     return std::make_unique<TDriver>(Name, LogCommander);
+                   });
+}

@@ -96,6 +96,12 @@ int32_t TCommonMultiDriver::AssignDisplayCount(int32_t ScreenMode) const {
 
 int32_t TCommonMultiDriver::AssignLayerEntry(int32_t, int32_t, int32_t, int32_t Position) const { return Position; }
 
+int32_t TCommonMultiDriver::AlternatingDisplayEntry(int32_t Display, int32_t ElementType, int32_t Position) {
+  if (!Within(Display, 0, 1) || !ValidType(ElementType) || !Within(Position, 0, ElementType == 1 ? 1 : 0))
+    return AssignNoEntry;
+  return ElementType == 1 ? Display + 2 * Position : Display;
+}
+
 int32_t TCommonMultiDriver::AssignFirstPosition(const TCommonDevice &, int32_t, int32_t Running, const QString &) const {
   return Running;
 }

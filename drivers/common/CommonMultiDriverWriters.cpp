@@ -20,6 +20,8 @@ int64_t Flag(bool Value) { return Value ? 1 : 0; }
 constexpr int32_t kAudioOutputs = 2;
 // The plug whose inputs detect HDCP.
 constexpr int32_t kHDCPPlug = 1;
+// The cells of MATRIX_MIRROR.
+constexpr int32_t kMatrixMirrorCells = 10;
 
 } // namespace
 
@@ -40,6 +42,11 @@ void TCommonMultiDriver::SetDevicesSwitcherMode(bool Filtered, int32_t ScreenMod
       d.SetWaitingStatus(dwSwitchMode);
     W.push_back({cv::SWITCHER_MODE, {}, m});
   });
+}
+
+void TCommonMultiDriver::ClearMatrixMirrorCells(TPlan &Writes) {
+  for (int32_t cell = 0; cell < kMatrixMirrorCells; ++cell)
+    Writes.push_back({cv::MATRIX_MIRROR, {cell}, 0});
 }
 
 void TCommonMultiDriver::InitialStateBeforePattern(TCommonDevice &, int, TPlan &) {}

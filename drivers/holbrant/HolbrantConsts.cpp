@@ -1,5 +1,6 @@
 #include "drivers/holbrant/HolbrantConsts.h"
 
+#include "drivers/common/CommonVariableTable.h"
 #include "drivers/common/ModelCodes.h"
 
 namespace {
@@ -64,3 +65,51 @@ const std::array<int, HolbrantSwitcherModeCount> HolbrantDisplayCounts = {0, 2, 
 const std::array<int, LayerKindCount> HolbrantLayerCounts = {4, 2, 2};
 
 const TElementInfo HolbrantEmptyElementInfo = EmptyElementInfo();
+
+// Members not set here keep the description's defaults.
+const TFamilySpec HolbrantSpec = [] {
+  TFamilySpec s = CommonTableFamilySpec();
+  s.ModelCodes = HolbrantModelCodes;
+  s.ModelNames = HolbrantModelNames;
+  s.Supported = HolbrantSupported;
+  for (int k = 0; k < LayerKindCount; ++k)
+    s.LayerCounts[k] = HolbrantLayerCounts[size_t(k)];
+  s.DisplayCounts = HolbrantDisplayCounts;
+  s.FamilyWord = "Holbrant";
+  s.DeviceLiteral = "HolbrantDevice";
+  s.LayersFreeAtCreation = false;
+  s.SourceInputSkipsNoInput = true;
+
+  s.SwitcherModes.fill(1);
+  s.MaxDevices = {0, 0, 1, 0, 0}; // asmMatrix alone
+  s.ModelCaps = HolbrantTypes;
+  s.MaxScalers = HolbrantMaxScalers;
+  s.MaxLayers = HolbrantMaxLayers;
+  s.MaxPIPs = HolbrantMaxPIPs;
+  s.MaxDisplayLayers = HolbrantMaxDisplayLayers;
+  s.MaxDisplayPIPs = HolbrantMaxDisplayPIPs;
+  s.FrameMemories = 8;
+  s.LogoMemories = 8;
+  s.FrameLogoModes = ValueBits({0, 1});
+  s.InputFormatNames = HolbrantInputFormatNames;
+  s.OutputFormatNames = HolbrantOutputFormatNames;
+  // No input to read the clock's limit at: the widest the protocol carries.
+  s.MaxClockDefault = 65535;
+  // A ready Le refuses the last two references.
+  s.References.Code = HolbrantLeCode;
+  s.References.Narrowed = s.References.Values & ~ValueBits({35, 38});
+  s.RecordingModes[1] = {ValueRange(0, 3)};
+  s.AnimatedLogos = FamilyLogoCount;
+  s.FlipHorizontal = true;
+  s.AudioOutputsByModel = false;
+  s.LiveEffects = ValueRange(0, 4);
+  s.LiveEffectsMultiDevice = s.LiveEffects;
+  s.ImageEffects = ValueBits({0, 2, 3, 4});
+  s.EffectLimitedCode = HolbrantLeCode;
+  s.LiveEffectsLimited = ValueRange(0, 2);
+  s.ImageEffectsLimited = ValueBits({0, 2});
+  s.LiveCloneModes = ValueRange(0, 7);
+  s.ImageCloneModes = ValueBits({0, 1, 2, 4, 6});
+  s.ScreenSize = {cv::OUTIL_H, cv::OUTIL_V, 0};
+  return s;
+}();

@@ -1,6 +1,6 @@
 // The constant tables of the Holbrant family: model codes and names, the supported models, each model's
 // capabilities, the limits by device switcher mode, the layer table sizes, the free layer entry and the
-// display names of the input and output formats.
+// display names of the input and output formats; and the family's description for the common core.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -42,3 +42,6 @@ extern const TElementInfo HolbrantEmptyElementInfo;
 // The core's shared format names.
 inline constexpr const auto &HolbrantInputFormatNames = CommonInputFormatNames;
 inline constexpr const auto &HolbrantOutputFormatNames = CommonOutputFormatNames;
+
+// The family on the common core.
+extern const TFamilySpec HolbrantSpec;

@@ -1,10 +1,11 @@
 // The cases every family on the common core answers, run over each family's description with the
-// answers expected of it. Kaleon first; the second description turns every knob the other way, so the
-// core is seen to follow the description and not one family.
+// answers expected of it: the real families, then a description that turns the knobs no real family
+// turns, so the core is seen to follow the description and not one family.
 #include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/SoftEdgeDevice.h"
 #include "drivers/common/CommonVariableTable.h"
+#include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDevice.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
@@ -83,50 +84,25 @@ struct Expected {
   TPoint screenSize;
   QList<QByteArray> beforePattern;
   bool writesFlip, writesPreviewId;
+  // The frame that sets the switcher mode of each screen mode.
+  std::array<const char *, FamilyScreenModeCount> switcherModeFrames;
 };
 
-// A description with every knob the other way: two supported models, larger layer tables, zero-filled
-// tables, inputs looked past, SWITCHER_MODE always sent, and every rule of the multi-driver turned.
-const uint8_t kVariantCodes[] = {91, 92};
-const char *const kVariantNames[] = {"Unknown", "Variant", "Variant Le"};
-const bool kVariantSupported[] = {false, true, true};
+// A description with the knobs no real family turns the other way; the others keep Kaleon's values.
 const std::pair<int32_t, int32_t> kVariantReferences[] = {{6, 7}};
 const std::pair<int32_t, int32_t> kVariantBorders[] = {{0, 3}};
 const std::pair<int32_t, int32_t> kVariantEDID[] = {{0, 0}, {1, 1}, {8, 3}, {9, 4}};
-const std::array<std::array<int, LayerKindCount>, FamilyModeCount> kVariantLayers = {{{0, 0, 0}, {4, 2, 2}, {0, 0, 0}, {0, 0, 0}}};
-const std::array<int, FamilyModeCount> kVariantDisplayPIPs = {0, 4, 0, 0};
 const int32_t kVariantWatched[] = {cv::TBAR};
 const TSEBCurve kVariantCurve = {TPoint(1, 2), TPoint(3, 4)};
 const TFamilySpec kVariantSpec = [] {
   TFamilySpec s = KaleonSpec;
-  s.ModelCodes = kVariantCodes;
-  s.ModelNames = kVariantNames;
-  s.Supported = kVariantSupported;
-  s.LayerCounts[lkLive] = 4;
-  s.LayerCounts[lkFrame] = 2;
-  s.LayerCounts[lkLogo] = 2;
-  s.FamilyWord = "Variant";
-  s.DeviceLiteral = "VariantDevice";
   s.NeverDroppedVar = cv::SWITCHER_MODE;
-  s.LayersFreeAtCreation = false;
-  s.SourceInputSkipsNoInput = true;
-  s.SwitcherModes = {1, 1, 1, 1, 0};
   s.ConvertsInputIndexes = false;
-  s.MaxDevices = {0, 0, 1, 0, 0};
-  s.MaxLayers = kVariantLayers;
-  s.MaxDisplayPIPs = kVariantDisplayPIPs;
   s.LayersLoweredByDevices = false;
-  s.PIPsLoweredByDevices = true;
   s.DisplayPIPsLoweredByDevices = false;
-  s.FrameMemories = 8;
-  s.FrameLogoModes = ValueBits({1});
-  s.LogoMemories = 8;
-  s.MaxClockDefault = 65535;
-  s.References = {ValueBits({0, 3, 6, 35, 38}), 92, ValueBits({0, 3, 6})};
   s.OutputReferenceMap = {kVariantReferences, 0};
   s.BorderPositionMap = {kVariantBorders, 0};
   s.EDIDInputMap = {kVariantEDID, -1};
-  s.RecordingModes[1] = {ValueRange(0, 3)};
   s.Borders = {ValueBits({0, 1, 3})};
   s.DirectionEffects = ValueBits({3, 4, 6});
   s.ValidInputs = ValueRange(0, 11) & ~ValueBits({6});
@@ -135,23 +111,12 @@ const TFamilySpec kVariantSpec = [] {
   s.InputPlugs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2};
   s.FirstSDIEmbeddedAudioInput = 10;
   s.CaptureAnimation = false;
-  s.AnimatedLogos = 8;
-  s.FlipHorizontal = true;
-  s.AudioOutputsByModel = false;
   s.OutputsByModel = true;
   s.KeyingByModel = true;
-  s.LiveEffectsMultiDevice = s.LiveEffects;
-  s.EffectLimitedCode = 92;
-  s.LiveEffectsLimited = ValueBits({0, 1, 2});
-  s.ImageEffectsLimited = ValueBits({0, 2});
-  s.LiveCloneModes = ValueBits({0, 1, 2, 3, 4, 5, 6, 7});
-  s.ImageCloneModes = ValueBits({0, 1, 2, 4, 6});
-  s.ScreenSize = {cv::OUTIL_H, cv::OUTIL_V, 0};
   s.LogDeviceWord = "VariantUnit";
   s.InitialMatrixMirror = false;
   s.WritesFlip = false;
-  s.PreviewIdModes = ValueBits({1});
-  s.WritesPreviewId = false;
+  s.PreviewIdModes = ValueBits({3});
   s.WatchedVars = kVariantWatched;
   s.CurveKeyPrefix = "VarCurve";
   s.MaxPlacement = 15;
@@ -237,7 +202,76 @@ const Expected &Kaleon() {
       .screenSize = TPoint(1024, 768),
       .beforePattern = {}, // the index-less MATRIX_MIRROR write names no cell and goes nowhere
       .writesFlip = true,
-      .writesPreviewId = true};
+      .writesPreviewId = true,
+      .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
+  return e;
+}
+
+const Expected &Holbrant() {
+  static const Expected e{
+      .family = "Holbrant",
+      .spec = HolbrantSpec,
+      .make = [] { return std::make_unique<TCommonDevice>(HolbrantSpec); },
+      .supportedCode = HolbrantCode,
+      .models = {{HolbrantCode, ciReady}, {HolbrantLeCode, ciReady}, {93, ciClosing}, {0, ciOpening}},
+      .defaultName = "HolbrantDevice",
+      .layers = {4, 2, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = false,
+      .layersInfoAfterReset =
+          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
+          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<THolbrantMultiDriver>();
+        return std::make_unique<THolbrantMultiDriver>(Name, Log);
+      },
+      .logUnit = "HolbrantMultidriver_",
+      .logDeviceWord = "HolbrantDevice",
+      .maxDevices = {0, 0, 1, 0, 0},
+      .liveClone = true,
+      .recordingMode3 = true,
+      .sdiOn8 = true,
+      .flip = true,
+      .captureAnim = true,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = true,
+      .maskKeptOnLoad = false,
+      .frames0 = 8,
+      .frames4 = 8,
+      .reference22 = true,
+      .reference38 = true,
+      .outputReference6 = 1,
+      .borderPosition0 = 2,
+      .edid6 = 3,
+      .edid8 = -1,
+      .border1 = false,
+      .circleDirection = true,
+      .input6 = true,
+      .audioInput4 = true,
+      .plug6 = 1,
+      .plug8 = 2,
+      .logoAnim0 = true,
+      .output2 = true,
+      .keying = true,
+      .previewId = false,
+      .watchesOFORMAT = true,
+      .watchesTBAR = false,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "",
+      .readyAudioOutput1 = true,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 4,
+      .readyDisplayPIPs = 2,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {}, // the matrix mirror cells are cleared after the output patterns
+      .writesFlip = true,
+      .writesPreviewId = false,
+      .switcherModeFrames = {"1CM", "1CM", "1CM", "1CM", "1CM"}};
   return e;
 }
 
@@ -246,36 +280,35 @@ const Expected &Variant() {
       .family = "Variant",
       .spec = kVariantSpec,
       .make = [] { return std::make_unique<TCommonDevice>(kVariantSpec); },
-      .supportedCode = 92,
-      .models = {{91, ciReady}, {92, ciReady}, {93, ciClosing}, {95, ciClosing}, {0, ciOpening}},
-      .defaultName = "VariantDevice",
-      .layers = {4, 2, 2},
-      .initialEntry = TElementInfo{0, QString(), 0, 0},
-      .sourceInputPastNoInput = 3,
+      .supportedCode = KaleonCode,
+      .models = {{KaleonCode, ciReady}, {KaleonCodeXX, ciClosing}, {0, ciOpening}},
+      .defaultName = "KaleonDevice",
+      .layers = {3, 1, 1},
+      .initialEntry = TElementInfo{-1, QString(), -1, -1},
+      .sourceInputPastNoInput = -1,
       .switcherModeResent = true,
-      .layersInfoAfterReset =
-          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
-          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
+                              "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
           return std::make_unique<TVariantMultiDriver>();
         return std::make_unique<TVariantMultiDriver>(Name, Log);
       },
-      .logUnit = "VariantMultidriver_",
+      .logUnit = "KaleonMultidriver_",
       .logDeviceWord = "VariantUnit",
-      .maxDevices = {0, 0, 1, 0, 0},
-      .liveClone = true,
-      .recordingMode3 = true,
+      .maxDevices = {0, 3, 0, 0, 0},
+      .liveClone = false,
+      .recordingMode3 = false,
       .sdiOn8 = false,
-      .flip = true,
+      .flip = false,
       .captureAnim = false,
-      .maxClockDefault = 65535,
+      .maxClockDefault = 0,
       .readsDeviceInput12 = false,
       .maskKeptOnLoad = false,
-      .frames0 = 8,
-      .frames4 = 0,
-      .reference22 = false,
+      .frames0 = 4,
+      .frames4 = 4,
+      .reference22 = true,
       .reference38 = true,
       .outputReference6 = 7,
       .borderPosition0 = 3,
@@ -287,7 +320,7 @@ const Expected &Variant() {
       .audioInput4 = false,
       .plug6 = 0,
       .plug8 = 1,
-      .logoAnim0 = true,
+      .logoAnim0 = false,
       .output2 = false,
       .keying = false,
       .previewId = true,
@@ -296,15 +329,16 @@ const Expected &Variant() {
       .analogInput2 = false,
       .placementAfter5 = 5,
       .curveKey = "VarCurve3_CV1_Y",
-      .readyAudioOutput1 = true,
+      .readyAudioOutput1 = false,
       .readyOutput1 = false,
       .readyKeying = false,
-      .readyLiveLayers = 4,
-      .readyDisplayPIPs = 4,
-      .screenSize = TPoint(1920, 1080),
+      .readyLiveLayers = 3,
+      .readyDisplayPIPs = 3,
+      .screenSize = TPoint(1024, 768),
       .beforePattern = {"0NM"},
       .writesFlip = false,
-      .writesPreviewId = false};
+      .writesPreviewId = true,
+      .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
   return e;
 }
 
@@ -573,7 +607,12 @@ TEST_P(FamilyConformance, MultiDriver) {
   ASSERT_TRUE(m->SaveToFile(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().contains(QByteArray("<") + e().curveKey + ">")) << e().curveKey;
+  // A family without soft edge stores no curve.
+  const QByteArray saved = file.readAll();
+  if (*e().curveKey)
+    EXPECT_TRUE(saved.contains(QByteArray("<") + e().curveKey + ">")) << e().curveKey;
+  else
+    EXPECT_FALSE(saved.contains("Curve"));
   ASSERT_TRUE(m->LoadFromFile(path));
   EXPECT_EQ(m->Mask(), e().maskKeptOnLoad ? (std::vector<bool>{true, false}) : (std::vector<bool>{false, false}));
   EXPECT_EQ(m->GetDeviceName(1), QString::fromLatin1(e().defaultName) + "2");
@@ -625,10 +664,22 @@ TEST_P(FamilyConformance, ReadyMultiDriver) {
   EXPECT_EQ(frames.mid(tbar + 1, pattern - tbar - 1), e().beforePattern) << frames.join(" ").toStdString();
   EXPECT_EQ(frames.contains(QByteArray("0,2,1pf")), e().writesFlip) << frames.join(' ').toStdString();
   EXPECT_EQ(frames.contains(QByteArray("1bI")), e().writesPreviewId);
+
+  // Each screen mode's switcher mode, to a switcher that holds none of them.
+  for (int32_t mode = 0; mode < FamilyScreenModeCount; ++mode) {
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !d.CheckCommandHistory(); }));
+    d.SetVar(cv::SWITCHER_MODE, {}, 0);
+    peer->ClearFrames();
+    m->SetDevicesSwitcherMode(false, mode);
+    const QByteArray sentinel = QByteArray::number(80 + mode) + "Pt";
+    m->SetDevicesCaptureTime(false, 80 + mode);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return peer->FrameTexts().contains(sentinel); }));
+    EXPECT_EQ(peer->FrameTexts(), (QList<QByteArray>{e().switcherModeFrames[size_t(mode)], sentinel})) << mode;
+  }
   m->SetActivated(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Variant()),
+INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Variant()),
                          [](const auto &info) { return std::string(info.param->family); });
 
 } // namespace
