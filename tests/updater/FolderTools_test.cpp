@@ -54,8 +54,9 @@ class Escape : public FolderToolsTest, public testing::WithParamInterface<Escape
 
 TEST_P(Escape, StopsWithoutWritingOutside) {
   const EscapeCase &c = GetParam();
-  if (c.link)
+  if (c.link) {
     ASSERT_TRUE(QFile::link(dir.filePath(c.linkTarget), tmp + "/" + c.link));
+  }
   std::vector<TEntry> entries = c.entries;
   entries.push_back({"last", AE_IFREG, "after the stop"});
   const auto before = Tree(outside);

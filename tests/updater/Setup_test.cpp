@@ -17,8 +17,8 @@ using namespace updatertest;
 // The keys and the good update, made once for the program.
 struct TShared {
   QTemporaryDir dir;
-  TKey key = MakeKey(dir.path(), "update.key");
-  TKey other = MakeKey(dir.path(), "other.key");
+  TSigningKey key = MakeKey(dir.path(), "update.key");
+  TSigningKey other = MakeKey(dir.path(), "other.key");
   TResources resources;
   QByteArray good;
   TShared() {
@@ -37,7 +37,7 @@ const QStringList kToolLines = {
 
 struct SetupTest : testing::Test {
   TConsole console;
-  const TKey &key = Shared().key;
+  const TSigningKey &key = Shared().key;
 
   void SetUp() override { ASSERT_FALSE(Shared().good.isEmpty()) << "setup-pack made the update"; }
   // An update of these resources, packed with setup-pack.

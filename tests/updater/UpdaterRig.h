@@ -33,10 +33,13 @@ inline bool WriteAll(const QString &Name, const QByteArray &Data) {
 
 // One entry of a tar made by a test.
 struct TEntry {
+  TEntry(const QString &Name, mode_t Type = AE_IFREG, const QByteArray &Data = {}, int Mode = 0644,
+         const QString &Link = {})
+      : Name(Name), Type(Type), Data(Data), Mode(Mode), Link(Link) {}
   QString Name;
-  mode_t Type = AE_IFREG;
+  mode_t Type;
   QByteArray Data;
-  int Mode = 0644;
+  int Mode;
   QString Link; // a symbolic link's target, or the first name of a hard link
 };
 
@@ -71,7 +74,7 @@ inline QByteArray MakeTar(const std::vector<TEntry> &Entries) {
 }
 
 // A key made by setup-pack --genkey, once for the test program.
-struct TKey {
+struct TSigningKey {
   QString PrivateFile;
   QString PublicHex;
   QByteArray Private() const {
@@ -91,8 +94,8 @@ inline int RunProgram(const QString &Program, const QStringList &Arguments, QStr
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
 }
 
-inline TKey MakeKey(const QString &Folder, const QString &Name) {
-  TKey key;
+inline TSigningKey MakeKey(const QString &Folder, const QString &Name) {
+  TSigningKey key;
   key.PrivateFile = QDir(Folder).filePath(Name);
   EXPECT_EQ(RunProgram(VEK36_SETUP_PACK, {"--genkey", key.PrivateFile}), 0);
   key.PublicHex = QString::fromLatin1(ReadAll(key.PrivateFile + ".pub").trimmed());
@@ -121,7 +124,7 @@ inline QByteArray GoodVku() {
 }
 
 // Packs an update of Program with the resources, signed with Key; the file's bytes, empty on failure.
-inline QByteArray Pack(const QString &Folder, const QString &Out, const TResources &R, const TKey &Key,
+inline QByteArray Pack(const QString &Folder, const QString &Out, const TResources &R, const TSigningKey &Key,
                        const QString &Program = VEK36_SETUP_UNDER_TEST, QString *Errors = nullptr) {
   QStringList args = {"--program", Program, "--key", Key.PrivateFile, "--out", Out};
   for (const auto &[name, data] : R.ByName()) {
@@ -135,7 +138,7 @@ inline QByteArray Pack(const QString &Folder, const QString &Out, const TResourc
 }
 
 // Payload followed by a manifest signed with Key: a file whose damage lies behind a good signature.
-inline QByteArray Signed(const QString &Folder, const QByteArray &Payload, const TKey &Key) {
+inline QByteArray Signed(const QString &Folder, const QByteArray &Payload, const TSigningKey &Key) {
   const QString file = QDir(Folder).filePath("signed.bin");
   EXPECT_TRUE(WriteAll(file, Payload));
   EXPECT_TRUE(platform::AppendUpdateManifest(file, {1, 2, 231, 974}, Key.Private()));
