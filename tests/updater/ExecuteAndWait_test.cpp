@@ -64,8 +64,9 @@ TEST_F(ExecuteAndWaitTest, ANotWaitedProgramRunsOnItsOwnAfterOneRound) {
   // It waits until it is killed: the call did not wait for it.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ReadAll(hang).isEmpty(); }, 10000));
   const pid_t pid = pid_t(ReadAll(hang).trimmed().toLongLong());
+  ASSERT_GT(pid, 1);
   EXPECT_EQ(::kill(pid, 0), 0) << "still running";
-  ::kill(pid, SIGKILL);
+  KillHangingTool(hang);
 }
 
 } // namespace

@@ -316,11 +316,25 @@ TEST_F(SetupTest, ALiveInstanceEndsASecondAtOnceAndAKilledOnesLockIsTakenOver) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ReadAll(hang).isEmpty(); }, 20000));
   first.kill();
   first.waitForFinished(10000);
-  ::kill(pid_t(ReadAll(hang).trimmed().toLongLong()), SIGKILL);
+  KillHangingTool(hang);
   QFile::remove(console.ToolLog);
   QString errors;
   ASSERT_EQ(console.Run(Shared().good, key.PublicHex, &errors), 0) << errors.toStdString();
   WaitForRestart();
+  EXPECT_EQ(console.Log(), kToolLines);
+}
+
+TEST_F(SetupTest, TheRestartToolOutlivesTheUpdater) {
+  const QString hang = console.File("hang");
+  QProcessEnvironment env = console.Environment(key.PublicHex);
+  env.insert("VEK36_TOOL_HANG", hang);
+  env.insert("VEK36_TOOL_HANG_NAME", "xpepm");
+  ASSERT_EQ(console.Run(Shared().good, key.PublicHex, nullptr, env), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ReadAll(hang).isEmpty(); }, 10000));
+  const pid_t pid = pid_t(ReadAll(hang).trimmed().toLongLong());
+  ASSERT_GT(pid, 1);
+  EXPECT_EQ(::kill(pid, 0), 0) << "still running after the updater ended";
+  KillHangingTool(hang);
   EXPECT_EQ(console.Log(), kToolLines);
 }
 

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
@@ -71,6 +73,15 @@ inline QByteArray MakeTar(const std::vector<TEntry> &Entries) {
   archive_write_close(a);
   archive_write_free(a);
   return QByteArray(buffer.data(), qsizetype(used));
+}
+
+// The process id a hanging tool wrote to Hang, killed; only a real one (never 0 or -1, a whole group).
+inline pid_t KillHangingTool(const QString &Hang) {
+  const pid_t pid = pid_t(ReadAll(Hang).trimmed().toLongLong());
+  EXPECT_GT(pid, 1);
+  if (pid > 1)
+    ::kill(pid, SIGKILL);
+  return pid;
 }
 
 // A key made by setup-pack --genkey, once for the test program.
