@@ -147,9 +147,13 @@ bool TUpdateSequence::ApplySystemSettings() {
 }
 
 bool TUpdateSequence::FinishUpdate() {
+  RestartSystem();
+  return true;
+}
+
+void TUpdateSequence::RestartSystem() {
   RunTool(QStringLiteral("xpepm"), {"-restart"}, false);
   QCoreApplication::quit();
-  return true;
 }
 
 bool TUpdateSequence::ExtractResourceToFile(const QString &ResourceName, const QString &Path, bool Executable) {

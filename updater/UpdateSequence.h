@@ -38,6 +38,8 @@ public:
   bool InstallFiles();
   bool ApplySystemSettings();
   bool FinishUpdate();
+  // The restart tool, not waited for; then the program is asked to end.
+  void RestartSystem();
   const QString &Error() const { return fError; }
 
   // Writes the resource's bytes to "<Path>.new" beside Path, to the disk, then over Path: a failure leaves

@@ -2,6 +2,7 @@
 // folder with logging tools; what it runs, writes and refuses.
 #include <csignal>
 
+#include <QImage>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -347,6 +348,45 @@ TEST_F(SetupTest, VersionIsAnsweredWithoutADisplay) {
   ASSERT_TRUE(p.waitForFinished(10000));
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_EQ(p.readAllStandardOutput(), "VEK36 Updater 1.2.231.974\n");
+}
+
+TEST(SetupPack, PacksThePlaceholderAssetsIntoAnUpdateThatChecks) {
+  TResources r;
+  r.Vku = ReadAll(VEK36_UPDATER_VKU);
+  EXPECT_EQ(r.Arrow.size(), 766);
+  EXPECT_EQ(r.Busy.size(), 766);
+  EXPECT_EQ(QImage::fromData(r.Splash).size(), QSize(800, 480));
+  const QByteArray update = Pack(Shared().dir.path(), Shared().dir.filePath("assets.exe"), r, Shared().key);
+  const platform::TUpdateFile file = platform::ReadUpdateFile(update, Shared().key.PublicHex);
+  ASSERT_EQ(file.Status, platform::TUpdateFileStatus::ufOk);
+  EXPECT_EQ(file.Version, (platform::TUpdateVersion{1, 2, 231, 974}));
+  EXPECT_EQ(file.Resources.at("VKU"), r.Vku);
+  EXPECT_EQ(file.Resources.at("Splash_Background"), r.Splash);
+}
+
+TEST(ToolStandIns, SayWhatTheCommandLinesWouldDo) {
+  struct Case {
+    const char *tool;
+    QStringList arguments;
+    int exitCode;
+    const char *says;
+  } const cases[] = {
+      {"ewfmgr", {"c:", "-deactivatehorm"}, 0, "ewfmgr c: -deactivatehorm: would turn off"},
+      {"ewfmgr", {"c:", "-commitanddisable", "-live"}, 0, "ewfmgr c: -live: would do it at once"},
+      {"ewfmgr", {"c:", "-enable"}, 0, "would switch the filter on from the next start"},
+      {"ewfmgr", {"c:", "-format"}, 2, ""},
+#ifndef VEK36_CONSOLE // a console build's restart tool restarts this machine
+      {"xpepm", {"-restart"}, 0, "would restart the console"},
+#endif
+      {"xpepm", {"-shutdown"}, 2, ""},
+  };
+  for (const Case &c : cases) {
+    QProcess p;
+    p.start(QStringLiteral(VEK36_TOOL_STANDINS "/") + c.tool, c.arguments);
+    ASSERT_TRUE(p.waitForFinished(10000)) << c.tool;
+    EXPECT_EQ(p.exitCode(), c.exitCode) << c.tool << " " << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(c.says)) << c.says;
+  }
 }
 
 TEST(SetupPack, RefusesAVersionOutsideTheRelationAndABadKey) {
