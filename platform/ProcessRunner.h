@@ -1,5 +1,5 @@
-// Starting another program as its own process (the update program): by its file and an argument list,
-// never through a shell line. Tests install a fake with ScopedProcessRunner, so no test starts a
+// Starting another program as its own process (the update program, the updater's tools): by its file
+// and an argument list, never through a shell line nor a search of PATH. Tests install a fake with ScopedProcessRunner, so no test starts a
 // program it did not mean to.
 #pragma once
 #include <QString>
@@ -13,6 +13,13 @@ public:
 
   // Starts Program with Arguments, detached: it outlives this program. True once it runs.
   virtual bool StartDetached(const QString &Program, const QStringList &Arguments) = 0;
+
+  // Starts the file Folder + "/" + FileName (FileName alone when Folder is empty) with Arguments, Folder
+  // its working folder when given. A missing file: false, nothing started. Wait: EventPump rounds until it
+  // ends; else it is detached (it outlives this program) and one round passes. True once it really
+  // started; its exit code is not looked at. ShowMode (the console's window mode) has no meaning here.
+  virtual bool ExecuteAndWait(const QString &FileName, const QStringList &Arguments, const QString &Folder, bool Wait,
+                              int ShowMode);
 
   // The installed runner: the system's own unless a ScopedProcessRunner is alive.
   static ProcessRunner &Current();
