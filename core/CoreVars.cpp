@@ -309,7 +309,13 @@ bool TobCoreVars::CheckDiskDataFreeSpace() const {
   return VEKDataSpaceEnough(FreeBytes(fDataPath), VEKCountShowFolders(*fUsers));
 }
 
-bool TobCoreVars::CheckDiskUSBFreeSpace() const { return FreeBytes(fUsbPath) > kUsbFreeMin; }
+bool TobCoreVars::CheckDiskUSBFreeSpace() const {
+  // A folder that is no volume's root is no key: its space would be the disk it lies on.
+  const QStorageInfo storage(fUsbPath);
+  const QString folder = QFileInfo(fUsbPath).canonicalFilePath();
+  return storage.isValid() && !folder.isEmpty() && folder == QDir(storage.rootPath()).canonicalPath() &&
+         FreeBytes(fUsbPath) > kUsbFreeMin;
+}
 
 void TobCoreVars::GetNewDeviceIPAddress(QString &Address) const {
   Address = VEKNewDeviceIPAddress(VEKShowAddresses(ShowScreens(), ShowMatrices()), GetLocalIP());
