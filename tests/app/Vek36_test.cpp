@@ -17,6 +17,7 @@
 #include <QUdpSocket>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,33 @@ TEST_F(Program, AKilledCopyBlocksNoStartAndTermEndsCleanly) {
   ASSERT_TRUE(Stop(*next, SIGTERM, status));
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(LockFree());
+}
+
+// Only a lock that another copy holds ends a start silently; a lock file that cannot serve stops it with
+// status 1 and says which file and why.
+TEST_F(Program, ALockFileThatCannotServeIsNamedAndFails) {
+  const QString lock = runtime + "/mutexVEK36";
+  struct Case {
+    const char *What;
+    std::function<bool()> Make;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { return QDir().mkdir(lock); }},
+      {"a dangling link", [&] { return QFile::link(runtime + "/gone", lock); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_TRUE(c.Make());
+    std::unique_ptr<QProcess> process = Start();
+    ASSERT_TRUE(process->waitForFinished(10000));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 1);
+    EXPECT_TRUE(process->readAllStandardError().contains(lock.toLocal8Bit()));
+    EXPECT_FALSE(QFile::exists(data + "Users.xml")) << "nothing started";
+    EXPECT_FALSE(QFile::exists(runtime + "/gone"));
+    QFile::remove(lock);
+    QDir().rmdir(lock);
+  }
 }
 
 struct Exchange {
