@@ -173,8 +173,9 @@ int RunVek36(int argc, char **argv, const TStartHooks &Hooks) {
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // A hang-up (the terminal or the session gone) stops as an interrupt does, writing the logs.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    sigaction(signal, &action, nullptr);
 
   int status = 0;
   TUiServices services;

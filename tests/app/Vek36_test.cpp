@@ -146,6 +146,28 @@ TEST_F(Program, AKilledCopyBlocksNoStartAndTermEndsCleanly) {
   EXPECT_TRUE(LockFree());
 }
 
+// Each stop signal ends the program as its window would: status 0, the lock free, the log units written.
+TEST_F(Program, EveryStopSignalWritesTheLogsAndEndsWithZero) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QDir(data).removeRecursively();
+    std::unique_ptr<QProcess> process = Start("log");
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(data + "Users.xml") && !LockFree(); }));
+    int status = -2;
+    ASSERT_TRUE(Stop(*process, signal, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(LockFree());
+    QByteArray logs;
+    QDirIterator it(data, {"Log_*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile f(it.next());
+      if (f.open(QIODevice::ReadOnly))
+        logs += f.readAll();
+    }
+    EXPECT_TRUE(logs.contains("running")) << logs.toStdString();
+  }
+}
+
 // Only a lock that another copy holds ends a start silently; a lock file that cannot serve stops it with
 // status 1 and says which file and why.
 TEST_F(Program, ALockFileThatCannotServeIsNamedAndFails) {

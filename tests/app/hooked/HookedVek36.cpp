@@ -1,5 +1,6 @@
 // The console program with a test's hook, chosen by VEK36_TEST_HOOK: "answer" presses Return through
-// the window on every modal box as an operator would; "throw:N" throws while form N is made.
+// the window on every modal box as an operator would; "log" turns the dispatcher's log unit on with a
+// record; "throw:N" throws while form N is made.
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,15 @@ int main(int argc, char **argv) {
           QTest::keyClick(Host.windowHandle(), Qt::Key_Return);
       });
       operatorTimer->start(100);
+    };
+  } else if (hook == "log") {
+    // The dispatcher's unit on with a record, so a stop has something to write.
+    hooks.OnFormCreated = [](int, QWidget *Form) {
+      if (auto *main = qobject_cast<TMain *>(Form)) {
+        TLogUnit *dispatch = main->Dispatch()->Logger();
+        dispatch->SetActivated(true);
+        dispatch->AddToLog("Hook", "running");
+      }
     };
   } else if (hook.startsWith("throw:")) {
     const int at = hook.mid(6).toInt();
