@@ -313,8 +313,8 @@ bool TobCoreVars::CheckDiskUSBFreeSpace() const {
   // A folder that is no volume's root is no key: its space would be the disk it lies on.
   const QStorageInfo storage(fUsbPath);
   const QString folder = QFileInfo(fUsbPath).canonicalFilePath();
-  return storage.isValid() && !folder.isEmpty() && folder == QDir(storage.rootPath()).canonicalPath() &&
-         FreeBytes(fUsbPath) > kUsbFreeMin;
+  const bool root = !folder.isEmpty() && (fUsbFolderStandsIn || folder == QDir(storage.rootPath()).canonicalPath());
+  return storage.isValid() && root && FreeBytes(fUsbPath) > kUsbFreeMin;
 }
 
 void TobCoreVars::GetNewDeviceIPAddress(QString &Address) const {
