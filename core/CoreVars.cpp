@@ -209,6 +209,10 @@ TobCoreVars::TobCoreVars(const QString &IniFileName) {
 
   fServer = std::make_unique<TobServer>(fLogCommander.get(), fSetup->RemotePort(), fSetup->RemoteIPAddress(),
                                         fSetup->Port(), fSetup->ConnectionType());
+  if (fSetup->PortZeroReplaced())
+    fServer->Tell(QStringLiteral("%1 gives the remote-control server port 0; it listens on %2 instead")
+                      .arg(QLatin1String(VEKSetupFile))
+                      .arg(TobSetup::DefaultPort));
   const int32_t firmware = GetVEKVersionFirmware();
   fServer->SetVarDefault(asvVERSION_FIRMWARE, firmware);
   fServer->SetVar(asvVERSION_FIRMWARE, {}, false, firmware);

@@ -1,7 +1,10 @@
 #include "core/Server.h"
 
+#include "core/CoreVars.h"
+#include "core/Setup.h"
 #include "links/LogCommander.h"
 #include "platform/Clock.h"
+#include "tests/core/CoreStandIns.h"
 #include "tests/core/ShowRootStandIn.h"
 #include "tests/peers/PseudoTerminal.h" // ProcessEventsUntil
 #include "tests/peers/RemoteControlPeer.h"
@@ -569,6 +572,30 @@ TEST(ServerCom, AHeldPortIsTriedAgainUntilItFrees) {
     EXPECT_TRUE(logs.contains("cannot listen on")) << logs.toStdString();
     EXPECT_TRUE(logs.contains("listens on"));
   }
+}
+
+// Setup.xml's port 0 would put the server where no controller finds it: it loads as 10000, told as a
+// held port is.
+TEST(ServerCom, PortZeroInTheSettingsFileLoadsAs10000) {
+  coretest::ProgramFolder folder;
+  folder.WriteIni();
+  TobSetup setup;
+  setup.SetPort(0);
+  QDir().mkpath(folder.data);
+  ASSERT_TRUE(setup.SaveToFile(folder.data + "Setup.xml"));
+  testing::internal::CaptureStderr();
+  TobCoreVars hub(folder.ini);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(hub.Setup()->Port(), 10000);
+  EXPECT_EQ(hub.Server()->ServerCom().LocalPort(), 10000);
+  EXPECT_NE(told.find("Setup.xml gives the remote-control server port 0; it listens on 10000"), std::string::npos)
+      << told;
+  setup.SetPort(10001);
+  ASSERT_TRUE(setup.SaveToFile(folder.data + "Setup.xml"));
+  TobSetup again;
+  ASSERT_TRUE(again.LoadFromFile(folder.data + "Setup.xml"));
+  EXPECT_EQ(again.Port(), 10001);
+  EXPECT_FALSE(again.PortZeroReplaced());
 }
 
 // ---- the transport's settings
