@@ -223,6 +223,32 @@ TEST_F(Program, TheServerAnswersOverTcpWithoutAKeyboard) {
   EXPECT_EQ(status, 0);
 }
 
+// With a show open on the show screen a write of 1 to "#" is carried out: the whole table between "#1"
+// and "#0"; a client that half-closes after asking still gets it all.
+TEST_F(Program, WithAShowOpenTheServerSendsTheWholeTable) {
+  const uint16_t port = WriteSetup(ctTCP);
+  std::unique_ptr<QProcess> process = Start("show");
+  peers::RemoteControlPeer peer;
+  ASSERT_TRUE(WaitFor([&] { return peer.ConnectTcp(port, 200); }));
+  ASSERT_TRUE(WaitFor([&] {
+    peer.ClearReceived();
+    peer.SendTcp("1#");
+    return peer.WaitForLines(813, 500);
+  })) << peer.Lines().size();
+  peers::RemoteControlPeer asker;
+  ASSERT_TRUE(asker.ConnectTcp(port));
+  asker.SendTcp("1#");
+  asker.HalfCloseTcp();
+  ASSERT_TRUE(WaitFor([&] { return !asker.TcpConnected(); }));
+  const QList<QByteArray> lines = asker.Lines();
+  ASSERT_EQ(lines.size(), 813);
+  EXPECT_EQ(lines.first(), "#1");
+  EXPECT_EQ(lines.last(), "#0");
+  int status = -2;
+  ASSERT_TRUE(Stop(*process, SIGINT, status));
+  EXPECT_EQ(status, 0);
+}
+
 TEST_F(Program, TheServerAnswersOverUdp) {
   peers::RemoteControlPeer peer;
   const uint16_t port = WriteSetup(ctUDP, peer.UdpPort());
