@@ -70,7 +70,6 @@ QByteArray TServerConnection::Read(qsizetype Max) {
 }
 
 void TServerConnection::SetReading(bool On) {
-  fReading = On;
   fReadNotifier->setEnabled(On && !fInputEnded && !fOver);
 }
 

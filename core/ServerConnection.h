@@ -65,7 +65,6 @@ private:
   std::unique_ptr<QSocketNotifier> fWriteNotifier;
   QByteArray fOut;
   qsizetype fOutStart = 0;
-  bool fReading = true;
   bool fInputEnded = false;
   bool fClosing = false;
   bool fOver = false;
