@@ -209,6 +209,10 @@ TobCoreVars::TobCoreVars(const QString &IniFileName) {
 
   fServer = std::make_unique<TobServer>(fLogCommander.get(), fSetup->RemotePort(), fSetup->RemoteIPAddress(),
                                         fSetup->Port(), fSetup->ConnectionType());
+  if (fSetup->PortZeroReplaced())
+    fServer->Tell(QStringLiteral("%1 gives the remote-control server port 0; it listens on %2 instead")
+                      .arg(QLatin1String(VEKSetupFile))
+                      .arg(TobSetup::DefaultPort));
   const int32_t firmware = GetVEKVersionFirmware();
   fServer->SetVarDefault(asvVERSION_FIRMWARE, firmware);
   fServer->SetVar(asvVERSION_FIRMWARE, {}, false, firmware);
@@ -309,7 +313,13 @@ bool TobCoreVars::CheckDiskDataFreeSpace() const {
   return VEKDataSpaceEnough(FreeBytes(fDataPath), VEKCountShowFolders(*fUsers));
 }
 
-bool TobCoreVars::CheckDiskUSBFreeSpace() const { return FreeBytes(fUsbPath) > kUsbFreeMin; }
+bool TobCoreVars::CheckDiskUSBFreeSpace() const {
+  // A folder that is no volume's root is no key: its space would be the disk it lies on.
+  const QStorageInfo storage(fUsbPath);
+  const QString folder = QFileInfo(fUsbPath).canonicalFilePath();
+  const bool root = !folder.isEmpty() && (fUsbFolderStandsIn || folder == QDir(storage.rootPath()).canonicalPath());
+  return storage.isValid() && root && FreeBytes(fUsbPath) > kUsbFreeMin;
+}
 
 void TobCoreVars::GetNewDeviceIPAddress(QString &Address) const {
   Address = VEKNewDeviceIPAddress(VEKShowAddresses(ShowScreens(), ShowMatrices()), GetLocalIP());

@@ -115,7 +115,10 @@ public:
   void GetVEKInfo(QString &Text) const;
   void GetVEKTime(QString &Text) const;
   bool CheckDiskDataFreeSpace() const override;
+  // True only for the root of a mounted volume (a key, not a folder of the data disk) with room.
   bool CheckDiskUSBFreeSpace() const;
+  // For tests without a volume to mount: the USB root folder stands in for a key's root.
+  void SetUsbFolderStandsIn(bool Value) { fUsbFolderStandsIn = Value; }
   // Empty when no last number of the base is free.
   void GetNewDeviceIPAddress(QString &Address) const;
   bool CheckIPAddressAvailable(const QString &Address, const QString &ExceptAddress) const;
@@ -163,6 +166,7 @@ private:
   QString fAppPath;
   QString fDataPath;
   QString fUsbPath;
+  bool fUsbFolderStandsIn = false;
   std::unique_ptr<TKeyboardDriverHard> fKeyboard;
   std::unique_ptr<TobUserList> fUsers;
   std::unique_ptr<TobSetup> fSetup;

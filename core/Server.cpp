@@ -2,9 +2,14 @@
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "core/ServerConnection.h"
+#include "platform/Clock.h"
 
 #include "links/LogCommander.h"
 #include "links/UiServices.h"
@@ -90,27 +95,78 @@ TobServerVariable *TobServerVariableList::GetItem(int I) const {
 // --- TobServerCom
 
 TobServerCom::TobServerCom()
-    : fUDPServer(std::make_unique<QUdpSocket>()), fTCPServer(std::make_unique<QTcpServer>()) {
-  QObject::connect(fUDPServer.get(), &QUdpSocket::readyRead, fUDPServer.get(), [this] { ReadDatagrams(); });
-  QObject::connect(fTCPServer.get(), &QTcpServer::newConnection, fTCPServer.get(), [this] { AcceptClients(); });
+    : fUDPServer(std::make_unique<QUdpSocket>()), fTCPServer(std::make_unique<TServerListener>()),
+      fGoneTimer(std::make_unique<QTimer>()), fRetryTimer(std::make_unique<platform::Timer>(RetryInterval)) {
+  QObject::connect(fUDPServer.get(), &QUdpSocket::readyRead, fUDPServer.get(), [this] {
+    if (OnReadable)
+      OnReadable(this, kServerUdpPeer);
+  });
+  fTCPServer->OnIncoming = [this](qintptr Descriptor) { AcceptClient(Descriptor); };
+  fGoneTimer->setSingleShot(true);
+  fGoneTimer->setInterval(0);
+  QObject::connect(fGoneTimer.get(), &QTimer::timeout, [this] { fGone.clear(); });
+  fRetryTimer->SetEnabled(false);
+  fRetryTimer->OnTimer = [this] { Retry(); };
 }
 
 TobServerCom::~TobServerCom() {
-  OnReceiveEvent = nullptr;
+  OnReadable = nullptr;
+  OnSent = nullptr;
   OnClientGone = nullptr;
+  OnNotice = nullptr;
   StartUdp(false);
   StartTcp(false);
 }
 
 void TobServerCom::SetActive(bool Value) {
   fActive = Value;
-  if (fConnectionType == ctUDP) {
+  fRetryTimer->SetEnabled(false);
+  if (fConnectionType != ctUDP && fConnectionType != ctTCP)
+    return;
+  if (fConnectionType == ctUDP)
     StartTcp(false);
-    StartUdp(Value);
-  } else if (fConnectionType == ctTCP) {
+  else
     StartUdp(false);
-    StartTcp(Value);
+  if (Value)
+    Start();
+  else if (fConnectionType == ctUDP)
+    StartUdp(false);
+  else
+    StartTcp(false);
+}
+
+QString TobServerCom::PortName() const {
+  return QStringLiteral("%1 port %2").arg(fConnectionType == ctUDP ? QStringLiteral("UDP") : QStringLiteral("TCP"))
+      .arg(fLocalPort);
+}
+
+void TobServerCom::Start() {
+  const bool ok = fConnectionType == ctUDP ? StartUdp(true) : StartTcp(true);
+  const QString port = PortName();
+  if (ok) {
+    fRetryTimer->SetEnabled(false);
+    if (fToldFailure == port && OnNotice)
+      OnNotice(this, QStringLiteral("the remote-control server listens on %1").arg(port));
+    fToldFailure.clear();
+    return;
   }
+  if (!fRetryTimer->Enabled())
+    fRetryTimer->Start();
+  if (fToldFailure == port)
+    return;
+  fToldFailure = port;
+  if (OnNotice)
+    OnNotice(this, QStringLiteral("the remote-control server cannot listen on %1 (%2); it tries again every %3 s")
+                       .arg(port, fStartError)
+                       .arg(RetryInterval / 1000));
+}
+
+void TobServerCom::Retry() {
+  if (!fActive || Listening() || (fConnectionType != ctUDP && fConnectionType != ctTCP)) {
+    fRetryTimer->SetEnabled(false);
+    return;
+  }
+  Start();
 }
 
 void TobServerCom::SetConnectionType(TConnectionType Value) {
@@ -131,42 +187,48 @@ void TobServerCom::SetLocalPort(int32_t Value) {
   SetActive(active);
 }
 
-void TobServerCom::StartUdp(bool Value) {
+bool TobServerCom::StartUdp(bool Value) {
   const bool bound = fUDPServer->state() == QAbstractSocket::BoundState;
   if (Value == bound)
-    return;
+    return true;
   if (!Value) {
     fUDPServer->abort();
     if (OnClientGone)
       OnClientGone(this, kServerUdpPeer);
-    return;
+    return true;
   }
-  if (fLocalPort < 0 || fLocalPort > 65535 ||
-      !fUDPServer->bind(QHostAddress(QHostAddress::AnyIPv4), quint16(fLocalPort), QAbstractSocket::DontShareAddress))
+  if (fLocalPort < 0 || fLocalPort > 65535) {
+    fStartError = QStringLiteral("no such port");
+    return false;
+  }
+  if (!fUDPServer->bind(QHostAddress(QHostAddress::AnyIPv4), quint16(fLocalPort), QAbstractSocket::DontShareAddress)) {
+    fStartError = fUDPServer->errorString();
     fUDPServer->abort();
+    return false;
+  }
+  return true;
 }
 
-void TobServerCom::StartTcp(bool Value) {
+bool TobServerCom::StartTcp(bool Value) {
   if (Value == fTCPServer->isListening())
-    return;
+    return true;
   if (Value) {
-    if (fLocalPort >= 0 && fLocalPort <= 65535)
-      fTCPServer->listen(QHostAddress(QHostAddress::AnyIPv4), quint16(fLocalPort));
-    return;
+    if (fLocalPort < 0 || fLocalPort > 65535) {
+      fStartError = QStringLiteral("no such port");
+      return false;
+    }
+    if (fTCPServer->listen(QHostAddress(QHostAddress::AnyIPv4), quint16(fLocalPort)))
+      return true;
+    fStartError = fTCPServer->errorString();
+    return false;
   }
   fTCPServer->close();
-  const std::map<TServerClient, QPointer<QTcpSocket>> clients = std::move(fClients);
-  fClients.clear();
-  for (const auto &[client, socket] : clients) {
-    if (socket) {
-      socket->disconnect();
-      socket->abort();
-      // Deferred: this may run inside one of the socket's own notifications.
-      socket->deleteLater();
-    }
-    if (OnClientGone)
-      OnClientGone(this, client);
-  }
+  std::vector<TServerClient> clients;
+  for (const auto &entry : fClients)
+    clients.push_back(entry.first);
+  for (TServerClient client : clients)
+    DropClient(client, true);
+  return true;
 }
 
 bool TobServerCom::Listening() const {
@@ -179,37 +241,59 @@ uint16_t TobServerCom::BoundPort() const {
   return fTCPServer->isListening() ? fTCPServer->serverPort() : 0;
 }
 
-void TobServerCom::AcceptClients() {
-  while (QTcpSocket *socket = fTCPServer->nextPendingConnection()) {
-    const TServerClient client = fNextClient++;
-    fClients[client] = socket;
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, client, socket] { ReadClient(client, socket); });
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, client] { DropClient(client); });
-    // A client's socket error changes nothing but that client: it goes when its connection does.
+void TobServerCom::AcceptClient(qintptr Descriptor) {
+  if (int(fClients.size()) >= ClientsMax) {
+    ::close(int(Descriptor));
+    return;
   }
+  const TServerClient client = fNextClient++;
+  auto connection = std::make_unique<TServerConnection>(int(Descriptor));
+  connection->OnReadable = [this, client] {
+    if (OnReadable)
+      OnReadable(this, client);
+  };
+  connection->OnSent = [this, client] {
+    if (OnSent)
+      OnSent(this, client);
+  };
+  // A client's failure changes nothing but that client: it goes when its connection does.
+  connection->OnGone = [this, client] { DropClient(client, false); };
+  fClients[client] = std::move(connection);
 }
 
-void TobServerCom::ReadClient(TServerClient Client, QTcpSocket *Socket) {
-  QByteArray data;
-  while (Socket->bytesAvailable() > 0) {
-    const QByteArray piece = Socket->read(kReadPiece);
-    if (piece.isEmpty())
-      break;
-    data += piece;
-  }
-  if (!data.isEmpty() && OnReceiveEvent)
-    OnReceiveEvent(this, Client, QString::fromLatin1(data));
-}
-
-void TobServerCom::DropClient(TServerClient Client) {
+void TobServerCom::DropClient(TServerClient Client, bool Abort) {
   const auto it = fClients.find(Client);
   if (it == fClients.end())
     return;
-  if (it->second)
-    it->second->deleteLater();
+  if (Abort)
+    it->second->Abort();
+  fGone.push_back(std::move(it->second));
   fClients.erase(it);
+  fGoneTimer->start();
   if (OnClientGone)
     OnClientGone(this, Client);
+}
+
+void TobServerCom::Drop(TServerClient Client) { DropClient(Client, true); }
+
+void TobServerCom::CloseWhenSent(TServerClient Client) {
+  if (const auto it = fClients.find(Client); it != fClients.end())
+    it->second->CloseWhenSent();
+}
+
+bool TobServerCom::InputEnded(TServerClient Client) const {
+  const auto it = fClients.find(Client);
+  return it != fClients.end() && it->second->InputEnded();
+}
+
+void TobServerCom::SetReading(TServerClient Client, bool On) {
+  if (const auto it = fClients.find(Client); it != fClients.end())
+    it->second->SetReading(On);
+}
+
+qsizetype TobServerCom::Unsent(TServerClient Client) const {
+  const auto it = fClients.find(Client);
+  return it != fClients.end() ? it->second->Unsent() : 0;
 }
 
 bool TobServerCom::FromRemote(const QHostAddress &Sender) const {
@@ -220,8 +304,16 @@ bool TobServerCom::FromRemote(const QHostAddress &Sender) const {
   return senderOk && remoteOk && sender == remote;
 }
 
-void TobServerCom::ReadDatagrams() {
+QString TobServerCom::Read(TServerClient Client, qsizetype Max) {
+  if (Client != kServerUdpPeer) {
+    const auto it = fClients.find(Client);
+    return it != fClients.end() ? QString::fromLatin1(it->second->Read(Max)) : QString();
+  }
+  QByteArray text;
   while (fUDPServer->state() == QAbstractSocket::BoundState && fUDPServer->hasPendingDatagrams()) {
+    // A datagram that does not fit waits for room, in the socket.
+    if (fUDPServer->pendingDatagramSize() > Max - text.size())
+      break;
     const QNetworkDatagram datagram = fUDPServer->receiveDatagram();
     if (!datagram.isValid())
       break;
@@ -229,15 +321,13 @@ void TobServerCom::ReadDatagrams() {
       continue;
     // Read in pieces; a NUL byte ends the text of its piece.
     const QByteArray data = datagram.data();
-    QByteArray text;
     for (qsizetype at = 0; at < data.size(); at += kReadPiece) {
       const QByteArray piece = data.mid(at, kReadPiece);
       const qsizetype nul = piece.indexOf('\0');
       text += nul < 0 ? piece : piece.left(nul);
     }
-    if (!text.isEmpty() && OnReceiveEvent)
-      OnReceiveEvent(this, kServerUdpPeer, QString::fromLatin1(text));
   }
+  return QString::fromLatin1(text);
 }
 
 void TobServerCom::SendTo(TServerClient Client, const QString &Line) {
@@ -249,12 +339,15 @@ void TobServerCom::SendTo(TServerClient Client, const QString &Line) {
       return;
     fUDPServer->writeDatagram(data, remote, quint16(fRemotePort));
   } else if (fConnectionType == ctTCP) {
-    // Copied: a write may end in a disconnection that changes the map.
-    const std::map<TServerClient, QPointer<QTcpSocket>> clients = fClients;
-    for (const auto &[client, socket] : clients)
-      if ((Client == kServerAllClients || Client == client) && socket &&
-          socket->state() == QAbstractSocket::ConnectedState)
-        socket->write(data);
+    std::vector<TServerClient> over;
+    for (const auto &[client, connection] : fClients)
+      if (Client == kServerAllClients || Client == client) {
+        connection->Write(data);
+        if (connection->Unsent() > UnsentMax)
+          over.push_back(client);
+      }
+    for (TServerClient client : over)
+      DropClient(client, true);
   }
 }
 
@@ -276,10 +369,24 @@ TobServer::TobServer(TLogCommander *LogManager, int32_t RemotePort, const QStrin
 
 void TobServer::Init(TLogCommander *LogManager) {
   fServerCom = std::make_unique<TobServerCom>();
-  fServerCom->OnReceiveEvent = [this](TobServerCom *, TServerClient Client, const QString &Text) {
-    OnReception(Client, Text);
+  fServerCom->OnReadable = [this](TobServerCom *, TServerClient Client) { Pull(Client); };
+  fServerCom->OnSent = [this](TobServerCom *, TServerClient Client) {
+    const auto it = fReceptions.find(Client);
+    if (it != fReceptions.end() && it->second->PausedSince != 0 && fServerCom->Unsent(Client) <= PauseAbove) {
+      it->second->PausedSince = 0;
+      Pull(Client);
+      Schedule();
+    }
   };
   fServerCom->OnClientGone = [this](TobServerCom *, TServerClient Client) { fReceptions.erase(Client); };
+  fServerCom->OnNotice = [this](TobServerCom *, const QString &Text) { Tell(Text); };
+  fSliceTimer = std::make_unique<QTimer>();
+  fSliceTimer->setSingleShot(true);
+  fSliceTimer->setInterval(0);
+  QObject::connect(fSliceTimer.get(), &QTimer::timeout, [this] { RunSlice(); });
+  fPauseTimer = std::make_unique<platform::Timer>(1000);
+  fPauseTimer->SetEnabled(false);
+  fPauseTimer->OnTimer = [this] { CheckPausedSenders(); };
   if (LogManager)
     fLogger = LogManager->CreateLogUnit(QStringLiteral("Server"), false);
 }
@@ -295,10 +402,21 @@ void TobServer::Log(const QString &Name, const QString &Value) {
     fLogger->AddToLog(Name, Value);
 }
 
-void TobServer::Reply(const QString &Line) { fServerCom->SendTo(fReplyTo, Line); }
+void TobServer::Tell(const QString &Text) {
+  std::fprintf(stderr, "Vek36: %s\n", Text.toLocal8Bit().constData());
+  std::fflush(stderr);
+  Log(QStringLiteral("Notice"), Text);
+}
+
+void TobServer::Send(TServerClient To, const QString &Line) {
+  ++fLinesSent;
+  fServerCom->SendTo(To, Line);
+}
+
+void TobServer::Reply(const QString &Line) { Send(fReplyTo, Line); }
 
 void TobServer::Answer(const TobServerVariable &Var, const TIndexList &Indexes, uint16_t Value, TServerClient To) {
-  fServerCom->SendTo(To, Var.Answer() + IndexText(Indexes) + QString::number(Value));
+  Send(To, Var.Answer() + IndexText(Indexes) + QString::number(Value));
 }
 
 uint16_t TobServer::GetVar(int32_t Variable, const TIndexList &Indexes, bool External) {
@@ -380,34 +498,131 @@ void TobServer::ResetAllVar() {
   }
 }
 
-void TobServer::OnReception(TServerClient Client, const QString &Text) {
+std::shared_ptr<TobServer::TReception> TobServer::ReceptionOf(TServerClient Client) {
   std::shared_ptr<TReception> &slot = fReceptions[Client];
   if (!slot)
     slot = std::make_shared<TReception>();
+  return slot;
+}
+
+void TobServer::OnReception(TServerClient Client, const QString &Text) {
   // Held here: the sender may go (and its entry with it) while one of its commands is carried out.
-  const std::shared_ptr<TReception> reception = slot;
+  const std::shared_ptr<TReception> reception = ReceptionOf(Client);
   reception->Buffer += Text;
+  reception->Waiting = false;
+  CarryOut(Client, *reception, false);
+}
+
+void TobServer::CarryOut(TServerClient Client, TReception &Reception, bool Bounded) {
   // A command being carried out may wait in a nested loop that delivers more of the same sender's text:
   // that text is parsed by the pass already running.
-  if (reception->Parsing)
+  if (Reception.Parsing)
     return;
   const TServerClient outer = fReplyTo;
   fReplyTo = Client;
-  reception->Parsing = true;
-  Parse(*reception);
-  reception->Parsing = false;
+  Reception.Parsing = true;
+  Parse(Reception, Bounded);
+  Reception.Parsing = false;
   fReplyTo = outer;
 }
 
-void TobServer::Parse(TReception &Reception) {
+void TobServer::Pull(TServerClient Client) {
+  const auto it = fReceptions.find(Client);
+  const std::shared_ptr<TReception> reception = it != fReceptions.end() ? it->second : ReceptionOf(Client);
+  TobServerCom &com = *fServerCom;
+  if (CheckPaused(Client, *reception)) {
+    com.SetReading(Client, false);
+    return;
+  }
+  const qsizetype room = ReadAheadMax - reception->Buffer.size();
+  const QString text = room > 0 ? com.Read(Client, room) : QString();
+  if (fReceptions.find(Client) == fReceptions.end())
+    return; // gone while reading
+  if (!text.isEmpty()) {
+    reception->Buffer += text;
+    reception->Waiting = false;
+    Schedule();
+  }
+  com.SetReading(Client, reception->Buffer.size() < ReadAheadMax);
+  // Everything it sent is answered: the answers go out, then the connection closes.
+  if (reception->Waiting && !reception->Parsing && com.InputEnded(Client))
+    com.CloseWhenSent(Client);
+}
+
+bool TobServer::CheckPaused(TServerClient Client, TReception &Reception) {
+  if (fServerCom->Unsent(Client) <= PauseAbove) {
+    Reception.PausedSince = 0;
+    return false;
+  }
+  if (Reception.PausedSince == 0) {
+    Reception.PausedSince = platform::TickCount();
+    if (!fPauseTimer->Enabled())
+      fPauseTimer->Start();
+  }
+  return true;
+}
+
+void TobServer::CheckPausedSenders() {
+  const uint64_t now = platform::TickCount();
+  std::vector<TServerClient> over;
+  bool paused = false;
+  for (const auto &[client, reception] : fReceptions) {
+    if (reception->PausedSince == 0)
+      continue;
+    if (now - reception->PausedSince >= PauseMax)
+      over.push_back(client);
+    else
+      paused = true;
+  }
+  for (TServerClient client : over)
+    fServerCom->Drop(client);
+  if (!paused)
+    fPauseTimer->SetEnabled(false);
+}
+
+void TobServer::Schedule() {
+  if (!fSliceTimer->isActive())
+    fSliceTimer->start();
+}
+
+void TobServer::RunSlice() {
+  // The next sender after the one served last that has commands to carry out, in turn.
+  std::vector<TServerClient> ready;
+  for (const auto &[client, reception] : fReceptions)
+    if (!reception->Waiting && !reception->Parsing && !CheckPaused(client, *reception))
+      ready.push_back(client);
+  if (ready.empty())
+    return;
+  TServerClient client = ready.front();
+  for (TServerClient c : ready)
+    if (c > fLastServed) {
+      client = c;
+      break;
+    }
+  fLastServed = client;
+  const std::shared_ptr<TReception> reception = fReceptions[client];
+  CarryOut(client, *reception, true);
+  if (ready.size() > 1 || !reception->Waiting)
+    Schedule();
+  if (fReceptions.count(client))
+    Pull(client);
+}
+
+void TobServer::Parse(TReception &Reception, bool Bounded) {
   QString &buffer = Reception.Buffer;
+  const uint64_t linesBefore = fLinesSent;
+  int commands = 0;
   qsizetype start = 0; // consumed text lies before this; removed once at the end
-  while (true) {
+  bool waiting = false;
+  while (!Bounded || (commands < SliceCommands && fLinesSent - linesBefore < uint64_t(SliceLines))) {
     qsizetype p = start;
     while (p < buffer.size() && IsNumberChar(buffer[p]))
       ++p;
-    if (p >= buffer.size())
+    if (p >= buffer.size()) {
+      waiting = true;
       break;
+    }
+    ++commands;
     const QStringView rest = QStringView(buffer).mid(p);
     int found = -1;
     bool begins = false;
@@ -424,6 +639,7 @@ void TobServer::Parse(TReception &Reception) {
       start = end;
       FormatCmd(found, command);
     } else if (p == buffer.size() - 1 && begins) {
+      waiting = true;
       break;
     } else {
       Reply(QStringLiteral("E10"));
@@ -431,7 +647,8 @@ void TobServer::Parse(TReception &Reception) {
     }
   }
   buffer.remove(0, start);
-  if (buffer.size() > ReceptionBufferMax) {
+  Reception.Waiting = waiting;
+  if (waiting && buffer.size() > ReceptionBufferMax) {
     Reply(QStringLiteral("E10"));
     buffer.clear();
   }

@@ -7,16 +7,17 @@
 #include <memory>
 #include <vector>
 
-#include <QPointer>
 #include <QString>
 
 #include "links/ConnectionTypes.h"
+#include "platform/Timer.h"
 #include "links/DeviceVariable.h"
 #include "model/VEKTypes.h"
 
-class QTcpServer;
-class QTcpSocket;
+class QTimer;
 class QUdpSocket;
+class TServerConnection;
+class TServerListener;
 class TLogCommander;
 class TLogUnit;
 
@@ -87,11 +88,20 @@ using TServerClient = uint64_t;
 inline constexpr TServerClient kServerAllClients = 0;
 inline constexpr TServerClient kServerUdpPeer = 1;
 
-// The server's transport: a UDP socket or a TCP server on one local port. Lives on the main thread.
+// The server's transport: a UDP socket or a TCP server on one local port, open to every interface. Lives
+// on the main thread. It reads a client's text only when asked (Read), so a client that sends faster than
+// its commands are carried out waits in its own socket, not in the console's memory.
 class TobServerCom {
 public:
-  using TReceiveEvent = std::function<void(TobServerCom *Sender, TServerClient Client, const QString &Text)>;
-  using TClientGoneEvent = std::function<void(TobServerCom *Sender, TServerClient Client)>;
+  using TClientEvent = std::function<void(TobServerCom *Sender, TServerClient Client)>;
+  using TNoticeEvent = std::function<void(TobServerCom *Sender, const QString &Text)>;
+
+  // The most TCP clients at once; a further one is closed as it connects.
+  static constexpr int ClientsMax = 64;
+  // Past this many bytes of answers unsent a TCP client is dropped.
+  static constexpr qsizetype UnsentMax = 1024 * 1024;
+  // A port that cannot be listened on is tried again this often.
+  static constexpr int RetryInterval = 5000; // ms
 
   TobServerCom();
   ~TobServerCom();
@@ -105,7 +115,8 @@ public:
   int32_t RemotePort() const { return fRemotePort; }
 
   // Stores Value; ctUDP stops the TCP server and gives Value to the UDP socket, ctTCP the reverse,
-  // another type changes neither. A port that cannot be bound leaves that side stopped.
+  // another type changes neither. A port that cannot be bound is told once (OnNotice) and tried again
+  // every RetryInterval until it can, or until the transport is stopped.
   void SetActive(bool Value);
   // Nothing when unchanged; otherwise the transport is stopped, the value applied and the former
   // active state restored.
@@ -118,27 +129,48 @@ public:
   // Line and CR LF to every TCP client, or as one datagram to RemoteIP:RemotePort. Send errors are
   // swallowed; with no peer nothing is sent.
   void Send(const QString &Line) { SendTo(kServerAllClients, Line); }
-  // The same to one TCP client only (kServerAllClients: to every one); UDP has its one peer.
+  // The same to one TCP client only (kServerAllClients: to every one); UDP has its one peer. A client
+  // whose unsent answers pass UnsentMax is dropped.
   void SendTo(TServerClient Client, const QString &Line);
+
+  // At most Max characters of what Client has sent and not yet been read (for the UDP peer, whole
+  // datagrams from RemoteIP that fit); empty when none waits now.
+  QString Read(TServerClient Client, qsizetype Max);
+  // The end of a TCP client's text has been read (its half-close).
+  bool InputEnded(TServerClient Client) const;
+  // While off, text waiting from Client raises no OnReadable.
+  void SetReading(TServerClient Client, bool On);
+  // Bytes of answers queued for Client and not yet taken by it (0 for UDP).
+  qsizetype Unsent(TServerClient Client) const;
+  // Sends what is queued for a TCP client, then closes its connection.
+  void CloseWhenSent(TServerClient Client);
+  // Closes a TCP client's connection at once.
+  void Drop(TServerClient Client);
 
   // Listening (TCP) or bound (UDP) now, and the port it is on; 0 when neither.
   bool Listening() const;
   uint16_t BoundPort() const;
   int ClientCount() const { return int(fClients.size()); }
+  platform::Timer &RetryTimer() { return *fRetryTimer; }
 
-  // Raised on the main thread with the text of one reception from one sender.
-  TReceiveEvent OnReceiveEvent;
+  // Text (or the end of it) from Client waits to be read.
+  TClientEvent OnReadable;
+  // Some of the answers queued for Client went out.
+  TClientEvent OnSent;
   // A TCP client went away, or the UDP socket was stopped: what was kept of its text is dropped.
-  TClientGoneEvent OnClientGone;
+  TClientEvent OnClientGone;
+  // The port cannot be listened on (once until it can), and then that it is listened on.
+  TNoticeEvent OnNotice;
 
 private:
-  void StartUdp(bool Value);
-  void StartTcp(bool Value);
-  void AcceptClients();
-  void ReadClient(TServerClient Client, QTcpSocket *Socket);
-  void DropClient(TServerClient Client);
-  void ReadDatagrams();
+  bool StartUdp(bool Value);
+  bool StartTcp(bool Value);
+  void Start();
+  void Retry();
+  void AcceptClient(qintptr Descriptor);
+  void DropClient(TServerClient Client, bool Abort);
   bool FromRemote(const class QHostAddress &Sender) const;
+  QString PortName() const;
 
   bool fActive = false;
   TConnectionType fConnectionType = ctTCP;
@@ -146,18 +178,36 @@ private:
   QString fRemoteIP = QStringLiteral("192.168.0.11");
   int32_t fRemotePort = 11000;
   std::unique_ptr<QUdpSocket> fUDPServer;
-  std::unique_ptr<QTcpServer> fTCPServer;
-  std::map<TServerClient, QPointer<QTcpSocket>> fClients;
+  std::unique_ptr<TServerListener> fTCPServer;
+  std::map<TServerClient, std::unique_ptr<TServerConnection>> fClients;
+  // Connections that went, deleted once the loop is back: one may be inside its own notification.
+  std::vector<std::unique_ptr<TServerConnection>> fGone;
+  std::unique_ptr<QTimer> fGoneTimer;
   TServerClient fNextClient = kServerUdpPeer + 1;
+  std::unique_ptr<platform::Timer> fRetryTimer;
+  // The port whose failure was told ("" when none is): told once until it is listened on.
+  QString fToldFailure;
+  QString fStartError;
 };
 
 // The server: the variable table, the parser of received text, the answers, and the hand-off of remote
 // writes to the show root screen.
+//
+// Every sender is bounded: its commands are carried out a slice at a time, senders in turn, the loop
+// running between slices; at most ReadAheadMax characters of its text are read ahead of them; while more
+// than PauseAbove bytes of its answers are unsent nothing of it is read or carried out, and after
+// PauseMax of that it is dropped.
 class TobServer {
 public:
   // Texts of one sender waiting for the rest of a command are bounded: past this many characters they
   // are answered "E10" once and dropped.
   static constexpr int ReceptionBufferMax = 1024;
+  static constexpr qsizetype ReadAheadMax = 64 * 1024;
+  // A slice ends after the command that reaches either count.
+  static constexpr int SliceCommands = 64;
+  static constexpr int SliceLines = 256;
+  static constexpr qsizetype PauseAbove = 256 * 1024;
+  static constexpr uint64_t PauseMax = 10000; // ms
 
   TobServer();
   TobServer(int32_t RemotePort, const QString &RemoteIP, int32_t LocalPort, TConnectionType ConnectionType);
@@ -186,21 +236,42 @@ public:
   // Every cell of every variable written back to its default; each change is answered.
   void ResetAllVar();
 
-  // Text received from Client: every complete command in it is carried out, in order.
+  // Text from Client handed over directly: every complete command in it is carried out now, in order.
+  // (Text from the transport goes through the slices.)
   void OnReception(TServerClient Client, const QString &Text);
   // One command: the index and value text, then the Request of Variable.
   void FormatCmd(int32_t Variable, const QString &Command);
+
+  // Standard error and the "Server" log unit: what an operator must hear of the server's start.
+  void Tell(const QString &Text);
+  // Checks the paused senders once a second, dropping those paused past PauseMax.
+  platform::Timer &PauseTimer() { return *fPauseTimer; }
 
 private:
   struct TReception {
     QString Buffer;
     bool Parsing = false;
+    // The buffer holds no complete command: nothing to carry out until more text comes.
+    bool Waiting = true;
+    // When its unsent answers passed PauseAbove; 0 while not paused.
+    uint64_t PausedSince = 0;
   };
 
   void Init(TLogCommander *LogManager);
-  void Parse(TReception &Reception);
+  std::shared_ptr<TReception> ReceptionOf(TServerClient Client);
+  // Carries out commands of Reception until its buffer waits for more text, or (with a budget) until
+  // the slice is used up.
+  void Parse(TReception &Reception, bool Bounded);
+  void CarryOut(TServerClient Client, TReception &Reception, bool Bounded);
+  // Reads what room Client has, and ends a client whose text has ended and been carried out.
+  void Pull(TServerClient Client);
+  bool CheckPaused(TServerClient Client, TReception &Reception);
+  void Schedule();
+  void RunSlice();
+  void CheckPausedSenders();
   void Answer(const TobServerVariable &Var, const TIndexList &Indexes, uint16_t Value, TServerClient To);
   void Reply(const QString &Line);
+  void Send(TServerClient To, const QString &Line);
   void Log(const QString &Name, const QString &Value);
 
   std::unique_ptr<TobServerCom> fServerCom;
@@ -209,5 +280,10 @@ private:
   std::map<TServerClient, std::shared_ptr<TReception>> fReceptions;
   // The sender whose command is being carried out; its answers go to it alone.
   TServerClient fReplyTo = kServerAllClients;
+  // Lines sent so far, so a slice knows what it has sent.
+  uint64_t fLinesSent = 0;
+  TServerClient fLastServed = kServerAllClients;
+  std::unique_ptr<QTimer> fSliceTimer;
+  std::unique_ptr<platform::Timer> fPauseTimer;
   TLogUnit *fLogger = nullptr;
 };

@@ -125,6 +125,10 @@ bool TobSetup::LoadFromDocument(const XmlDocument &Document) {
   fSubNetMaskGiven = ReadAddress(setup, kSubNetMask, fSubNetMask) || fSubNetMaskGiven;
   fGatewayAddressGiven = ReadAddress(setup, kGatewayAddress, fGatewayAddress) || fGatewayAddressGiven;
   ReadInt(setup, kPort, 0, PortMax, fPort);
+  // Port 0 would listen wherever the system puts it, where no remote controller could find it.
+  fPortZeroReplaced = fPort == 0;
+  if (fPortZeroReplaced)
+    fPort = DefaultPort;
   ReadAddress(setup, kRemoteIPAddress, fRemoteIPAddress);
   ReadInt(setup, kRemotePort, 0, PortMax, fRemotePort);
   ReadInt(setup, kLightIntensity, LightIntensityMin, LightIntensityMax, fLightIntensity);

@@ -40,6 +40,7 @@ class TobSetup {
 public:
   // Bounds of the values read from the file; a value outside them loads as its default.
   static constexpr int32_t PortMax = 65535;
+  static constexpr int32_t DefaultPort = 10000;
   static constexpr int32_t LightIntensityMin = 1;
   static constexpr int32_t LightIntensityMax = 7;
   static constexpr int32_t ScreenSaverDelayMin = 5; // minutes
@@ -77,6 +78,8 @@ public:
   // The server's local port, UDP and TCP alike.
   int32_t Port() const { return fPort; }
   void SetPort(int32_t Value) { fPort = Value; }
+  // The file's Port was 0 and loaded as DefaultPort.
+  bool PortZeroReplaced() const { return fPortZeroReplaced; }
   // Where UDP answers go.
   const QString &RemoteIPAddress() const { return fRemoteIPAddress; }
   void SetRemoteIPAddress(const QString &Value) { fRemoteIPAddress = Value; }
@@ -135,7 +138,8 @@ private:
   bool fIPAddressGiven = false;
   bool fSubNetMaskGiven = false;
   bool fGatewayAddressGiven = false;
-  int32_t fPort = 10000;
+  int32_t fPort = DefaultPort;
+  bool fPortZeroReplaced = false;
   QString fRemoteIPAddress = QStringLiteral("192.168.0.11");
   int32_t fRemotePort = 11000;
   int32_t fLightIntensity = 4;

@@ -16,9 +16,16 @@ public:
   SingleInstance(const SingleInstance &) = delete;
   SingleInstance &operator=(const SingleInstance &) = delete;
 
-  // True when this object holds the lock (again true when it already did); false while another holder
-  // has it, or when the file cannot be opened.
-  bool TryLock();
+  enum class TResult {
+    Locked,        // this object holds the lock (again when it already did)
+    HeldByAnother, // another holder has it
+    Failed,        // the file cannot serve as a lock (not openable, a link, not a plain file): Error says why
+  };
+  TResult Lock();
+  // True only when Lock gives Locked.
+  bool TryLock() { return Lock() == TResult::Locked; }
+  // Why the last Lock failed; empty after any other result.
+  const QString &Error() const { return fError; }
   bool Locked() const { return fFd >= 0; }
   void Release();
 
@@ -28,6 +35,7 @@ public:
 
 private:
   QString fFileName;
+  QString fError;
   int fFd = -1;
 };
 

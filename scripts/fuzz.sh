@@ -23,7 +23,7 @@ for t in "${targets[@]}"; do
   seeds="$root/fuzz/seeds/$name"
   [ -d "$seeds" ] || seeds=""
   echo "Fuzzing $name for $seconds s"
-  ASAN_OPTIONS="detect_leaks=0" "$t" -max_total_time="$seconds" -print_final_stats=0 "$corpus" $seeds \
+  ASAN_OPTIONS="detect_leaks=0" UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1" "$t" -max_total_time="$seconds" -print_final_stats=0 "$corpus" $seeds \
     >"$build/$name.log" 2>&1 || { tail -50 "$build/$name.log"; exit 1; }
 done
 echo "Fuzzing passed."

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QSocketNotifier>
 
 #include "controls/Application.h"
@@ -148,10 +149,19 @@ int RunVek36(int argc, char **argv, const TStartHooks &Hooks) {
   if (argc > 1 && std::string(argv[1]) == "--hash-password")
     return HashPassword();
 
-  // A second copy ends at once and silently: starting twice is no failure.
+  // A second copy ends at once and silently: starting twice is no failure. A lock file that cannot serve
+  // is one: a copy that ran on without it could run beside another.
   platform::SingleInstance instance;
-  if (!instance.TryLock())
+  switch (instance.Lock()) {
+  case platform::SingleInstance::TResult::Locked:
+    break;
+  case platform::SingleInstance::TResult::HeldByAnother:
     return 0;
+  case platform::SingleInstance::TResult::Failed:
+    std::fprintf(stderr, "Vek36: the lock file %s cannot be used: %s\n",
+                 QFile::encodeName(instance.FileName()).constData(), instance.Error().toLocal8Bit().constData());
+    return 1;
+  }
 
   int fds[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
@@ -163,8 +173,9 @@ int RunVek36(int argc, char **argv, const TStartHooks &Hooks) {
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // A hang-up (the terminal or the session gone) stops as an interrupt does, writing the logs.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    sigaction(signal, &action, nullptr);
 
   int status = 0;
   TUiServices services;

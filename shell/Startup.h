@@ -49,6 +49,7 @@ TProgramForms CreateProgramForms(TScreenHost &Host, const QString &IniFileName, 
                                  TUiServices *Services = nullptr);
 
 // The program: `--hash-password` turns a line of standard input into the password build settings;
-// otherwise the console runs until its window closes, SIGINT or SIGTERM. Exit 0 also for a second copy,
-// which ends at once and silently; 1 when a failure escaped the start-up or the loop.
+// otherwise the console runs until its window closes, SIGINT, SIGTERM or SIGHUP. Exit 0 also for a second
+// copy, which ends at once and silently; 1 when a failure escaped the start-up or the loop, or when the
+// lock file cannot be used (named on standard error with the reason).
 int RunVek36(int argc, char **argv, const TStartHooks &Hooks = {});

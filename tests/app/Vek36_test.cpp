@@ -17,6 +17,7 @@
 #include <QUdpSocket>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,55 @@ TEST_F(Program, AKilledCopyBlocksNoStartAndTermEndsCleanly) {
   EXPECT_TRUE(LockFree());
 }
 
+// Each stop signal ends the program as its window would: status 0, the lock free, the log units written.
+TEST_F(Program, EveryStopSignalWritesTheLogsAndEndsWithZero) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QDir(data).removeRecursively();
+    std::unique_ptr<QProcess> process = Start("log");
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(data + "Users.xml") && !LockFree(); }));
+    int status = -2;
+    ASSERT_TRUE(Stop(*process, signal, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(LockFree());
+    QByteArray logs;
+    QDirIterator it(data, {"Log_*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile f(it.next());
+      if (f.open(QIODevice::ReadOnly))
+        logs += f.readAll();
+    }
+    EXPECT_TRUE(logs.contains("running")) << logs.toStdString();
+  }
+}
+
+// Only a lock that another copy holds ends a start silently; a lock file that cannot serve stops it with
+// status 1 and says which file and why.
+TEST_F(Program, ALockFileThatCannotServeIsNamedAndFails) {
+  const QString lock = runtime + "/mutexVEK36";
+  struct Case {
+    const char *What;
+    std::function<bool()> Make;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { return QDir().mkdir(lock); }},
+      {"a dangling link", [&] { return QFile::link(runtime + "/gone", lock); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_TRUE(c.Make());
+    std::unique_ptr<QProcess> process = Start();
+    ASSERT_TRUE(process->waitForFinished(10000));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 1);
+    EXPECT_TRUE(process->readAllStandardError().contains(lock.toLocal8Bit()));
+    EXPECT_FALSE(QFile::exists(data + "Users.xml")) << "nothing started";
+    EXPECT_FALSE(QFile::exists(runtime + "/gone"));
+    QFile::remove(lock);
+    QDir().rmdir(lock);
+  }
+}
+
 struct Exchange {
   const char *Sent;
   const char *Answer;
@@ -168,6 +218,32 @@ TEST_F(Program, TheServerAnswersOverTcpWithoutAKeyboard) {
   peers::RemoteControlPeer peer;
   ASSERT_TRUE(WaitFor([&] { return peer.ConnectTcp(port, 200); }));
   ExpectAnswers(peer, [&](const QByteArray &Text) { peer.SendTcp(Text); });
+  int status = -2;
+  ASSERT_TRUE(Stop(*process, SIGINT, status));
+  EXPECT_EQ(status, 0);
+}
+
+// With a show open on the show screen a write of 1 to "#" is carried out: the whole table between "#1"
+// and "#0"; a client that half-closes after asking still gets it all.
+TEST_F(Program, WithAShowOpenTheServerSendsTheWholeTable) {
+  const uint16_t port = WriteSetup(ctTCP);
+  std::unique_ptr<QProcess> process = Start("show");
+  peers::RemoteControlPeer peer;
+  ASSERT_TRUE(WaitFor([&] { return peer.ConnectTcp(port, 200); }));
+  ASSERT_TRUE(WaitFor([&] {
+    peer.ClearReceived();
+    peer.SendTcp("1#");
+    return peer.WaitForLines(813, 500);
+  })) << peer.Lines().size();
+  peers::RemoteControlPeer asker;
+  ASSERT_TRUE(asker.ConnectTcp(port));
+  asker.SendTcp("1#");
+  asker.HalfCloseTcp();
+  ASSERT_TRUE(WaitFor([&] { return !asker.TcpConnected(); }));
+  const QList<QByteArray> lines = asker.Lines();
+  ASSERT_EQ(lines.size(), 813);
+  EXPECT_EQ(lines.first(), "#1");
+  EXPECT_EQ(lines.last(), "#0");
   int status = -2;
   ASSERT_TRUE(Stop(*process, SIGINT, status));
   EXPECT_EQ(status, 0);

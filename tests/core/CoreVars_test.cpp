@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTime>
 
 #include <gtest/gtest.h>
@@ -195,9 +196,27 @@ TEST(CoreVars, TheDataDiskCheckCountsShowFolders) {
   EXPECT_TRUE(VEKDataSpaceEnough(27000001, 48));
   EXPECT_FALSE(VEKDataSpaceEnough(27000000, 0));
   EXPECT_FALSE(VEKDataSpaceEnough(-1, 0)) << "an unreadable drive fails";
-  EXPECT_FALSE(hub.CheckDiskUSBFreeSpace()) << "no USB key";
-  ASSERT_TRUE(QDir().mkpath(hub.UsbPath()));
-  EXPECT_TRUE(hub.CheckDiskUSBFreeSpace());
+}
+
+// Only the root of a mounted volume is a USB key; a plain folder answers False whatever its disk holds.
+TEST(CoreVars, TheUsbCheckWantsTheRootOfAVolume) {
+  ProgramFolder folder;
+  folder.WriteIni();
+  {
+    TobCoreVars hub(folder.ini);
+    EXPECT_FALSE(hub.CheckDiskUSBFreeSpace()) << "no USB key";
+    ASSERT_TRUE(QDir().mkpath(hub.UsbPath()));
+    EXPECT_FALSE(hub.CheckDiskUSBFreeSpace()) << "a plain temporary folder";
+  }
+  const QStorageInfo volume(folder.dir.path());
+  ASSERT_GT(volume.bytesAvailable(), 2000000) << "the test needs a volume with room";
+  QFile ini(folder.ini);
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[RUN]\nOn_Board=False\n[PATH]\nData=" + folder.data.toUtf8() + "\nUsb_Root=" +
+            volume.rootPath().toUtf8() + "\n[COM]\nPort=" + folder.port.toUtf8() + "\n");
+  ini.close();
+  TobCoreVars hub(folder.ini);
+  EXPECT_TRUE(hub.CheckDiskUSBFreeSpace()) << volume.rootPath().toStdString();
 }
 
 struct AddressRig {

@@ -1,16 +1,25 @@
 #include "core/Server.h"
 
+#include "core/CoreVars.h"
+#include "core/Setup.h"
 #include "links/LogCommander.h"
+#include "platform/Clock.h"
+#include "tests/core/CoreStandIns.h"
 #include "tests/core/ShowRootStandIn.h"
 #include "tests/peers/PseudoTerminal.h" // ProcessEventsUntil
 #include "tests/peers/RemoteControlPeer.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUdpSocket>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -140,12 +149,12 @@ uint16_t FreePort() {
   return 0;
 }
 
-// Counts the server's receptions, so a test knows when the text it sent has been read.
+// Counts the server's readings, so a test knows when the text it sent has been read.
 void CountReceptions(TobServerCom &Com, int &Count) {
-  const TobServerCom::TReceiveEvent parse = Com.OnReceiveEvent;
-  Com.OnReceiveEvent = [&Count, parse](TobServerCom *Sender, TServerClient Client, const QString &Text) {
+  const TobServerCom::TClientEvent read = Com.OnReadable;
+  Com.OnReadable = [&Count, read](TobServerCom *Sender, TServerClient Client) {
+    read(Sender, Client);
     ++Count;
-    parse(Sender, Client, Text);
   };
 }
 
@@ -402,6 +411,191 @@ TEST_F(ServerTcpClients, AClientThatLeavesTakesItsTextAlong) {
   ASSERT_TRUE(c.WaitForLines(1));
   EXPECT_EQ(c.Lines(), QList<QByteArray>{"TK0"});
   EXPECT_TRUE(showRoot.Events.empty());
+}
+
+// A command then the client's half-close: every command it sent is answered, then the server closes.
+TEST_F(ServerTcpClients, AHalfCloseIsAnsweredThenClosed) {
+  a.SendTcp("?vC2,1,5,SS");
+  a.HalfCloseTcp();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !a.TcpConnected(); }));
+  EXPECT_EQ(a.Lines(), (QList<QByteArray>{"DEV77", "vC4", "SS2,1,5,0"}));
+  EXPECT_EQ(server.ServerCom().ClientCount(), 1);
+  Fence(b);
+}
+
+// A peer that vanishes with a reset costs the console no SIGPIPE: its client goes, the others stay.
+TEST_F(ServerTcpClients, APeerGoneWithAResetIsDroppedQuietly) {
+  Fence(a);
+  a.ResetTcp();
+  for (int i = 0; i < 20 && server.ServerCom().ClientCount() == 2; ++i) {
+    server.SetVar(asvTAKE, {}, false, i % 2 == 0 ? 1 : 0); // written to the gone peer too
+    ProcessEventsUntil([] { return false; }, 10);
+  }
+  EXPECT_EQ(server.ServerCom().ClientCount(), 1);
+  b.ClearReceived();
+  Fence(b);
+}
+
+// One client's pending dumps let another's query through within a few slices: counted in the "#0"
+// lines (one per dump carried out) that reach the other before its answer.
+TEST_F(ServerTcpClients, AFloodingClientLetsAnotherThroughWithinAFewSlices) {
+  QByteArray flood;
+  for (int i = 0; i < 5000; ++i)
+    flood += "1#";
+  // One pass of the loop at a time, so what runs before the answer is a count of slices.
+  const auto passesUntil = [](const std::function<bool()> &Done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!Done() && timer.elapsed() < 5000)
+      QCoreApplication::processEvents();
+    return Done();
+  };
+  a.SendTcp(flood);
+  ASSERT_TRUE(passesUntil([&] { return a.Lines().contains("#0"); }));
+  b.SendTcp("?");
+  ASSERT_TRUE(passesUntil([&] { return b.Lines().contains("DEV77"); }));
+  const QList<QByteArray> lines = b.Lines();
+  const qsizetype dumps = std::count(lines.begin(), lines.begin() + lines.indexOf("DEV77"), QByteArray("#0"));
+  EXPECT_GE(dumps, 1);
+  EXPECT_LE(dumps, 4) << "carried out all at once, the 5000 dumps would come first";
+}
+
+// A client that sends on and never reads is paused once its answers pile up, then dropped after 10 s
+// paused; the client that reads is served all along.
+TEST_F(ServerTcpClients, AWriterThatNeverReadsIsDropped) {
+  platform::ManualClock clock;
+  a.SetReading(false);
+  a.SendTcp(QByteArray(10 * 1024 * 1024, '?'));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return server.PauseTimer().Enabled(); }, 20000)) << "paused";
+  Fence(b);
+  clock.Advance(TobServer::PauseMax - 1);
+  server.PauseTimer().Fire();
+  EXPECT_EQ(server.ServerCom().ClientCount(), 2) << "not yet";
+  clock.Advance(1);
+  server.PauseTimer().Fire();
+  EXPECT_EQ(server.ServerCom().ClientCount(), 1);
+  Fence(b);
+}
+
+// Answers that pile up past 1 MiB unsent drop the client that does not read them, even without a
+// command of its own.
+TEST_F(ServerTcpClients, ClientPastTheUnsentBoundIsDropped) {
+  platform::ManualClock clock; // no pause runs out meanwhile
+  a.SetReading(false);
+  for (int i = 0; i < 5000000 && server.ServerCom().ClientCount() == 2; ++i) {
+    server.SetVar(asvTAKE, {}, false, i % 2 == 0 ? 1 : 0);
+    if (i % 4096 == 0)
+      ProcessEventsUntil([] { return false; }, 1);
+  }
+  EXPECT_EQ(server.ServerCom().ClientCount(), 1);
+  b.SendTcp("vC");
+  EXPECT_TRUE(ProcessEventsUntil([&] { return b.Lines().contains("vC4"); }));
+}
+
+TEST(ServerTcp, AtMost64ClientsAreServed) {
+  TobServer server(0, QString(), 0, ctTCP);
+  server.ServerCom().SetActive(true);
+  std::vector<std::unique_ptr<RemoteControlPeer>> peers;
+  for (int i = 0; i < TobServerCom::ClientsMax; ++i) {
+    peers.push_back(std::make_unique<RemoteControlPeer>());
+    ASSERT_TRUE(peers.back()->ConnectTcp(server.ServerCom().BoundPort()));
+  }
+  ASSERT_TRUE(ProcessEventsUntil([&] { return server.ServerCom().ClientCount() == 64; }));
+  // The system accepts the 65th, then the server closes it.
+  QTcpSocket late;
+  bool connected = false, closed = false;
+  QObject::connect(&late, &QTcpSocket::connected, [&] { connected = true; });
+  QObject::connect(&late, &QTcpSocket::disconnected, [&] { closed = true; });
+  late.connectToHost(QHostAddress::LocalHost, server.ServerCom().BoundPort());
+  EXPECT_TRUE(ProcessEventsUntil([&] { return closed; }));
+  EXPECT_TRUE(connected);
+  EXPECT_EQ(server.ServerCom().ClientCount(), 64);
+  peers.back()->SendTcp("?");
+  ASSERT_TRUE(peers.back()->WaitForLines(1));
+  EXPECT_EQ(peers.back()->Lines(), QList<QByteArray>{"DEV77"});
+}
+
+// A port held by another program: told once on standard error and in the "Server" log unit, tried
+// again every 5 s, and served from the first retry after it frees.
+TEST(ServerCom, AHeldPortIsTriedAgainUntilItFrees) {
+  for (const TConnectionType type : {ctTCP, ctUDP}) {
+    SCOPED_TRACE(ConnectionTypeName(type).toStdString());
+    const uint16_t port = FreePort();
+    ASSERT_NE(port, 0);
+    QTemporaryDir dir;
+    QString logs;
+    {
+      TLogCommander log(true, dir.path(), 25000000, 200000, 60000);
+      TobServer server(&log, 0, QStringLiteral("127.0.0.1"), port, type);
+      log.SetActivated(false);
+      log.SetActivated(true);
+      RemoteControlPeer peer;
+      server.ServerCom().SetRemotePort(peer.UdpPort());
+      auto holder = std::make_unique<QTcpServer>();
+      auto udpHolder = std::make_unique<QUdpSocket>();
+      ASSERT_TRUE(type == ctTCP ? holder->listen(QHostAddress(QHostAddress::AnyIPv4), port)
+                                : udpHolder->bind(QHostAddress(QHostAddress::AnyIPv4), port));
+      testing::internal::CaptureStderr();
+      server.ServerCom().SetActive(true);
+      server.ServerCom().RetryTimer().Fire();
+      server.ServerCom().RetryTimer().Fire();
+      const std::string held = testing::internal::GetCapturedStderr();
+      EXPECT_FALSE(server.ServerCom().Listening());
+      EXPECT_EQ(std::count(held.begin(), held.end(), '\n'), 1) << held;
+      EXPECT_NE(held.find("cannot listen on " + std::string(type == ctTCP ? "TCP" : "UDP") + " port " +
+                          std::to_string(port)),
+                std::string::npos)
+          << held;
+      EXPECT_TRUE(server.ServerCom().RetryTimer().Enabled());
+      EXPECT_EQ(server.ServerCom().RetryTimer().Interval(), 5000);
+
+      holder.reset();
+      udpHolder.reset();
+      testing::internal::CaptureStderr();
+      server.ServerCom().RetryTimer().Fire();
+      const std::string freed = testing::internal::GetCapturedStderr();
+      ASSERT_TRUE(server.ServerCom().Listening());
+      EXPECT_EQ(server.ServerCom().BoundPort(), port);
+      EXPECT_NE(freed.find("listens on"), std::string::npos) << freed;
+      EXPECT_FALSE(server.ServerCom().RetryTimer().Enabled());
+      peer.SetUdpServerPort(port);
+      if (type == ctTCP) {
+        ASSERT_TRUE(peer.ConnectTcp(port));
+        peer.SendTcp("?");
+      } else {
+        peer.SendUdp("?");
+      }
+      ASSERT_TRUE(peer.WaitForLines(1));
+      EXPECT_EQ(peer.Lines(), QList<QByteArray>{"DEV77"});
+    }
+    logs = testfiles::ReadLogs(dir.path());
+    EXPECT_TRUE(logs.contains("cannot listen on")) << logs.toStdString();
+    EXPECT_TRUE(logs.contains("listens on"));
+  }
+}
+
+// Setup.xml's port 0 would put the server where no controller finds it: it loads as 10000, told as a
+// held port is.
+TEST(ServerCom, PortZeroInTheSettingsFileLoadsAs10000) {
+  coretest::ProgramFolder folder;
+  folder.WriteIni();
+  TobSetup setup;
+  setup.SetPort(0);
+  QDir().mkpath(folder.data);
+  ASSERT_TRUE(setup.SaveToFile(folder.data + "Setup.xml"));
+  testing::internal::CaptureStderr();
+  TobCoreVars hub(folder.ini);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(hub.Setup()->Port(), 10000);
+  EXPECT_EQ(hub.Server()->ServerCom().LocalPort(), 10000);
+  EXPECT_NE(told.find("Setup.xml gives the remote-control server port 0; it listens on 10000"), std::string::npos)
+      << told;
+  setup.SetPort(10001);
+  ASSERT_TRUE(setup.SaveToFile(folder.data + "Setup.xml"));
+  TobSetup again;
+  ASSERT_TRUE(again.LoadFromFile(folder.data + "Setup.xml"));
+  EXPECT_EQ(again.Port(), 10001);
+  EXPECT_FALSE(again.PortZeroReplaced());
 }
 
 // ---- the transport's settings

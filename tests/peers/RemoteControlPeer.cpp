@@ -6,12 +6,17 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <sys/socket.h>
+
 namespace peers {
 
 RemoteControlPeer::RemoteControlPeer()
     : fTcp(std::make_unique<QTcpSocket>()), fUdp(std::make_unique<QUdpSocket>()),
       fStranger(std::make_unique<QUdpSocket>()) {
-  QObject::connect(fTcp.get(), &QTcpSocket::readyRead, fTcp.get(), [this] { fReceived += fTcp->readAll(); });
+  QObject::connect(fTcp.get(), &QTcpSocket::readyRead, fTcp.get(), [this] {
+    if (fReading)
+      fReceived += fTcp->readAll();
+  });
   fUdp->bind(QHostAddress::LocalHost, 0);
   QObject::connect(fUdp.get(), &QUdpSocket::readyRead, fUdp.get(), [this] {
     while (fUdp->hasPendingDatagrams())
@@ -34,6 +39,23 @@ bool RemoteControlPeer::ConnectTcp(uint16_t Port, int Ms) {
 bool RemoteControlPeer::TcpConnected() const { return fTcp->state() == QAbstractSocket::ConnectedState; }
 
 void RemoteControlPeer::DisconnectTcp() { fTcp->disconnectFromHost(); }
+
+void RemoteControlPeer::HalfCloseTcp() {
+  fTcp->flush();
+  ::shutdown(int(fTcp->socketDescriptor()), SHUT_WR);
+}
+
+void RemoteControlPeer::ResetTcp() {
+  const linger reset{1, 0};
+  ::setsockopt(int(fTcp->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  fTcp->abort();
+}
+
+void RemoteControlPeer::SetReading(bool On) {
+  fReading = On;
+  // The socket's own buffer stops taking data once it holds one byte, so the rest stays with the server.
+  fTcp->setReadBufferSize(On ? 0 : 1);
+}
 
 uint16_t RemoteControlPeer::UdpPort() const { return fUdp->localPort(); }
 

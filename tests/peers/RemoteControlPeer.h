@@ -24,6 +24,12 @@ public:
   bool ConnectTcp(uint16_t Port, int Ms = 2000);
   bool TcpConnected() const;
   void DisconnectTcp();
+  // Ends this peer's sending only (shutdown SHUT_WR), after what it has written: it still reads.
+  void HalfCloseTcp();
+  // Drops the connection with a reset, as a peer that crashed would.
+  void ResetTcp();
+  // Off: nothing more is read from the connection, so the server's answers pile up on its side.
+  void SetReading(bool On);
   // UDP: the port this peer listens on (bound at construction); give it to the server as RemotePort.
   uint16_t UdpPort() const;
   // Datagrams go to 127.0.0.1:ServerPort from UdpPort().
@@ -47,6 +53,7 @@ private:
   std::unique_ptr<QUdpSocket> fUdp;
   std::unique_ptr<QUdpSocket> fStranger;
   uint16_t fServerPort = 0;
+  bool fReading = true;
   QByteArray fReceived;
 };
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,7 +109,8 @@ TEST(SingleInstance, OneHolderAtATimeInTheRuntimeFolder) {
   EXPECT_EQ(first.FileName(), runtime.dir.filePath("mutexVEK36"));
   ASSERT_TRUE(first.TryLock());
   EXPECT_TRUE(first.TryLock());
-  EXPECT_FALSE(second.TryLock());
+  EXPECT_EQ(second.Lock(), SingleInstance::TResult::HeldByAnother);
+  EXPECT_TRUE(second.Error().isEmpty());
   first.Release();
   EXPECT_TRUE(second.TryLock());
 
@@ -146,6 +149,36 @@ TEST(SingleInstance, AStaleLockIsTakenOver) {
   EXPECT_TRUE(afterPowerCut.TryLock());
   close(ready[0]);
   close(ready[1]);
+}
+
+// Whatever stands in the lock file's place but a plain file fails the lock with a reason, and stays as it
+// was: only a lock held by another copy is a second start.
+TEST(SingleInstance, WhatIsNoPlainFileFailsWithAReason) {
+  struct Case {
+    const char *What;
+    std::function<bool(const QString &Path, const QString &Folder)> Make;
+    const char *Reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const QString &P, const QString &) { return QDir().mkdir(P); }, "Is a directory"},
+      {"a dangling link",
+       [](const QString &P, const QString &F) { return QFile::link(F + "/nowhere", P); }, "symbolic link"},
+      {"a link to a plain file",
+       [](const QString &P, const QString &F) { return WriteFile(F + "/plain", "x") && QFile::link(F + "/plain", P); },
+       "symbolic link"},
+      {"a pipe", [](const QString &P, const QString &) { return mkfifo(QFile::encodeName(P).constData(), 0600) == 0; },
+       "not a plain file"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.What);
+    RuntimeFolder runtime;
+    SingleInstance lock;
+    ASSERT_TRUE(c.Make(lock.FileName(), runtime.dir.path()));
+    EXPECT_EQ(lock.Lock(), SingleInstance::TResult::Failed);
+    EXPECT_FALSE(lock.Locked());
+    EXPECT_TRUE(lock.Error().contains(c.Reason)) << lock.Error().toStdString();
+    EXPECT_FALSE(QFile::exists(runtime.dir.path() + "/nowhere")) << "a link is never followed";
+  }
 }
 
 TEST(DisplaySettings, CountsTheConnectedOutputs) {

@@ -53,6 +53,7 @@ struct ShowsTest : Screen {
     select = new TShowSelect(host.get());
     root = new TShowRoot(host.get());
     core = MakeCore();
+    core->SetUsbFolderStandsIn(true); // no volume to mount here
     for (TobForm *f : {(TobForm *)editName, (TobForm *)menu, (TobForm *)select, (TobForm *)root})
       f->SetCoreVars(core);
     core->Users()->SetItemIndex(0);

@@ -1,5 +1,7 @@
 // The console program with a test's hook, chosen by VEK36_TEST_HOOK: "answer" presses Return through
-// the window on every modal box as an operator would; "throw:N" throws while form N is made.
+// the window on every modal box as an operator would; "show" does so too and opens a new show on the show
+// screen as the Administrator (to measure the remote-control server from outside); "log" turns the dispatcher's log unit on with a
+// record; "throw:N" throws while form N is made.
 #include <stdexcept>
 #include <string>
 
@@ -8,23 +10,44 @@
 
 #include "core/CoreVars.h"
 #include "core/Dispatch.h"
+#include "core/Show.h"
+#include "core/User.h"
 #include "links/LogCommander.h"
 #include "dialogs/DialogForms.h"
 #include "shell/Main.h"
 #include "shell/ScreenHost.h"
+#include "shell/ShowSelect.h"
 #include "shell/Startup.h"
 
 int main(int argc, char **argv) {
   const QByteArray hook = qgetenv("VEK36_TEST_HOOK");
   TStartHooks hooks;
-  if (hook == "answer") {
+  if (hook == "answer" || hook == "show") {
     hooks.OnHost = [&](TScreenHost &Host) {
       auto *operatorTimer = new QTimer(&Host);
       QObject::connect(operatorTimer, &QTimer::timeout, [&Host] {
-        if (Host.ModalDepth() > 0 && Host.windowHandle())
+        const TobForm *active = Host.ActiveForm();
+        if (Host.ModalDepth() > 0 && Host.windowHandle() &&
+            !(active && active->objectName() == QLatin1String("ShowRoot")))
           QTest::keyClick(Host.windowHandle(), Qt::Key_Return);
       });
       operatorTimer->start(100);
+    };
+    if (hook == "show")
+      hooks.OnStarted = [](TScreenHost &Host) {
+        TobCoreVars *hub = GetCoreVars();
+        hub->Users()->SetItemIndex(0);
+        if (hub->GetCurrentUser()->Shows()->NewShow("Flood"))
+          showforms::ShowShowRoot(&Host);
+      };
+  } else if (hook == "log") {
+    // The dispatcher's unit on with a record, so a stop has something to write.
+    hooks.OnFormCreated = [](int, QWidget *Form) {
+      if (auto *main = qobject_cast<TMain *>(Form)) {
+        TLogUnit *dispatch = main->Dispatch()->Logger();
+        dispatch->SetActivated(true);
+        dispatch->AddToLog("Hook", "running");
+      }
     };
   } else if (hook.startsWith("throw:")) {
     const int at = hook.mid(6).toInt();
