@@ -384,6 +384,55 @@ TEST_F(SystemConfigTest, TimePageStepsAndResets) {
   EXPECT_TRUE(ReadAll(SetupFile()).size() > 0);
 }
 
+// The clock's ink, column runs of the page as drawn: digits and colons, left to right.
+std::vector<std::pair<int, int>> InkRuns(const QImage &Page, const QRect &Label) {
+  const QRgb ground = Page.pixel(Label.left() + 1, Label.top() + 1);
+  std::vector<std::pair<int, int>> runs;
+  for (int x = Label.left(); x <= Label.right(); ++x) {
+    bool ink = false;
+    for (int y = Label.top(); y <= Label.bottom() && !ink; ++y)
+      ink = Page.pixel(x, y) != ground;
+    if (!ink)
+      continue;
+    if (!runs.empty() && runs.back().second == x - 1)
+      runs.back().second = x;
+    else
+      runs.push_back({x, x});
+  }
+  return runs;
+}
+
+TEST_F(SystemConfigTest, TimeButtonsSitOverTheirDigits) {
+  TTimeSettings *page = config->TimeSettings();
+  EXPECT_EQ(RunModal(config, {[&] {
+                       ClickTab(TSystemConfig::pgTime);
+                       Tick();
+                       const QImage drawn = page->grab().toImage();
+                       const QRect label(page->LblTime()->mapTo(page, QPoint()), page->LblTime()->size());
+                       const auto runs = InkRuns(drawn, label);
+                       ASSERT_EQ(runs.size(), 8u) << "hh:mm:ss drawn";
+                       const int runOf[4] = {0, 1, 3, 4};
+                       for (int digit = 0; digit < 4; ++digit)
+                         for (bool up : {true, false}) {
+                           SCOPED_TRACE(testing::Message() << "digit " << digit << (up ? " +" : " -"));
+                           const TobButton *b = page->Button(TTimeDigit(digit), up);
+                           const int x = b->mapTo(page, b->rect().center()).x();
+                           EXPECT_GE(x, runs[runOf[digit]].first);
+                           EXPECT_LE(x, runs[runOf[digit]].second);
+                         }
+                       for (int digit = 0; digit < 4; ++digit) {
+                         SCOPED_TRACE(testing::Message() << "+ on digit " << digit);
+                         const TTimeOffset before = page->Offset;
+                         const QTime now = page->currentTime;
+                         Click(page->Button(TTimeDigit(digit), true));
+                         EXPECT_EQ(page->Offset,
+                                   StepTimeOffset(now.hour(), now.minute(), before, TTimeDigit(digit), 1));
+                       }
+                       Key(Qt::Key_Escape);
+                     }}),
+            mrCancel);
+}
+
 TEST_F(SystemConfigTest, LogPageShowsFreeSpaceAndSwitchesTheLogs) {
   ASSERT_TRUE(Hub()->Setup()->LogActivated());
   EXPECT_EQ(RunModal(config, {[&] {
