@@ -1,5 +1,7 @@
 #include "dialogs/EditLAN.h"
 
+#include <QEvent>
+
 #include "controls/TunerCoder.h"
 #include "dialogs/NewControls.h"
 #include "core/CoreVars.h"
@@ -132,6 +134,13 @@ void TEditLANIP::SetIP(const QString &Text) {
 }
 
 void TEditLANIP::SetLocalIPShown(bool Value) { fGbLocalIP->setVisible(Value); }
+
+void TEditLANIP::SetNumbersFont(const QFont &Font) {
+  for (TSimpleLabel *l : fLbls)
+    l->setFont(Font);
+  for (TSimpleLabel *l : fPoints)
+    l->setFont(Font);
+}
 
 void TEditLANIP::UpdateDisplay() {
   for (int i = 0; i < 4; ++i)
@@ -315,7 +324,8 @@ TEditLAN::TEditLAN(TScreenHost *Host) : TobFormConfig(QStringLiteral("EditLAN"),
   fPageControl = new TobPageControl(Background());
   fPageControl->setObjectName(QStringLiteral("PageControl"));
   fPageControl->setTabPosition(QTabWidget::West);
-  fPageControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: 200px; height: 60px; }"));
+  fPageControl->setStyleSheet(
+      QStringLiteral("QTabBar::tab { width: 200px; height: 60px; } QTabWidget::pane { border: 0px; }"));
   fPageControl->setGeometry(10, 10, 760, 360);
   const char *const tabNames[] = {"TabIP", "TabSubnet", "TabGateway", "TabPorts"};
   const char *const captions[] = {"IP Address", "Subnet Mask", "Gateway", "Ports"};
@@ -341,6 +351,17 @@ TEditLAN::TEditLAN(TScreenHost *Host) : TobFormConfig(QStringLiteral("EditLAN"),
     FrameOf(i)->SetDisplayed(false);
   }
   fPageControl->OnTabChange = [this](QObject *) { PageControlChange(); };
+  fEditLANIP->SetNumbersFont(font());
+  fEditLANGateway->SetNumbersFont(font());
+}
+
+void TEditLAN::changeEvent(QEvent *Event) {
+  TobFormConfig::changeEvent(Event);
+  // The page control's style sheet stops the form's font at its pages.
+  if (Event->type() == QEvent::FontChange) {
+    fEditLANIP->SetNumbersFont(font());
+    fEditLANGateway->SetNumbersFont(font());
+  }
 }
 
 TobFrame *TEditLAN::FrameOf(int Tab) const {

@@ -46,6 +46,8 @@ public:
 
   TobTunerCoder2 *Coder(int Index) const { return fCoders[size_t(Index)]; }
   TSimpleLabel *LblIP(int Index) const { return fLbls[size_t(Index)]; }
+  // The numbers and their points in Font.
+  void SetNumbersFont(const QFont &Font);
   TobButton *BtnDefault() const { return fBtnDefault; }
   TGroupBox *GbLocalIP() const { return fGbLocalIP; }
   TSimpleLabel *LblLocalIP() const { return fLblLocalIP; }
@@ -181,14 +183,16 @@ public:
   TEditLANSubnetMask *EditLANSubnetMask() const { return fEditLANSubnetMask; }
   TEditLANIP *EditLANGateway() const { return fEditLANGateway; }
   TEditLANPort *EditLANPort() const { return fEditLANPort; }
+  // The editor frame on that tab.
+  TobFrame *FrameOf(int Tab) const;
 
 protected:
   void FormShow() override;
   void FormHide() override;
+  void changeEvent(QEvent *Event) override;
 
 private:
   void PageControlChange();
-  TobFrame *FrameOf(int Tab) const;
 
   TobPageControl *fPageControl;
   TEditLANIP *fEditLANIP;

@@ -178,8 +178,16 @@ void TScreenProperties::OnConnectionChange() {
 void TScreenProperties::UpdateControls() {
   TobScreen *screen = CoreVars() ? CurrentScreen() : nullptr;
   IMultiDriver *driver = screen ? screen->GetIMultiDriver() : nullptr;
-  if (!driver)
+  if (!driver) {
+    // A family this build has no driver for: only another family can be chosen.
+    if (screen) {
+      fCbScreenType->SetEnabled(true);
+      fCbScreenType->SetItemIndex(screen->sType());
+    }
+    for (TobButton *b : fButtons)
+      EnableButton(b, false);
     return;
+  }
   const int devices = driver->GetNbDevices();
   const TVEKScreenType family = screen->sType();
   fCbScreenType->SetEnabled(devices == 0);
@@ -230,8 +238,11 @@ void TScreenProperties::UpdateDisplay() {
   UpdateControls();
   fLblName->SetEditCaption(screen->Name());
   IMultiDriver *driver = screen->GetIMultiDriver();
-  if (!driver)
+  if (!driver) {
+    fCbDeviceStatus->Clear();
+    SetStatus(kGrey, VEKSeriesName(screen->sType()) + QStringLiteral(" not available in this version"));
     return;
+  }
   fCbDeviceStatus->Clear();
   for (int i = 0; i < driver->GetNbDevices(); ++i)
     fCbDeviceStatus->Add(QStringLiteral("%1 - %2").arg(driver->GetDeviceTypeStatus(i), driver->GetDeviceIP(i)),

@@ -11,6 +11,7 @@
 #include "dialogs/TimeSettings.h"
 #include "dialogs/UsersAccount.h"
 #include "links/KeyboardDriverHard.h"
+#include "shell/SaveFailure.h"
 #include "shell/ScreenHost.h"
 
 namespace {
@@ -149,5 +150,14 @@ void TSystemConfig::FormCloseQuery(bool &CanClose) {
     return;
   fEdited.SetLogActivated(fLog->ChkActivate()->isChecked());
   fEdited.SetTimeOffset(fTime->Offset);
-  ApplySystemSettings(*hub->Setup(), fEdited, *hub, VEKConsoleBuild, hub->DataPath() + QLatin1String(VEKSetupFile));
+  // Automatic log-on needs a user who can log on by itself, as the start-up asks.
+  const TobUser *user = hub->Users() ? hub->Users()->GetItem(hub->Users()->IndexOf(fEdited.UserName())) : nullptr;
+  if (fEdited.AutoLogin() && (!user || user->HasPassword())) {
+    fEdited.SetAutoLogin(false);
+    fEdited.SetAutoLoad(false);
+  }
+  const QString path = hub->DataPath() + QLatin1String(VEKSetupFile);
+  const TobSetup::TApplyResult result = ApplySystemSettings(*hub->Setup(), fEdited, *hub, VEKConsoleBuild, path);
+  if (result.Changed)
+    ReportSaved(result.Saved, this, hub, path);
 }

@@ -1,11 +1,13 @@
 #include "dialogs/SystemUpdate.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include "controls/ListBox.h"
 #include "core/BuildSettings.h"
@@ -14,6 +16,7 @@
 #include "links/KeyboardDriverHard.h"
 #include "links/Utils.h"
 #include "platform/Clock.h"
+#include "platform/EventPump.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UpdateManifest.h"
 #include "shell/MsgBox.h"
@@ -22,6 +25,18 @@ namespace {
 
 const QString kNoUpdate = QStringLiteral("No update found on USB key.");
 const QString kExe = QStringLiteral(".exe");
+
+// An update program's name, its extension in any letter case.
+bool IsProgramName(const QString &FileName) { return FileName.endsWith(kExe, Qt::CaseInsensitive); }
+
+// The update program of that name (without extension) in Folder; empty when there is none.
+QString ProgramIn(const QString &Folder, const QString &Name) {
+  for (const QFileInfo &entry : QDir(Folder).entryInfoList({QStringLiteral("*") + kExe},
+                                                            QDir::Files | QDir::System | QDir::Hidden, QDir::Name))
+    if (IsProgramName(entry.fileName()) && entry.fileName().chopped(kExe.size()) == Name)
+      return entry.filePath();
+  return QString();
+}
 
 // A new folder below the system's temporary folder that only this user may enter; empty on failure.
 QString NewPrivateFolder() {
@@ -47,7 +62,8 @@ QString KeyboardIdText(const QString &Id) {
 }
 
 TSystemUpdate::TSystemUpdate(QWidget *Parent, const QString &Name)
-    : TobFrame(Name, Parent), fPublicKey(QString::fromLatin1(vek36::kUpdatePublicKey)) {
+    : TobFrame(Name, Parent), FreeSpace([](const QString &Folder) { return QStorageInfo(Folder).bytesAvailable(); }),
+      fPublicKey(QString::fromLatin1(vek36::kUpdatePublicKey)) {
   resize(600, 480);
   fLstUpdate = new TobListBox(Background());
   fLstUpdate->setObjectName(QStringLiteral("LstUpdate"));
@@ -117,14 +133,14 @@ void TSystemUpdate::UpdateList() {
     const QFileInfoList entries =
         QDir(folder).entryInfoList({QStringLiteral("*") + kExe}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
     for (const QFileInfo &entry : entries)
-      if (entry.fileName().endsWith(kExe) && CheckVEK36Update(entry.filePath()))
+      if (IsProgramName(entry.fileName()) && CheckVEK36Update(entry.filePath()))
         fLstUpdate->Add(entry.fileName().chopped(kExe.size()));
   }
 }
 
 bool TSystemUpdate::CheckVEK36Update(const QString &Path) const {
   const QFileInfo info(Path);
-  if (info.isSymLink() || !info.isFile() || !info.fileName().endsWith(kExe))
+  if (info.isSymLink() || !info.isFile() || !IsProgramName(info.fileName()))
     return false;
   const auto manifest = platform::ReadUpdateManifest(Path);
   return manifest && platform::CheckUpdateManifest(*manifest, fPublicKey);
@@ -154,12 +170,12 @@ void TSystemUpdate::BtnUpdateFromUSBClick() {
     Inform(QStringLiteral("Please select an update file"));
     return;
   }
-  const QString name = fLstUpdate->GetItem(row) + kExe;
+  const QString name = fLstUpdate->GetItem(row);
   for (const QString &folder : UpdateFolders()) {
     if (QFileInfo(folder).isSymLink())
       continue;
-    const QString path = QDir(folder).filePath(name);
-    if (QFileInfo::exists(path) && CheckVEK36Update(path)) {
+    const QString path = ProgramIn(folder, name);
+    if (!path.isEmpty() && CheckVEK36Update(path)) {
       StartUpdate(path);
       return;
     }
@@ -168,18 +184,27 @@ void TSystemUpdate::BtnUpdateFromUSBClick() {
 }
 
 void TSystemUpdate::StartUpdate(const QString &Source) {
+  // Refused before anything is copied: a half copy would fill the disk for nothing.
+  const int64_t size = QFileInfo(Source).size();
+  const int64_t megabyte = 1 << 20;
+  if (!FreeSpace || size > FreeSpace(QDir::tempPath())) {
+    Inform(QStringLiteral("Not enough free space for the update: %1 MB needed.").arg((size + megabyte - 1) / megabyte));
+    return;
+  }
   const QString folder = NewPrivateFolder();
   if (folder.isEmpty()) {
     Inform(QStringLiteral("The update program could not be started."));
     return;
   }
   const QString copy = QDir(folder).filePath(QFileInfo(Source).fileName());
-  // What runs is the copy, checked whole after copying: the key's file may change meanwhile.
-  const bool copied =
-      QFile::copy(Source, copy) && QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const auto manifest = copied ? platform::ReadUpdateManifest(copy) : std::nullopt;
-  if (!manifest || !platform::CheckUpdateManifest(*manifest, fPublicKey) ||
-      !platform::VerifyUpdatePayload(copy, *manifest)) {
+  bool good = false;
+  {
+    TobMsgBox box(ScreenOf(this), CoreVars());
+    box.ShowSplash(QStringLiteral("One moment please..."), amtInformation, {amcProgress});
+    good = CopyAndCheck(Source, copy, box.ProgressBar());
+    box.CloseSplash();
+  }
+  if (!good) {
     RemoveCopy(copy, folder);
     Inform(QStringLiteral("The update file is damaged."));
     return;
@@ -191,4 +216,31 @@ void TSystemUpdate::StartUpdate(const QString &Source) {
   }
   if (OnTimeToClose)
     OnTimeToClose(platform::TickCount());
+}
+
+bool TSystemUpdate::CopyAndCheck(const QString &Source, const QString &Copy, IProgressBar &Bar) {
+  QFile in(Source), out(Copy);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    return false;
+  const int64_t size = in.size();
+  const int pieces = int((size + CopyPiece - 1) / CopyPiece);
+  Bar.SetMax(2 * pieces);
+  Bar.SetPosition(0);
+  platform::EventPump &pump = platform::EventPump::Current();
+  for (int done = 1; !in.atEnd(); ++done) {
+    const QByteArray piece = in.read(CopyPiece);
+    if (piece.isEmpty() || out.write(piece) != piece.size())
+      return false;
+    Bar.SetPosition(std::min(done, pieces));
+    pump.ProcessEvents();
+  }
+  out.close();
+  // What runs is the copy, checked whole after copying: the key's file may change meanwhile.
+  const auto manifest = platform::ReadUpdateManifest(Copy);
+  return manifest && platform::CheckUpdateManifest(*manifest, fPublicKey) &&
+         platform::VerifyUpdatePayload(Copy, *manifest, [&](uint64_t Done) {
+           Bar.SetPosition(pieces + int(std::min<uint64_t>((Done + CopyPiece - 1) / CopyPiece, uint64_t(pieces))));
+           pump.ProcessEvents();
+         });
 }

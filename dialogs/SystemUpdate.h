@@ -8,6 +8,7 @@
 
 #include "shell/Frame.h"
 
+class IProgressBar;
 class TobButton;
 class TobListBox;
 class TSimpleLabel;
@@ -25,6 +26,10 @@ public:
   const QString &UpdatePublicKey() const { return fPublicKey; }
   // Called with the present tick count once an update program runs: the main window's TimeToClose.
   std::function<void(uint64_t Tick)> OnTimeToClose;
+  // The bytes free in Folder (the system's; a test's seam).
+  std::function<int64_t(const QString &Folder)> FreeSpace;
+  // The copy and its check go in pieces of this many bytes, the loop's events handled after each.
+  static constexpr int64_t CopyPiece = 1 << 20;
 
   void SetDisplayed(bool Value) override;
   void UpdateList();
@@ -48,6 +53,8 @@ private:
   void Inform(const QString &Text);
   // Copies Source into a new folder only this user may enter, checks the copy whole and starts it.
   void StartUpdate(const QString &Source);
+  // Source copied into Copy in pieces and the copy checked whole against its manifest, Bar advancing.
+  bool CopyAndCheck(const QString &Source, const QString &Copy, IProgressBar &Bar);
 
   QString fPublicKey;
   TobListBox *fLstUpdate;

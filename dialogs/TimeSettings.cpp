@@ -1,5 +1,7 @@
 #include "dialogs/TimeSettings.h"
 
+#include <QFontMetrics>
+
 #include "controls/LoggedControls.h"
 #include "core/CoreVars.h"
 
@@ -33,8 +35,7 @@ TTimeOffset StepTimeOffset(int Hour, int Minute, const TTimeOffset &Offset, TTim
 TTimeSettings::TTimeSettings(QWidget *Parent, const QString &Name) : TobFrame(Name, Parent) {
   // Layout: the time across the page, a "+" above and a "-" below each of its four digits.
   constexpr int kButton = 50;
-  constexpr int kDigitX[4] = {40, 120, 250, 330};
-  constexpr int kUpY = 60, kLabelY = 120, kDownY = 260;
+  constexpr int kLabelX = 20, kUpY = 60, kLabelY = 120, kDownY = 260;
   resize(600, 480);
   fLblTime = new TSimpleLabel(Background());
   fLblTime->setObjectName(QStringLiteral("LblTime"));
@@ -42,7 +43,15 @@ TTimeSettings::TTimeSettings(QWidget *Parent, const QString &Name) : TobFrame(Na
   font.setPixelSize(104);
   fLblTime->setFont(font);
   fLblTime->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  fLblTime->setGeometry(20, kLabelY, 560, 130);
+  fLblTime->setGeometry(kLabelX, kLabelY, 560, 130);
+  // Each pair sits over its digit as the font draws it ("hh:mm:ss", left-aligned).
+  const QFontMetrics metrics(fLblTime->font());
+  static const int kDigitAt[4] = {0, 1, 3, 4};
+  int digitCentre[4];
+  for (int digit = 0; digit < 4; ++digit) {
+    const int left = metrics.horizontalAdvance(QStringLiteral("00:00:00").left(kDigitAt[digit]));
+    digitCentre[digit] = kLabelX + left + metrics.horizontalAdvance(QLatin1Char('0')) / 2;
+  }
   static const char *const kNames[4][2] = {{"BtnIncDHour", "BtnDecDHour"},
                                            {"BtnIncUHour", "BtnDecUHour"},
                                            {"BtnIncDMin", "BtnDecDMin"},
@@ -52,7 +61,7 @@ TTimeSettings::TTimeSettings(QWidget *Parent, const QString &Name) : TobFrame(Na
       auto *b = new TobButton(Background());
       b->setObjectName(QString::fromLatin1(kNames[digit][up]));
       b->SetCaption(up == 0 ? QStringLiteral("+") : QStringLiteral("-"));
-      b->setGeometry(kDigitX[digit], up == 0 ? kUpY : kDownY, kButton, kButton);
+      b->setGeometry(digitCentre[digit] - kButton / 2, up == 0 ? kUpY : kDownY, kButton, kButton);
       const int direction = up == 0 ? 1 : -1;
       const auto which = TTimeDigit(digit);
       b->OnClickAddon = [this, which, direction](QObject *) {

@@ -5,10 +5,13 @@
 
 #include "controls/ListBox.h"
 #include "core/CoreVars.h"
+#include "core/Setup.h"
 #include "core/User.h"
+#include "dialogs/BootSettings.h"
 #include "dialogs/SystemConfig.h"
 #include "platform/PathNames.h"
 #include "shell/MsgBox.h"
+#include "shell/SaveFailure.h"
 #include "shell/ScreenHost.h"
 
 namespace {
@@ -73,16 +76,12 @@ int TUsersAccount::SelectedForChange() {
   return row;
 }
 
-void TUsersAccount::SaveUsers() {
-  TobUserList *users = CoreVars()->Users();
-  users->SaveToFile(users->DataFolder() + QLatin1String(VEKUsersFile));
-}
+QString TUsersAccount::UsersPath() const { return CoreVars()->Users()->DataFolder() + QLatin1String(VEKUsersFile); }
 
-void TUsersAccount::DeleteUserFiles(int Index) {
-  TobUserList *users = CoreVars()->Users();
-  const QString data = users->DataFolder();
-  // Empty for a name that cannot be a folder: such a user only loses its entry.
-  const QString folder = users->UserFolder(Index);
+bool TUsersAccount::SaveUsers() { return ReportSaved(CoreVars()->Users()->SaveToFile(UsersPath()), this, CoreVars(), UsersPath()); }
+
+void TUsersAccount::DeleteUserFiles(const QString &folder) {
+  const QString data = CoreVars()->Users()->DataFolder();
   if (folder.isEmpty() || !platform::IsInsideFolder(folder, data))
     return;
   const QString listFile = folder + QLatin1Char('/') + QLatin1String(VEKShowsFile);
@@ -120,10 +119,41 @@ void TUsersAccount::BtnDeleteClick() {
   }
   if (Ask(kAreYouSure, amtQuestion, {amcYes, amcNo}) != mrYes)
     return;
-  DeleteUserFiles(row);
+  // Empty for a name that cannot be a folder: such a user only loses its entry.
+  const QString folder = users->UserFolder(row);
+  auto kept = std::make_unique<TobUser>();
+  kept->Assign(users->GetItem(row));
   users->Delete(row);
-  SaveUsers();
+  // The list goes first: a user still listed keeps its shows.
+  if (!SaveUsers()) {
+    users->TobListOf<TobUser>::Add(std::move(kept));
+    for (int i = users->Count() - 1; i > row; --i)
+      users->Exchange(i, i - 1);
+    UpdateList();
+    return;
+  }
+  DeleteUserFiles(folder);
+  ForgetAutoLogin(kept->Name());
   UpdateList();
+}
+
+void TUsersAccount::ForgetAutoLogin(const QString &UserName) {
+  TobCoreVars *hub = CoreVars();
+  TobSetup *setup = hub->Setup();
+  if (!setup || !platform::SameFolderName(setup->UserName(), UserName) || (!setup->AutoLogin() && !setup->AutoLoad()))
+    return;
+  setup->SetAutoLogin(false);
+  setup->SetAutoLoad(false);
+  const QString path = hub->DataPath() + QLatin1String(VEKSetupFile);
+  ReportSaved(setup->SaveToFile(path), this, hub, path);
+  // The dialog's copy too, or its OK would store them again.
+  for (QObject *o = parent(); o; o = o->parent())
+    if (auto *config = qobject_cast<TSystemConfig *>(o)) {
+      config->Edited().SetAutoLogin(false);
+      config->Edited().SetAutoLoad(false);
+      config->BootSettings()->Load();
+      break;
+    }
 }
 
 void TUsersAccount::BtnDeletePasswordClick() {
@@ -132,9 +162,18 @@ void TUsersAccount::BtnDeletePasswordClick() {
     return;
   if (Ask(kAreYouSure, amtQuestion, {amcYes, amcNo}) != mrYes)
     return;
-  TobMsgBox box(ScreenOf(this), CoreVars());
-  box.ShowSplash(kOneMoment, amtInformation, {});
-  CoreVars()->Users()->GetItem(row)->SetPassword(QString());
-  SaveUsers();
-  box.CloseSplash();
+  TobUser *user = CoreVars()->Users()->GetItem(row);
+  const TPasswordForm old = user->StoredPassword();
+  bool saved = false;
+  {
+    TobMsgBox box(ScreenOf(this), CoreVars());
+    box.ShowSplash(kOneMoment, amtInformation, {});
+    user->SetPassword(QString());
+    saved = CoreVars()->Users()->SaveToFile(UsersPath());
+    box.CloseSplash();
+  }
+  // Kept as the file still has it.
+  if (!saved)
+    user->SetStoredPassword(old);
+  ReportSaved(saved, this, CoreVars(), UsersPath());
 }

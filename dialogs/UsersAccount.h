@@ -27,8 +27,12 @@ private:
   int SelectedForChange();
   int32_t Ask(const QString &Text, TobMsgType Type, TobMsgCtrls Buttons);
   // The user's folder, its shows and its show list, never more than what lies inside the data folder.
-  void DeleteUserFiles(int Index);
-  void SaveUsers();
+  void DeleteUserFiles(const QString &Folder);
+  QString UsersPath() const;
+  // Saves the user list; a failure is told. False then.
+  bool SaveUsers();
+  // Automatic log-on and show loading off, stored and saved, when they named the deleted user.
+  void ForgetAutoLogin(const QString &UserName);
 
   TobListBox *fLstUsers;
   TobButton *fBtnDelete;

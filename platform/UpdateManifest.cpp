@@ -101,7 +101,8 @@ bool CheckUpdateManifest(const TUpdateManifest &Manifest, const QString &PublicK
   return verified && UpdateVersionRelationHolds(Manifest.Version);
 }
 
-bool VerifyUpdatePayload(const QString &FileName, const TUpdateManifest &Manifest) {
+bool VerifyUpdatePayload(const QString &FileName, const TUpdateManifest &Manifest,
+                         const std::function<void(uint64_t Done)> &OnPiece) {
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly) || uint64_t(file.size()) != Manifest.PayloadSize + UpdateManifestSize)
     return false;
@@ -113,6 +114,8 @@ bool VerifyUpdatePayload(const QString &FileName, const TUpdateManifest &Manifes
       return false;
     hash.addData(piece);
     left -= uint64_t(piece.size());
+    if (OnPiece)
+      OnPiece(Manifest.PayloadSize - left);
   }
   return hash.result() == Manifest.PayloadDigest;
 }

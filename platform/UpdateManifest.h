@@ -4,6 +4,7 @@
 // those first 56 bytes. Only a file signed with the build's update key is an update program.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QByteArray>
@@ -44,8 +45,10 @@ QByteArray UpdateKeyFromHex(const QString &Hex);
 // The signature verifies against PublicKeyHex and the version relation holds. False for an empty or
 // malformed key: without the build's key nothing is an update program.
 bool CheckUpdateManifest(const TUpdateManifest &Manifest, const QString &PublicKeyHex);
-// The SHA-256 of the file's first PayloadSize bytes is the manifest's; read in pieces.
-bool VerifyUpdatePayload(const QString &FileName, const TUpdateManifest &Manifest);
+// The SHA-256 of the file's first PayloadSize bytes is the manifest's; read in pieces, OnPiece told the
+// bytes read so far after each.
+bool VerifyUpdatePayload(const QString &FileName, const TUpdateManifest &Manifest,
+                         const std::function<void(uint64_t Done)> &OnPiece = {});
 
 // Appends a manifest of Version signed with PrivateKey (a raw 32-byte Ed25519 private key) to the file:
 // how update programs are made. False when the key is unusable or the file cannot be written.

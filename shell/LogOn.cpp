@@ -7,6 +7,7 @@
 #include "shell/EditName.h"
 #include "shell/EditUser.h"
 #include "shell/MsgBox.h"
+#include "shell/SaveFailure.h"
 #include "shell/ScreenHost.h"
 
 namespace {
@@ -100,7 +101,8 @@ void TLogOn::btnNewClick() {
   users->SetItemIndex(current ? users->IndexOf(current) : -1);
   if (!users->Add(std::make_unique<TobUser>(fEditUser->UserName, password)))
     return;
-  users->SaveToFile(users->DataFolder() + QLatin1String(VEKUsersFile));
+  const QString path = users->DataFolder() + QLatin1String(VEKUsersFile);
+  ReportSaved(users->SaveToFile(path), this, CoreVars(), path);
   RefreshUserList();
   fLstUsers->SetItemIndex(fLstUsers->Count() - 1);
   LstUsersItemIndexChange();

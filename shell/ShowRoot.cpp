@@ -16,6 +16,7 @@
 #include "shell/FrmMenu.h"
 #include "shell/MsgBox.h"
 #include "shell/PresetMemoryFilter.h"
+#include "shell/SaveFailure.h"
 #include "shell/ScreenHost.h"
 #include "shell/Status.h"
 #include "shell/prog/ProgElement.h"
@@ -483,7 +484,7 @@ void TShowRoot::MenuBtn0Click(void *) {
     if (!self)
       return;
     if (TobShow *show = Show())
-      show->SaveMatrices();
+      ReportSaved(show->SaveMatrices(), this, Hub(), show->FullPath() + QStringLiteral("/") + QLatin1String(VEKMatricesFile));
     SetInShow(true);
     UpdateDisplay();
   }

@@ -93,7 +93,7 @@ void TPageControlBase::paintEvent(QPaintEvent *) {
   QPainter p(this);
   QRect pageArea = rect();
   if (QWidget *page = currentWidget())
-    pageArea = page->geometry().adjusted(-2, -2, 2, 2);
+    pageArea = QRect(page->mapTo(this, QPoint()), page->size()).adjusted(-2, -2, 2, 2);
   p.fillRect(pageArea, palette().color(QPalette::Window));
   DrawBevel(p, pageArea, LineBevel(bvRaised));
 }

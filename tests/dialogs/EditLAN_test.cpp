@@ -2,6 +2,8 @@
 // setters, the Default buttons and the tab the editor opens on.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "controls/TunerCoder.h"
 #include "core/Setup.h"
 #include "dialogs/EditLAN.h"
@@ -192,6 +194,50 @@ TEST_F(EditLANTest, OpensOnTheAddressTabElseOnPorts) {
     EXPECT_TRUE(lan->EditLANGateway()->Displayed());
     EXPECT_FALSE(lan->EditLANGateway()->GbLocalIP()->isVisible()) << "no local box on the gateway tab";
     Screenshot("EditLAN_Gateway");
+  }});
+}
+
+TEST_F(EditLANTest, PagesStandRightOfTheTabsWithTheirFramesInside) {
+  Offer({eltIP, eltSubnet, eltGateway, eltPorts});
+  Show({[&] {
+    const QTabBar *bar = lan->PageControl()->tabBar();
+    const QRect tabs(bar->mapTo(lan, QPoint()), bar->size());
+    for (int tab : {eltIP, eltSubnet, eltGateway, eltPorts}) {
+      SCOPED_TRACE(tab);
+      lan->SetActiveTab(TEditLANTab(tab));
+      const QImage drawn = lan->grab().toImage();
+      const QWidget *page = lan->PageControl()->widget(tab);
+      const QRect pageRect(page->mapTo(lan, QPoint()), page->size());
+      EXPECT_GE(pageRect.left(), tabs.right()) << "the page right of the tabs";
+      const TobFrame *frame = lan->FrameOf(tab);
+      const QRect frameRect(frame->mapTo(lan, QPoint()), frame->size());
+      EXPECT_TRUE(pageRect.contains(frameRect)) << "the frame inside its page";
+      // Under the last tab the form shows through: no page drawn there.
+      const QRect last = bar->tabRect(eltPorts).translated(tabs.topLeft());
+      const QRgb ground = drawn.pixel(2, drawn.height() - 2);
+      const int bottom = lan->PageControl()->mapTo(lan, QPoint(0, lan->PageControl()->height())).y();
+      for (int y = last.bottom() + 4; y < bottom - 4; y += 7)
+        for (int x = tabs.left() + 4; x < tabs.right() - 4; x += 7)
+          ASSERT_EQ(drawn.pixel(x, y), ground) << x << "," << y;
+      // Frame edges drawn in the form: its far corner is on the picture, not cut off.
+      EXPECT_TRUE(QRect(QPoint(), lan->size()).contains(frameRect));
+    }
+    // The address numbers in the form's font: their digits as tall as that font draws them.
+    lan->SetActiveTab(eltIP);
+    lan->SetIPAddress("192.168.0.10");
+    const int capHeight = QFontMetrics(lan->font()).capHeight();
+    for (int i = 0; i < 4; ++i) {
+      const QImage label = lan->EditLANIP()->LblIP(i)->grab().toImage();
+      const QRgb ground = label.pixel(0, 0);
+      int top = label.height(), bottom = -1;
+      for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+          if (label.pixel(x, y) != ground) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+          }
+      EXPECT_GE(bottom - top + 1, capHeight - 1) << "LblIP" << i + 1;
+    }
   }});
 }
 

@@ -366,6 +366,35 @@ TEST_F(ScreenPropertiesTest, FamilyAndModeQuestions) {
   EXPECT_EQ(Screen()->Name(), "Wall");
 }
 
+TEST_F(ScreenPropertiesTest, AFamilyWithoutDriverOffersOnlyTheType) {
+  for (int t = 0; t < TMultiDriverFactory::ScreenTypeCount; ++t)
+    if (t != astKaleon)
+      families.all[size_t(t)].reset();
+  // A new show in a build with only that family: its screens are Ryn2 ones.
+  Hub()->GetCurrentUser()->Shows()->CloseShow();
+  ASSERT_TRUE(Hub()->GetCurrentUser()->Shows()->NewShow("Fresh"));
+  Show()->Screens()->SetItemIndex(0);
+  ASSERT_EQ(Screen()->sType(), astRyn2);
+  ASSERT_EQ(Screen()->GetIMultiDriver(), nullptr);
+  ShowForm({[&] {
+              SettleTake();
+              for (int b = 0; b < TScreenProperties::ButtonCount; ++b)
+                EXPECT_FALSE(form->Button(TScreenProperties::TButton(b))->isEnabledTo(form)) << b;
+              EXPECT_EQ(form->LblDevicesStatus()->Caption(), "Ryn2 Series not available in this version");
+              EXPECT_TRUE(form->CbScreenType()->isEnabledTo(form));
+              EXPECT_EQ(form->CbScreenType()->GetItemIndex(), astRyn2);
+              Click(form->Button(TScreenProperties::btDevices));
+              EXPECT_EQ(host->ActiveForm(), form) << "a disabled button opens nothing";
+              Choose(form->CbScreenType(), astKaleon);
+            },
+            [&] { Key(Qt::Key_Return); },
+            [&] {
+              EXPECT_EQ(Screen()->sType(), astKaleon);
+              EXPECT_TRUE(form->Button(TScreenProperties::btDevices)->isEnabledTo(form));
+              EXPECT_NE(form->LblDevicesStatus()->Caption(), "Ryn2 Series not available in this version");
+            }});
+}
+
 TEST_F(ScreenPropertiesTest, TheOpeningTakeKeepsItsBoxUntilTheTakeEnds) {
   TScriptedFamilyDriver *d = Valid(astRyn2, asmMixer, 1);
   d->Switchers.emplace();

@@ -12,6 +12,7 @@
 #include "core/BuildSettings.h"
 #include "core/User.h"
 #include "dialogs/SystemConfig.h"
+#include "platform/EventPump.h"
 #include "platform/ProcessRunner.h"
 #include "shell/MsgBox.h"
 #include "tests/support/ShellTestSupport.h"
@@ -225,6 +226,62 @@ TEST_F(UpdatePageTest, WithoutAKeyNothingIsAnUpdate) {
     steps.push_back(s);
   EXPECT_EQ(Run(steps), mrCancel);
   EXPECT_TRUE(runner.starts.empty());
+}
+
+// The loop's rounds during a wait, each noting the bar of the waiting box up at that moment.
+struct BarWatch : platform::EventPump {
+  TScreenHost *host = nullptr;
+  std::vector<std::pair<int, int>> seen; // position, maximum
+  void ProcessEvents() override {
+    for (TobMsgBox *box : host->findChildren<TobMsgBox *>())
+      if (box->isVisible() && box->Lbl()->Caption() == "One moment please...")
+        seen.push_back({box->ProgressBar().GetPosition(), box->ProgressBar().GetMax()});
+    platform::EventPump::ProcessEvents();
+  }
+};
+
+TEST_F(UpdatePageTest, AnUpperCaseProgramIsCopiedInPiecesUnderARisingBar) {
+  // Three pieces and a bit: the copy and the check each take four rounds.
+  const QByteArray payload = QByteArray("0123456789abcdef").repeated(int(3 * TSystemUpdate::CopyPiece / 16) + 5);
+  Program("VEK36.EXE", payload);
+  RecordingRunner runner;
+  platform::ScopedProcessRunner scoped(runner);
+  BarWatch watch;
+  watch.host = host.get();
+  platform::ScopedEventPump pump(watch);
+  EXPECT_EQ(Run({[&] {
+                   ASSERT_EQ(Rows(), QStringList{"VEK36"});
+                   Select(0);
+                 },
+                 Update(QString())[0]}),
+            mrCancel);
+  ASSERT_EQ(runner.starts.size(), 1u);
+  copies << runner.starts[0].program;
+  EXPECT_EQ(QFileInfo(runner.starts[0].program).fileName(), "VEK36.EXE");
+  EXPECT_EQ(ReadAll(runner.starts[0].program), ReadAll(usb + "VEK36.EXE"));
+  ASSERT_GE(watch.seen.size(), 8u);
+  for (size_t i = 1; i < watch.seen.size(); ++i)
+    EXPECT_GE(watch.seen[i].first, watch.seen[i - 1].first) << i;
+  EXPECT_EQ(watch.seen.front().first, 1);
+  EXPECT_EQ(watch.seen.back(), std::make_pair(8, 8)) << "full once checked";
+}
+
+TEST_F(UpdatePageTest, AProgramLargerThanTheFreeSpaceIsRefusedBeforeAnyCopy) {
+  Program("Big.exe", QByteArray(3 * 1024 * 1024 + 1, 'x'));
+  RecordingRunner runner;
+  platform::ScopedProcessRunner scoped(runner);
+  QStringList asked;
+  Page()->FreeSpace = [&](const QString &Folder) {
+    asked << Folder;
+    return int64_t(3 * 1024 * 1024);
+  };
+  std::vector<std::function<void()>> steps = {[&] { Select(0); }};
+  for (auto &step : Update("Not enough free space for the update: 4 MB needed."))
+    steps.push_back(step);
+  EXPECT_EQ(Run(steps), mrCancel);
+  EXPECT_EQ(asked, QStringList{QDir::tempPath()});
+  EXPECT_TRUE(runner.starts.empty());
+  EXPECT_TRUE(CopyFolders("Big.exe").isEmpty()) << "nothing copied";
 }
 
 TEST_F(UpdatePageTest, AStartedUpdateProgramRuns) {

@@ -3,6 +3,7 @@
 // window's "System" button; the pages' rules as tables.
 #include "dialogs/SystemConfig.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTcpServer>
 
@@ -384,6 +385,55 @@ TEST_F(SystemConfigTest, TimePageStepsAndResets) {
   EXPECT_TRUE(ReadAll(SetupFile()).size() > 0);
 }
 
+// The clock's ink, column runs of the page as drawn: digits and colons, left to right.
+std::vector<std::pair<int, int>> InkRuns(const QImage &Page, const QRect &Label) {
+  const QRgb ground = Page.pixel(Label.left() + 1, Label.top() + 1);
+  std::vector<std::pair<int, int>> runs;
+  for (int x = Label.left(); x <= Label.right(); ++x) {
+    bool ink = false;
+    for (int y = Label.top(); y <= Label.bottom() && !ink; ++y)
+      ink = Page.pixel(x, y) != ground;
+    if (!ink)
+      continue;
+    if (!runs.empty() && runs.back().second == x - 1)
+      runs.back().second = x;
+    else
+      runs.push_back({x, x});
+  }
+  return runs;
+}
+
+TEST_F(SystemConfigTest, TimeButtonsSitOverTheirDigits) {
+  TTimeSettings *page = config->TimeSettings();
+  EXPECT_EQ(RunModal(config, {[&] {
+                       ClickTab(TSystemConfig::pgTime);
+                       Tick();
+                       const QImage drawn = page->grab().toImage();
+                       const QRect label(page->LblTime()->mapTo(page, QPoint()), page->LblTime()->size());
+                       const auto runs = InkRuns(drawn, label);
+                       ASSERT_EQ(runs.size(), 8u) << "hh:mm:ss drawn";
+                       const int runOf[4] = {0, 1, 3, 4};
+                       for (int digit = 0; digit < 4; ++digit)
+                         for (bool up : {true, false}) {
+                           SCOPED_TRACE(testing::Message() << "digit " << digit << (up ? " +" : " -"));
+                           const TobButton *b = page->Button(TTimeDigit(digit), up);
+                           const int x = b->mapTo(page, b->rect().center()).x();
+                           EXPECT_GE(x, runs[runOf[digit]].first);
+                           EXPECT_LE(x, runs[runOf[digit]].second);
+                         }
+                       for (int digit = 0; digit < 4; ++digit) {
+                         SCOPED_TRACE(testing::Message() << "+ on digit " << digit);
+                         const TTimeOffset before = page->Offset;
+                         const QTime now = page->currentTime;
+                         Click(page->Button(TTimeDigit(digit), true));
+                         EXPECT_EQ(page->Offset,
+                                   StepTimeOffset(now.hour(), now.minute(), before, TTimeDigit(digit), 1));
+                       }
+                       Key(Qt::Key_Escape);
+                     }}),
+            mrCancel);
+}
+
 TEST_F(SystemConfigTest, LogPageShowsFreeSpaceAndSwitchesTheLogs) {
   ASSERT_TRUE(Hub()->Setup()->LogActivated());
   EXPECT_EQ(RunModal(config, {[&] {
@@ -647,6 +697,101 @@ TEST_F(UsersAccountTest, AFolderThatHoldsMoreStaysAndBadNamesLoseOnlyTheirEntry)
   EXPECT_EQ(Users()->Count(), 1);
   EXPECT_TRUE(QFileInfo::exists(Data() + "../outside.txt"));
   EXPECT_TRUE(QFileInfo::exists(Data() + "Users.xml"));
+}
+
+// A data file that cannot be written: a folder stands in its place (a rename over it fails for root too).
+void BlockFile(const QString &Path) {
+  QFile::remove(Path);
+  ASSERT_TRUE(QDir().mkpath(Path));
+}
+
+TEST_F(UsersAccountTest, FailedSavesAreToldAndUndone) {
+  TobUser *carl = Users()->Add(std::make_unique<TobUser>("carl", ""));
+  ASSERT_NE(carl, nullptr);
+  ASSERT_NE(Users()->Add(std::make_unique<TobUser>("dave", "pw")), nullptr);
+  Users()->SetItemIndex(1);
+  ASSERT_TRUE(carl->Shows()->NewShow("Gala"));
+  carl->Shows()->CloseShow();
+  Users()->SetItemIndex(0);
+  ASSERT_TRUE(Users()->SaveToFile(Data() + "Users.xml"));
+  BlockFile(Data() + "Users.xml");
+  const QString told = "Users.xml could not be saved.";
+  Tick();
+  std::vector<std::function<void()>> steps = DeleteSteps("carl", [&] {
+    ExpectBox(told);
+    EXPECT_EQ(qobject_cast<TobMsgBox *>(host->ActiveForm())->BorderColor(), TobMsgBox::BorderColorOf(amtError));
+  });
+  steps.back() = [&] { Key(Qt::Key_Return); };
+  steps.push_back([&] {
+    EXPECT_EQ(Rows(Page()->LstUsers()), (QStringList{"Administrator", "carl", "dave"})) << "carl put back";
+    SelectRow(Page()->LstUsers(), "dave");
+    Click(Page()->BtnDeletePassword());
+  });
+  steps.push_back([&] { Key(Qt::Key_Return); }); // "Are you sure ?"
+  steps.push_back([&] {
+    ExpectBox(told);
+    Key(Qt::Key_Return);
+  });
+  steps.push_back([&] {
+    Hub()->Setup()->SetAutoLogin(false);
+    BlockFile(SetupFile());
+    config->Edited().SetRemotePort(Hub()->Setup()->RemotePort() + 1);
+    Key(Qt::Key_Return);
+  });
+  steps.push_back([&] {
+    ExpectBox("Setup.xml could not be saved.");
+    Key(Qt::Key_Return);
+  });
+  EXPECT_EQ(RunModal(config, steps), mrOk);
+  ASSERT_EQ(Users()->IndexOf("carl"), 1) << "in its place";
+  EXPECT_EQ(Users()->GetItem(1), Users()->GetItem(Users()->IndexOf("carl")));
+  EXPECT_TRUE(QFileInfo(Data() + "carl/Gala").isDir()) << "nothing removed";
+  EXPECT_TRUE(QFileInfo::exists(Data() + "carl/Shows.xml"));
+  EXPECT_TRUE(Users()->GetItem(2)->CheckPassword("pw")) << "the password kept";
+  EXPECT_EQ(Users()->GetCurrent(), Users()->GetItem(0));
+}
+
+// Setup.xml as read back from the disk.
+TobSetup StoredSetup(const QString &Path) {
+  TobSetup stored;
+  EXPECT_TRUE(stored.LoadFromFile(Path));
+  return stored;
+}
+
+TEST_F(UsersAccountTest, AutomaticLogOnEndsWithItsUserOrWithoutOne) {
+  ASSERT_NE(Users()->Add(std::make_unique<TobUser>("Bob", "")), nullptr);
+  Hub()->Setup()->SetAutoLogin(true);
+  Hub()->Setup()->SetUserName("Bob");
+  Hub()->Setup()->SetAutoLoad(true);
+  Hub()->Setup()->SetShowName("Gala");
+  ASSERT_TRUE(Hub()->Setup()->SaveToFile(SetupFile()));
+  Tick();
+  std::vector<std::function<void()>> steps = DeleteSteps("Bob", [] {});
+  steps.back() = [&] {
+    EXPECT_FALSE(StoredSetup(SetupFile()).AutoLogin()) << "saved at once";
+    EXPECT_FALSE(StoredSetup(SetupFile()).AutoLoad());
+    EXPECT_FALSE(config->Edited().AutoLogin()) << "and in the dialog's copy";
+    ClickTab(TSystemConfig::pgAutoLaunch);
+    EXPECT_FALSE(config->BootSettings()->chkAutoLogin()->isChecked());
+    Key(Qt::Key_Return);
+  };
+  EXPECT_EQ(RunModal(config, steps), mrOk);
+  EXPECT_FALSE(Hub()->Setup()->AutoLogin()) << "OK keeps it off";
+  EXPECT_FALSE(StoredSetup(SetupFile()).AutoLogin());
+
+  // Checked with nobody to log on: a user gone meanwhile, or one with a password.
+  for (const char *name : {"Nobody", "Administrator"}) {
+    SCOPED_TRACE(name);
+    if (QString(name) == "Administrator")
+      ASSERT_TRUE(Users()->GetItem(0)->SetPassword("pw"));
+    Hub()->Setup()->SetAutoLogin(true);
+    Hub()->Setup()->SetUserName(name);
+    ASSERT_TRUE(Hub()->Setup()->SaveToFile(SetupFile()));
+    Tick();
+    EXPECT_EQ(RunModal(config, {[&] { Key(Qt::Key_Return); }}), mrOk);
+    EXPECT_FALSE(Hub()->Setup()->AutoLogin());
+    EXPECT_FALSE(StoredSetup(SetupFile()).AutoLogin());
+  }
 }
 
 TEST_F(UsersAccountTest, RefusalsAndDeletePassword) {

@@ -1,5 +1,7 @@
 #include "shell/LogOn.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "controls/LabelEditor.h"
@@ -305,6 +307,30 @@ TEST_F(LogOnTest, NewUserIsListedLastSelectedAndSaved) {
             mrOk);
   EXPECT_EQ(Current(), "Carol");
   EXPECT_TRUE(Users()->GetCurrent()->CheckPassword("pw"));
+}
+
+TEST_F(LogOnTest, ANewUserThatCannotBeSavedIsTold) {
+  // A folder in the place of the user list: the rename over it fails, for root too.
+  QFile::remove(Users()->DataFolder() + "Users.xml");
+  ASSERT_TRUE(QDir().mkpath(Users()->DataFolder() + "Users.xml"));
+  EXPECT_EQ(ShowLogOn({[&] { logOn->btnNewClick(); },
+                       [&] {},
+                       [&] {
+                         editName->OnKeyPress(TEditName::kCodeClear);
+                         Type("Carol");
+                         Key(Qt::Key_Return);
+                       },
+                       [&] { Key(Qt::Key_Return); },
+                       [&] {
+                         ExpectBox("Users.xml could not be saved.");
+                         Key(Qt::Key_Return);
+                       },
+                       [&] {
+                         ExpectActive(logOn, "back in the log-on");
+                         Key(Qt::Key_Return);
+                       }}),
+            mrOk);
+  EXPECT_EQ(Current(), "Carol") << "the user stays until a save succeeds";
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // clock; a remote-control client on loopback.
 #include "tests/shell/ShowRootRig.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace keylights;
 
 TEST_F(ShowRootRig, OnlyScreenThreeWithSwitchersIsCurrentAndAloneSelected) {
@@ -73,6 +76,27 @@ TEST_F(ShowRootRig, TheRemoteClientSeesReadyDropUnderASetupDialog) {
   EXPECT_FALSE(root->Menu()->Btn0()->Pressed());
   ASSERT_TRUE(remote.WaitForLines(2));
   EXPECT_EQ(remote.Lines().last(), "rO1");
+}
+
+TEST_F(ShowRootRig, MatricesThatCannotBeSavedAreTold) {
+  Open();
+  // A folder in the file's place: the rename over it fails, for root too.
+  const QString file = hubOf->GetCurrentShow()->FullPath() + "/Matrices.xml";
+  QFile::remove(file);
+  ASSERT_TRUE(QDir().mkpath(file));
+  QString told;
+  QTimer::singleShot(0, [&] {
+    matrixList->CloseModal(mrOk);
+    QTimer::singleShot(0, [&] {
+      if (auto *box = qobject_cast<TobMsgBox *>(host->ActiveForm())) {
+        told = box->Lbl()->Caption();
+        box->CloseModal(mrOk);
+      }
+    });
+  });
+  root->MenuBtn0Click(nullptr);
+  EXPECT_EQ(told, "Matrices.xml could not be saved.");
+  EXPECT_TRUE(root->InShow());
 }
 
 // --- Starting a screen's switchers
