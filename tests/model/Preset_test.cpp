@@ -404,7 +404,7 @@ TEST(TobPresetList, DamagedPresetFilesLoadWithTheDefaults) {
   EXPECT_EQ(live0->flipType, aeftNone);
   EXPECT_EQ(live0->cloneMode, aecmNone);
   EXPECT_EQ(live0->cloneLinkId, -1);
-  // PIPCount 1000 needs more ids than a preset has: no PIP.
+  // PIPCount -3: no PIP.
   EXPECT_EQ(p1->PIPList()->Count(), 0);
   ASSERT_EQ(p1->LogoList()->Count(), 2);
   const TobElement *logo0 = p1->LogoList()->GetItem(0);
@@ -441,13 +441,18 @@ TEST(TobPresetList, ElementCountsAreBoundedByTheFreeIds) {
   EXPECT_EQ(full->GetItem(0)->PIPList()->Last()->Id(), 99);
   auto both = load(90, 6);
   EXPECT_EQ(both->GetItem(0)->LogoList()->Count(), 6);
+  // Of a count above the free ids, those that get one load, in order.
   auto tooMany = load(97, 0);
-  EXPECT_EQ(tooMany->GetItem(0)->PIPList()->Count(), 0);
+  EXPECT_EQ(tooMany->GetItem(0)->PIPList()->Count(), 96);
   auto noRoom = load(96, 1);
   EXPECT_EQ(noRoom->GetItem(0)->PIPList()->Count(), 96);
   EXPECT_EQ(noRoom->GetItem(0)->LogoList()->Count(), 0);
+  auto logosLast = load(94, 5);
+  EXPECT_EQ(logosLast->GetItem(0)->PIPList()->Count(), 94);
+  EXPECT_EQ(logosLast->GetItem(0)->LogoList()->Count(), 2);
   auto huge = load(2147483647, -2147483647 - 1);
-  EXPECT_EQ(huge->GetItem(0)->GetElementCount(), 0);
+  EXPECT_EQ(huge->GetItem(0)->PIPList()->Count(), 96);
+  EXPECT_EQ(huge->GetItem(0)->LogoList()->Count(), 0);
 }
 
 TEST(TobPresetList, LogosAboutToBeReplacedDoNotBoundTheWindowsOfALoad) {

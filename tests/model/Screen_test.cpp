@@ -126,6 +126,11 @@ TEST(TobScreen, ScreensItemDefaultsForMissingOrUnreadableKeys) {
       {"<Item0/>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
       {"<Item0><Name>S</Name><Mode>asmMatrix</Mode><SoftedgeCovering>7</SoftedgeCovering></Item0>",
        "S|astRyn2|asmMatrix|astHorizontal|7|1|0|0|0|1|0"},
+      // An overlap no switcher takes loads as none.
+      {"<Item0><SoftedgeCovering>1023</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|1023|1|0|0|0|1|0"},
+      {"<Item0><SoftedgeCovering>1024</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
+      {"<Item0><SoftedgeCovering>2147483647</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
+      {"<Item0><SoftedgeCovering>-1</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
       // An unreadable key takes its default; its neighbours are still read.
       {"<Item0><Type>astNobody</Type><SoftedgeBlending>maybe</SoftedgeBlending><SyncLoss>x</SyncLoss>"
        "<DynamicFit>True</DynamicFit><PreviewId>1</PreviewId></Item0>",
