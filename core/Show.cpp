@@ -10,6 +10,7 @@
 #include "links/UiServices.h"
 #include "links/Utils.h"
 #include "model/ShowHost.h"
+#include "model/StoredFile.h"
 #include "platform/PathNames.h"
 #include "routers/MatrixMultiDriver.h"
 
@@ -174,6 +175,8 @@ void TobShow::FlushLists() {
 }
 
 bool TobShow::LoadShow(const QString &Folder) {
+  // The damaged files of the whole show are told in one box.
+  TStoredFilesReport report;
   fFullPath = WithSeparator(Folder);
   CreateLists();
   const bool matrices = fMatrices->LoadFromFile(fFullPath + QLatin1String(VEKMatricesFile));
@@ -247,15 +250,19 @@ QString TobShowList::ShowFolder(int Index) const {
   return show ? platform::ChildFolder(UserFolder(), show->Name()) : QString();
 }
 
-bool TobShowList::LoadFromFile(const QString &FileName) {
-  const bool loaded = TobList::LoadFromFile(FileName);
-  // An entry without a usable name (one without "Name" reads as empty) would make the user folder
-  // itself, or a place outside it, the show's folder.
-  for (int i = Count() - 1; i >= 0; --i)
-    if (!platform::CheckFolderName(GetItem(i)->Name()).isEmpty())
-      Delete(i);
-  return loaded;
+bool VEKDropUnusableNames(TobList &List) {
+  bool dropped = false;
+  for (int i = List.Count() - 1; i >= 0; --i)
+    if (!platform::CheckFolderName(List.GetItem(i)->Name()).isEmpty()) {
+      List.Delete(i);
+      dropped = true;
+    }
+  return dropped;
 }
+
+// An entry without a usable name (one without "Name" reads as empty) would make the user folder itself,
+// or a place outside it, the show's folder.
+bool TobShowList::DropUnusableItems() { return VEKDropUnusableNames(*this); }
 
 bool TobShowList::Load() {
   if (FilePathName().isEmpty())
@@ -294,7 +301,9 @@ void TobShowList::ActivateShowLogs(const TobShow &Show) const {
 }
 
 bool TobShowList::NewShow(const QString &Name) {
-  if (!platform::CheckFolderName(Name).isEmpty() || UserFolder().isEmpty())
+  const QString folder = platform::ChildFolder(UserFolder(), Name);
+  // The folder first: a show whose folder cannot be made gets no entry.
+  if (folder.isEmpty() || !QDir().mkpath(folder) || QFileInfo(folder).isSymLink())
     return false;
   TobShow *show = Add(std::make_unique<TobShow>(Name, QLatin1String(VEKShowFileType), VEKShowFileVersion));
   Save();

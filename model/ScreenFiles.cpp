@@ -2,6 +2,7 @@
 #include "model/Screen.h"
 
 #include "links/MultiDriverFactory.h"
+#include "model/StoredFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +41,18 @@ bool TobScreen::LoadScreen(const QString &Path, int N) {
   const QString folder = ScreenFolder(Path, N);
   if (!QFileInfo(folder).isDir())
     return false;
-  bool ok = false;
+  TStoredFilesReport report;
+  // A screen without a family driver has no device file: its list files answer alone, as it saves them.
+  bool ok = true;
   if (TFamilyMultiDriver *driver = GetFamilyMultiDriver(fSType)) {
     ReleaseDevices(*driver);
-    ok = driver->LoadFromFile(folder + QLatin1String(VEKDevicesFile));
+    const QString devices = folder + QLatin1String(VEKDevicesFile);
+    platform::XmlDocument document;
+    // The driver reads the file itself: a damaged one is replaced by what could be read first.
+    const platform::TXmlFileLoad read = VEKLoadStoredFile(document, devices, "VEK");
+    if (read == platform::xflDamaged)
+      VEKWriteFreshFile(document, devices);
+    ok = driver->LoadFromFile(devices) && read == platform::xflLoaded;
   }
   // Every list is read even after a failure, so that whatever can be read is.
   for (const auto &[list, file] : ListFiles(*this))

@@ -17,6 +17,11 @@
 
 namespace {
 
+QByteArray ReadAll(const QString &Path) {
+  QFile f(Path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 const QString kFixtures = QStringLiteral(VEK36_FIXTURES "/shows/");
 const QString kFilesMissing =
     "Some files were missing while loading the show.\r\nUnknown values have been set to default value";
@@ -439,6 +444,12 @@ TEST_F(ShowListFlow, EntriesWithoutAUsableNameNeverReachTheUserFolder) {
   ASSERT_TRUE(shows.Load());
   ASSERT_EQ(shows.Count(), 1);
   EXPECT_EQ(shows.GetItem(0)->Name(), "Keep");
+  // The file that held them is kept aside, the list written without them.
+  const QStringList aside = QDir(user).entryList({"Shows.xml.damaged-*"}, QDir::Files);
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_TRUE(ReadAll(user + "/" + aside[0]).contains("<Name>a/b</Name>"));
+  EXPECT_FALSE(ReadAll(user + "/Shows.xml").contains("a/b"));
+  QFile::remove(user + "/" + aside[0]);
   shows.DeleteShow(0);
   EXPECT_TRUE(QFileInfo(user).isDir());
   EXPECT_EQ(UserEntries(), QStringList({"Shows.xml"}));

@@ -476,17 +476,20 @@ TEST(TobPresetList, LogosAboutToBeReplacedDoNotBoundTheWindowsOfALoad) {
   EXPECT_EQ(p->GetFreeElementId(), 100);
 }
 
-TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPreset) {
+TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPresetTheDamageCut) {
   TobPresetList list(aptMemory, 2);
-  Fill(*list.GetItem(0), 2);
+  Fill(*list.GetItem(1), 2);
   TobPreset before;
-  before.CopyFrom(list.GetItem(0), false, true);
-  before.SetName(list.GetItem(0)->Name());
+  before.CopyFrom(list.GetItem(1), false, true);
+  before.SetName(list.GetItem(1)->Name());
   before.SetUserFilled(true);
-  EXPECT_FALSE(list.LoadFromFile(kFixtures + "truncated.xml"));
-  ExpectSamePreset(*list.GetItem(0), before);
-  EXPECT_EQ(list.GetItem(1)->Name(), "Preset 2");
-  EXPECT_TRUE(list.GetItem(1)->CheckEmpty());
+  QTemporaryDir dir;
+  const QString file = dir.filePath("Presets.xml");
+  QFile::copy(kFixtures + "truncated.xml", file);
+  EXPECT_FALSE(list.LoadFromFile(file));
+  EXPECT_EQ(list.GetItem(0)->Name(), "cut short");
+  EXPECT_EQ(list.GetItem(0)->PIPList()->Count(), 1);
+  ExpectSamePreset(*list.GetItem(1), before);
 }
 
 TEST(TobPreset, AWindowWithARejectedCloneLinkIsNoCloneOfAPlainWindow) {

@@ -531,7 +531,8 @@ TEST(TobScreenFolder, WithoutADriverTheListsStillLoadAndSave) {
   TobScreen screen;
   screen.SetScreenType(astHolbrant);
   ASSERT_EQ(screen.GetIMultiDriver(), nullptr);
-  EXPECT_FALSE(screen.LoadScreen(show.path(), 0));
+  // Without a driver the list files answer for the screen, as they do when it is saved.
+  EXPECT_TRUE(screen.LoadScreen(show.path(), 0));
   EXPECT_EQ(screen.liveSources()->GetItem(5)->Name(), "Lectern");
   screen.liveSources()->GetItem(5)->SetName("Changed");
   // Nothing to write for the devices is no failure; their file stays as it was.
