@@ -520,23 +520,29 @@ void TobShowList::UpdateShow(int Index) {
   }
   TWaitingBox wait({amcProgress}, kUpdateProgressMax);
 
-  const QString base = source->Name() + QLatin1String(VEKShowUpdatedSuffix);
-  QString name = base;
-  for (int n = 1; IndexOf(name) >= 0; ++n)
-    name = QStringLiteral("%1%2%3").arg(source->Name(), QLatin1String(VEKShowUpdatedSuffix)).arg(n);
-  const QString folder = platform::ChildFolder(UserFolder(), name);
+  // The first name that is neither an entry's nor a folder's: a leftover folder is never merged into.
+  const QString shows = UserFolder();
+  QString name = source->Name() + QLatin1String(VEKShowUpdatedSuffix);
+  for (int n = 1; IndexOf(name) >= 0 || QFileInfo::exists(shows + name) || QFileInfo(shows + name).isSymLink(); ++n)
+    name = QStringLiteral("%1%2%3").arg(source->Name(), QLatin1String(VEKShowUpdatedSuffix), QString::number(n));
+  const QString folder = platform::ChildFolder(shows, name);
 
   auto fail = [&](int CopyIndex) {
     DiscardCopy(folder, CopyIndex);
     wait.Close();
     ShowMessage(kCopyNotWritten, amtError, {amcOk});
   };
-  if (folder.isEmpty()) {
-    fail(-1);
+  // Copied whole into a hidden folder first, which then takes the free name.
+  const QString hidden = folder.isEmpty() ? QString() : NewHiddenFolder(shows, QStringLiteral("copy"));
+  if (hidden.isEmpty()) {
+    wait.Close();
+    ShowMessage(kCopyNotWritten, amtError, {amcOk});
     return;
   }
-  if (!CopyShowTo(Index, folder)) {
-    fail(-1);
+  if (!CopyShowTo(Index, hidden) || !QDir().rename(hidden, folder)) {
+    DiscardCopy(hidden, -1);
+    wait.Close();
+    ShowMessage(kCopyNotWritten, amtError, {amcOk});
     return;
   }
   wait.Step();

@@ -211,6 +211,57 @@ TEST_F(ShowListFlow, ConvertingTwiceNumbersTheSecondCopy) {
   EXPECT_EQ(showtest::FolderFiles(user + "/Demo_Updated1"), showtest::FolderFiles(user + "/Demo_Updated"));
 }
 
+TEST_F(ShowListFlow, AnUpdatedCopyNeverMergesIntoALeftoverFolder) {
+  ASSERT_TRUE(QDir(user).removeRecursively());
+  ASSERT_TRUE(showtest::CopyFixture(kFixtures + "v8/user", user));
+  // A clean conversion for comparison, in a user folder of its own.
+  QTemporaryDir cleanDir;
+  const QString clean = cleanDir.path() + "/bob";
+  ASSERT_TRUE(showtest::CopyFixture(kFixtures + "v8/user", clean));
+  hub.userFolder = clean;
+  TobShowList cleanShows;
+  cleanShows.LoadFromFile(clean + "/Shows.xml");
+  boxes.answers = {mrYes, mrYes};
+  cleanShows.UpdateShow(0);
+  hub.userFolder = user;
+  ASSERT_TRUE(QFileInfo(clean + "/Demo_Updated/Screen0/GPIOs.xml").isFile());
+
+  // A stray folder of the copy's name, with no entry: a stale file and an empty GPIO list.
+  ASSERT_TRUE(QDir().mkpath(user + "/Demo_Updated/Screen0"));
+  for (const char *file : {"/Demo_Updated/stale.txt", "/Demo_Updated/Screen0/GPIOs.xml"}) {
+    QFile f(user + file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(shows.Load());
+  shows.UpdateShow(0);
+  ASSERT_EQ(shows.Count(), 2);
+  EXPECT_EQ(shows.GetItem(1)->Name(), "Demo_Updated1");
+  EXPECT_EQ(showtest::FolderFiles(user + "/Demo_Updated1"), showtest::FolderFiles(clean + "/Demo_Updated"));
+  EXPECT_TRUE(QFileInfo(user + "/Demo_Updated/stale.txt").isFile()) << "not the copy's to remove";
+  EXPECT_EQ(UserEntries(), QStringList({"Demo", "Demo_Updated", "Demo_Updated1", "Shows.xml"}));
+}
+
+TEST_F(ShowListFlow, AnUpdatedCopysNumberNeverLandsInTheShowsName) {
+  AddShow("A%1", "SHOW_VEK36", 23);
+  AddShow("A%1_Updated", "SHOW_VEK36", 23);
+  boxes.answers = {mrYes};
+  shows.UpdateShow(0);
+  ASSERT_EQ(shows.Count(), 3);
+  EXPECT_EQ(shows.GetItem(2)->Name(), "A%1_Updated1");
+}
+
+TEST_F(ShowListFlow, AScreenWithoutAFamilyDriverOpensByItsListFiles) {
+  TMultiDriverFactory::Instance().Register(astRyn2, {}); // no driver for the show's screens
+  ASSERT_TRUE(shows.NewShow("Gala"));
+  shows.CloseShow();
+  shows.OpenShow(0);
+  EXPECT_EQ(boxes.Dialogs(), QStringList());
+  shows.CloseShow();
+  ASSERT_TRUE(QFile::remove(user + "/Gala/Screen0/Presets.xml"));
+  shows.OpenShow(0);
+  EXPECT_EQ(boxes.Dialogs(), QStringList({kFilesMissing}));
+}
+
 TEST_F(ShowListFlow, ACurrentVersionGivesAPlainCopy) {
   AddShow("Now", "SHOW_VEK36", 23);
   boxes.answers = {mrYes};
