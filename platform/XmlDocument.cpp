@@ -331,6 +331,7 @@ void XmlDocument::Clear() {
   fDoc->reset();
   fBuffer.clear();
   fParsed = false;
+  fDeep = false;
 }
 
 namespace {
@@ -565,13 +566,19 @@ void DropForbiddenCharacters(pugi::xml_node Root) {
 QByteArray XmlDocument::SaveToData() const {
   if (fParsed) {
     DropForbiddenCharacters(*fDoc);
+    // Only a tree read from a file can nest deeper than the program's writers do.
+    fDeep = DeeperThan(*fDoc, kMaxIndentedDepth);
     fParsed = false;
   }
   ByteArrayWriter writer;
+  // Reserved at the size of the last text written, so that a large file grows in place rather than
+  // being copied and mapped anew at every doubling.
+  static qsizetype lastSize = 0;
+  writer.Data.reserve(std::max(lastSize + lastSize / 8, fBuffer.size() + fBuffer.size() / 8));
   // Controls that came in with a loaded file are skipped too, rather than written as references.
-  const unsigned format = (DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent) |
-                          pugi::format_skip_control_chars;
+  const unsigned format = (fDeep ? pugi::format_raw : pugi::format_indent) | pugi::format_skip_control_chars;
   fDoc->save(writer, "  ", format, pugi::encoding_utf8);
+  lastSize = writer.Data.size();
   return writer.Data;
 }
 

@@ -143,6 +143,8 @@ private:
   QByteArray fBuffer; // the parsed text, which the document's names and values point into
   // Parsed from a file and not yet cleaned of characters that no file may hold (done once, on saving).
   mutable bool fParsed = false;
+  // A parsed tree found nested too deep for indentation (known once it is first saved).
+  mutable bool fDeep = false;
   mutable QString fError;
   qsizetype fErrorOffset = 0;
 };
