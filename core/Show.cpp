@@ -12,6 +12,7 @@
 #include "model/ShowHost.h"
 #include "model/StoredFile.h"
 #include "platform/PathNames.h"
+#include "platform/StagedSave.h"
 #include "routers/MatrixMultiDriver.h"
 
 using platform::XmlNode;
@@ -178,6 +179,7 @@ bool TobShow::LoadShow(const QString &Folder) {
   // The damaged files of the whole show are told in one box.
   TStoredFilesReport report;
   fFullPath = WithSeparator(Folder);
+  platform::FinishStagedSaves(fFullPath);
   CreateLists();
   const bool matrices = fMatrices->LoadFromFile(fFullPath + QLatin1String(VEKMatricesFile));
   const bool screens = fScreens->LoadScreens(fFullPath);
@@ -188,16 +190,20 @@ bool TobShow::SaveShow() {
   if (fFullPath.isEmpty())
     return false;
   CreateLists();
+  // All or nothing: a save cut short leaves the old show, or one the next load finishes.
+  platform::TStagedSave stage(Folder());
   const bool screens = fScreens->SaveScreens(Folder());
-  return fMatrices->SaveToFile(Folder() + QLatin1String(VEKMatricesFile)) && screens;
+  const bool matrices = fMatrices->SaveToFile(Folder() + QLatin1String(VEKMatricesFile));
+  return screens && matrices && stage.Commit();
 }
 
 bool TobShow::SaveScreen(int Index) {
   if (fFullPath.isEmpty() || !fScreens || Index < 0 || Index >= VEKShowScreenCount)
     return false;
   TobScreen *screen = fScreens->GetItem(Index);
+  platform::TStagedSave stage(Folder());
   const bool list = fScreens->SaveToFile(Folder() + QLatin1String(VEKScreensFile));
-  return screen && screen->SaveScreen(Folder(), Index) && list;
+  return screen && screen->SaveScreen(Folder(), Index) && list && stage.Commit();
 }
 
 bool TobShow::SaveMatrices() {
@@ -370,6 +376,8 @@ bool TobShowList::CopyShowTo(int Index, const QString &Folder) const {
   const QString source = ShowFolder(Index);
   if (source.isEmpty() || !CopyTargetAllowed(Folder, source))
     return false;
+  // A copy carries neither a save cut short nor its temporaries.
+  platform::FinishStagedSaves(source);
   const QString destination = WithSeparator(Folder);
   if (!QDir().mkpath(destination))
     return false;

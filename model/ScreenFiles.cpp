@@ -3,6 +3,7 @@
 
 #include "links/MultiDriverFactory.h"
 #include "model/StoredFile.h"
+#include "platform/StagedSave.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,12 +66,13 @@ bool TobScreen::SaveScreen(const QString &Path, int N) {
   const QString folder = ScreenFolder(Path, N);
   if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
     return false;
+  platform::TStagedSave stage(folder);
   bool ok = true;
   if (TFamilyMultiDriver *driver = GetFamilyMultiDriver(fSType))
     ok = driver->SaveToFile(folder + QLatin1String(VEKDevicesFile));
   for (const auto &[list, file] : ListFiles(*this))
     ok = list->SaveToFile(folder + QLatin1String(file)) && ok;
-  return ok;
+  return ok && stage.Commit();
 }
 
 bool TobScreen::SaveSource(const TobSource *Source) {
@@ -94,7 +96,9 @@ bool TobScreen::SaveSource(const TobSource *Source) {
 }
 
 bool TobScreen::SaveAudio() {
+  const QString file = fAudioInputs->FilePathName();
+  platform::TStagedSave stage(file.isEmpty() ? QString() : QFileInfo(file).absolutePath());
   bool ok = fAudioInputs->SaveToFile(fAudioInputs->FilePathName());
   ok = fAudioAuxInputs->SaveToFile(fAudioAuxInputs->FilePathName()) && ok;
-  return fOutputs->SaveToFile(fOutputs->FilePathName()) && ok;
+  return fOutputs->SaveToFile(fOutputs->FilePathName()) && ok && stage.Commit();
 }

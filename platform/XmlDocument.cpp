@@ -1,6 +1,7 @@
 #include "platform/XmlDocument.h"
 
 #include "platform/DamagedFiles.h"
+#include "platform/StagedSave.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -640,11 +641,18 @@ bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString
     error = refusal;
     return false;
   }
-  const QFileInfo info(FileName);
-  if (info.isDir()) {
+  // Inside a staged save the file is written into its staging, and moved into place with the others.
+  const QString written = StagedFileName(FileName);
+  if (written.isEmpty()) {
+    error = QStringLiteral("cannot write ") + FileName + QStringLiteral(": the save was stopped");
+    return false;
+  }
+  if (QFileInfo(FileName).isDir()) {
     error = QStringLiteral("cannot write ") + FileName + QStringLiteral(": it is a folder");
     return false;
   }
+  const QFileInfo info(written);
+  const QByteArray original = QFile::encodeName(QFileInfo(FileName).absoluteFilePath());
   const QByteArray target = QFile::encodeName(info.absoluteFilePath());
   const QByteArray folder = QFile::encodeName(info.absolutePath());
   QByteArray temp = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
@@ -658,7 +666,7 @@ bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString
   mode_t mode;
   if (Mode >= 0) {
     mode = mode_t(Mode) & 07777;
-  } else if (::stat(target.constData(), &old) == 0) {
+  } else if (::stat(original.constData(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -686,6 +694,8 @@ bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  if (written != FileName)
+    StagedWriteDone();
   return true;
 }
 
