@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <new>
+#include <typeinfo>
 
 #include "model/VEKTables.h"
 
@@ -464,5 +466,23 @@ TobElementList::TobElementList(TVEKElementType Type, int N) : TobElementList() {
 }
 
 TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
-  return TobListOf::Add(std::make_unique<TobElement>(Type, Id));
+  if (fSpare.empty())
+    return TobListOf::Add(std::make_unique<TobElement>(Type, Id));
+  std::unique_ptr<TobElement> element = std::move(fSpare.back());
+  fSpare.pop_back();
+  // The same type in the same place: the old element ends and a new one begins there.
+  element->~TobElement();
+  new (element.get()) TobElement(Type, Id);
+  return TobListOf::Add(std::move(element));
+}
+
+void TobElementList::Clear() {
+  fSpare.reserve(fSpare.size() + size_t(Count()));
+  for (int i = Count() - 1; i >= 0; --i) {
+    std::unique_ptr<TobListItem> item = Extract(i);
+    // Only plain elements are made anew in place.
+    if (typeid(*item) == typeid(TobElement))
+      fSpare.emplace_back(static_cast<TobElement *>(item.release()));
+  }
+  TobListOf::Clear();
 }
