@@ -192,7 +192,16 @@ TobElement::TCompactText TobElement::ExportToChars() const {
   char *const end = out + text.Chars.size();
   *out++ = '/';
   for (int32_t n : numbers) {
-    out = std::to_chars(out, end, n).ptr; // at most 11 characters and the "/"
+    // Most fields are ordinals, flags and small sizes: one or two digits written directly.
+    if (uint32_t(n) < 10) {
+      *out++ = char('0' + n);
+    } else if (uint32_t(n) < 100) {
+      out[0] = char('0' + n / 10);
+      out[1] = char('0' + n % 10);
+      out += 2;
+    } else {
+      out = std::to_chars(out, end, n).ptr; // at most 11 characters and the "/"
+    }
     *out++ = '/';
   }
   text.Size = size_t(out - text.Chars.data());
