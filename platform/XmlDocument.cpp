@@ -259,9 +259,22 @@ pugi::xml_node NextElement(pugi::xml_node Node) {
 
 XmlChildIndex::XmlChildIndex(const XmlNode &Node) : fNode(Node.fNode), fNext(NextElement(Node.fNode.first_child())) {}
 
+namespace {
+
+// Key names are short: compared in place rather than through a library call.
+bool SameName(const char *A, const char *B) {
+  while (*A && *A == *B) {
+    ++A;
+    ++B;
+  }
+  return *A == *B;
+}
+
+} // namespace
+
 XmlNode XmlChildIndex::Child(const char *Name) {
   // Every element before fNext was found under another key: fNext is the first of its name.
-  if (fNext && std::strcmp(fNext.name(), Name) == 0) {
+  if (fNext && SameName(fNext.name(), Name)) {
     const pugi::xml_node found = fNext;
     fNext = NextElement(found.next_sibling());
     return XmlNode(found);
