@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -587,12 +588,16 @@ QByteArray XmlDocument::SaveToData() const {
   ByteArrayWriter writer;
   // Reserved at the size of the last text written, so that a large file grows in place rather than
   // being copied and mapped anew at every doubling.
-  static qsizetype lastSize = 0;
-  writer.Data.reserve(std::max(lastSize + lastSize / 8, fBuffer.size() + fBuffer.size() / 8));
+  static std::atomic<qsizetype> lastSize{0};
+  const qsizetype last = lastSize.load(std::memory_order_relaxed);
+  writer.Data.reserve(std::max(last + last / 8, fBuffer.size() + fBuffer.size() / 8));
   // Controls that came in with a loaded file are skipped too, rather than written as references.
   const unsigned format = (fDeep ? pugi::format_raw : pugi::format_indent) | pugi::format_skip_control_chars;
   fDoc->save(writer, "  ", format, pugi::encoding_utf8);
-  lastSize = writer.Data.size();
+  lastSize.store(writer.Data.size(), std::memory_order_relaxed);
+  // A small file after a large one gives back the room it did not need.
+  if (writer.Data.capacity() > 2 * writer.Data.size() + 4096)
+    writer.Data.squeeze();
   return writer.Data;
 }
 
