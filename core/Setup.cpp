@@ -2,6 +2,7 @@
 
 #include "links/Utils.h"
 #include "model/List.h"
+#include "model/StoredFile.h"
 #include "platform/XmlDocument.h"
 
 using platform::XmlDocument;
@@ -109,7 +110,12 @@ bool TobSetup::LoadFromFile(const QString &Path) {
   if (Path.isEmpty())
     return false;
   XmlDocument document;
-  return document.LoadFromFile(Path) && LoadFromDocument(document);
+  const platform::TXmlFileLoad read = VEKLoadStoredFile(document, Path, kDocumentElement, kSetupElement);
+  const bool loaded = read != platform::xflMissing && LoadFromDocument(document);
+  // A damaged file was set aside: what could be read of it, with the defaults, is the file at once.
+  if (read == platform::xflDamaged && !document.DocumentElement().IsNull())
+    SaveToFile(Path);
+  return loaded && read == platform::xflLoaded;
 }
 
 bool TobSetup::LoadFromDocument(const XmlDocument &Document) {

@@ -10,7 +10,9 @@
 #include "links/UiServices.h"
 #include "links/Utils.h"
 #include "model/ShowHost.h"
+#include "model/StoredFile.h"
 #include "platform/PathNames.h"
+#include "platform/StagedSave.h"
 #include "routers/MatrixMultiDriver.h"
 
 using platform::XmlNode;
@@ -174,7 +176,10 @@ void TobShow::FlushLists() {
 }
 
 bool TobShow::LoadShow(const QString &Folder) {
+  // The damaged files of the whole show are told in one box.
+  TStoredFilesReport report;
   fFullPath = WithSeparator(Folder);
+  platform::FinishStagedSaves(fFullPath);
   CreateLists();
   const bool matrices = fMatrices->LoadFromFile(fFullPath + QLatin1String(VEKMatricesFile));
   const bool screens = fScreens->LoadScreens(fFullPath);
@@ -185,16 +190,20 @@ bool TobShow::SaveShow() {
   if (fFullPath.isEmpty())
     return false;
   CreateLists();
+  // All or nothing: a save cut short leaves the old show, or one the next load finishes.
+  platform::TStagedSave stage(Folder());
   const bool screens = fScreens->SaveScreens(Folder());
-  return fMatrices->SaveToFile(Folder() + QLatin1String(VEKMatricesFile)) && screens;
+  const bool matrices = fMatrices->SaveToFile(Folder() + QLatin1String(VEKMatricesFile));
+  return screens && matrices && stage.Commit();
 }
 
 bool TobShow::SaveScreen(int Index) {
   if (fFullPath.isEmpty() || !fScreens || Index < 0 || Index >= VEKShowScreenCount)
     return false;
   TobScreen *screen = fScreens->GetItem(Index);
+  platform::TStagedSave stage(Folder());
   const bool list = fScreens->SaveToFile(Folder() + QLatin1String(VEKScreensFile));
-  return screen && screen->SaveScreen(Folder(), Index) && list;
+  return screen && screen->SaveScreen(Folder(), Index) && list && stage.Commit();
 }
 
 bool TobShow::SaveMatrices() {
@@ -247,15 +256,19 @@ QString TobShowList::ShowFolder(int Index) const {
   return show ? platform::ChildFolder(UserFolder(), show->Name()) : QString();
 }
 
-bool TobShowList::LoadFromFile(const QString &FileName) {
-  const bool loaded = TobList::LoadFromFile(FileName);
-  // An entry without a usable name (one without "Name" reads as empty) would make the user folder
-  // itself, or a place outside it, the show's folder.
-  for (int i = Count() - 1; i >= 0; --i)
-    if (!platform::CheckFolderName(GetItem(i)->Name()).isEmpty())
-      Delete(i);
-  return loaded;
+bool VEKDropUnusableNames(TobList &List) {
+  bool dropped = false;
+  for (int i = List.Count() - 1; i >= 0; --i)
+    if (!platform::CheckFolderName(List.GetItem(i)->Name()).isEmpty()) {
+      List.Delete(i);
+      dropped = true;
+    }
+  return dropped;
 }
+
+// An entry without a usable name (one without "Name" reads as empty) would make the user folder itself,
+// or a place outside it, the show's folder.
+bool TobShowList::DropUnusableItems() { return VEKDropUnusableNames(*this); }
 
 bool TobShowList::Load() {
   if (FilePathName().isEmpty())
@@ -294,7 +307,9 @@ void TobShowList::ActivateShowLogs(const TobShow &Show) const {
 }
 
 bool TobShowList::NewShow(const QString &Name) {
-  if (!platform::CheckFolderName(Name).isEmpty() || UserFolder().isEmpty())
+  const QString folder = platform::ChildFolder(UserFolder(), Name);
+  // The folder first: a show whose folder cannot be made gets no entry.
+  if (folder.isEmpty() || !QDir().mkpath(folder) || QFileInfo(folder).isSymLink())
     return false;
   TobShow *show = Add(std::make_unique<TobShow>(Name, QLatin1String(VEKShowFileType), VEKShowFileVersion));
   Save();
@@ -361,6 +376,8 @@ bool TobShowList::CopyShowTo(int Index, const QString &Folder) const {
   const QString source = ShowFolder(Index);
   if (source.isEmpty() || !CopyTargetAllowed(Folder, source))
     return false;
+  // A copy carries neither a save cut short nor its temporaries.
+  platform::FinishStagedSaves(source);
   const QString destination = WithSeparator(Folder);
   if (!QDir().mkpath(destination))
     return false;
@@ -511,23 +528,29 @@ void TobShowList::UpdateShow(int Index) {
   }
   TWaitingBox wait({amcProgress}, kUpdateProgressMax);
 
-  const QString base = source->Name() + QLatin1String(VEKShowUpdatedSuffix);
-  QString name = base;
-  for (int n = 1; IndexOf(name) >= 0; ++n)
-    name = QStringLiteral("%1%2%3").arg(source->Name(), QLatin1String(VEKShowUpdatedSuffix)).arg(n);
-  const QString folder = platform::ChildFolder(UserFolder(), name);
+  // The first name that is neither an entry's nor a folder's: a leftover folder is never merged into.
+  const QString shows = UserFolder();
+  QString name = source->Name() + QLatin1String(VEKShowUpdatedSuffix);
+  for (int n = 1; IndexOf(name) >= 0 || QFileInfo::exists(shows + name) || QFileInfo(shows + name).isSymLink(); ++n)
+    name = QStringLiteral("%1%2%3").arg(source->Name(), QLatin1String(VEKShowUpdatedSuffix), QString::number(n));
+  const QString folder = platform::ChildFolder(shows, name);
 
   auto fail = [&](int CopyIndex) {
     DiscardCopy(folder, CopyIndex);
     wait.Close();
     ShowMessage(kCopyNotWritten, amtError, {amcOk});
   };
-  if (folder.isEmpty()) {
-    fail(-1);
+  // Copied whole into a hidden folder first, which then takes the free name.
+  const QString hidden = folder.isEmpty() ? QString() : NewHiddenFolder(shows, QStringLiteral("copy"));
+  if (hidden.isEmpty()) {
+    wait.Close();
+    ShowMessage(kCopyNotWritten, amtError, {amcOk});
     return;
   }
-  if (!CopyShowTo(Index, folder)) {
-    fail(-1);
+  if (!CopyShowTo(Index, hidden) || !QDir().rename(hidden, folder)) {
+    DiscardCopy(hidden, -1);
+    wait.Close();
+    ShowMessage(kCopyNotWritten, amtError, {amcOk});
     return;
   }
   wait.Step();

@@ -56,6 +56,8 @@ void SetShowListHost(IShowListHost *Host);
 int VEKIndexOfName(const TobList &List, const QString &Name);
 // The folder of List's file, with a trailing separator; empty while the list has no file.
 QString VEKListFolder(const TobList &List);
+// Drops every item of List whose name cannot be a folder name; true when it dropped any.
+bool VEKDropUnusableNames(TobList &List);
 
 // A show: its entry in the user's list, and while it is open its routers and six screens.
 class TobShow : public TobListItem {
@@ -134,8 +136,6 @@ public:
   // Writes the list to its file, creates every missing show folder and sets each show's FullPath.
   // Nothing (false) while the list has no file; otherwise whether the file was written.
   bool Save();
-  // The base load, then every entry whose name cannot be a folder name dropped.
-  bool LoadFromFile(const QString &FileName) override;
 
   // Adds a show of the current type and version, saves the list, makes it current and writes its folder
   // with default routers and screens, logging into its "Logs" folder. Refused (false, nothing made) for
@@ -189,6 +189,8 @@ public:
 
 protected:
   std::unique_ptr<TobShow> NewTypedItem() const override { return std::make_unique<TobShow>(); }
+  // Every entry whose name cannot be a folder name.
+  bool DropUnusableItems() override;
 
 private:
   bool UpdateShowVersion(int Index, int32_t From);

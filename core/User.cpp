@@ -1,6 +1,7 @@
 #include "core/User.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <openssl/crypto.h>
@@ -8,6 +9,7 @@
 #include <openssl/rand.h>
 
 #include "core/BuildSettings.h"
+#include "model/StoredFile.h"
 #include "platform/PathNames.h"
 
 using platform::XmlNode;
@@ -169,7 +171,11 @@ TPasswordForm TobUser::StoredPassword() const {
 
 // --- TobUserList
 
-TobUserList::TobUserList() { SetSectionName(QStringLiteral("Users")); }
+TobUserList::TobUserList() {
+  SetSectionName(QStringLiteral("Users"));
+  // The file holds the password hashes: only the program's own user reads it.
+  SetFileMode(0600);
+}
 
 QString TobUserList::DataFolder() const { return VEKListFolder(*this); }
 
@@ -178,12 +184,15 @@ QString TobUserList::UserFolder(int Index) const {
   return user ? platform::ChildFolder(DataFolder(), user->Name()) : QString();
 }
 
-bool TobUserList::CreateUserFolder(int Index) const {
-  const QString folder = UserFolder(Index);
+bool TobUserList::CreateUserFolder(const QString &Name) const {
+  // A list without a file has no folders yet.
+  if (DataFolder().isEmpty())
+    return true;
+  const QString folder = platform::ChildFolder(DataFolder(), Name);
   if (folder.isEmpty())
     return false;
   // One level: the data folder exists from the start.
-  return QDir().mkdir(folder) || QFileInfo(folder).isDir();
+  return QDir().mkdir(folder) || (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
 }
 
 void TobUserList::SetItemIndex(int Value) {
@@ -199,21 +208,20 @@ void TobUserList::SetItemIndex(int Value) {
 }
 
 TobUser *TobUserList::Add(std::unique_ptr<TobUser> User) {
-  if (!User || !platform::CheckFolderName(User->Name()).isEmpty())
+  // The folder first: a user whose folder cannot be made gets no entry.
+  if (!User || !platform::CheckFolderName(User->Name()).isEmpty() || !CreateUserFolder(User->Name()))
     return nullptr;
-  TobUser *user = TobListOf<TobUser>::Add(std::move(User));
-  CreateUserFolder(Count() - 1);
-  return user;
+  return TobListOf<TobUser>::Add(std::move(User));
 }
 
 TobUser *TobUserList::Insert(int Index, std::unique_ptr<TobUser> User) {
-  if (!User || Index < 0 || Index > Count() || !platform::CheckFolderName(User->Name()).isEmpty())
+  if (!User || Index < 0 || Index > Count() || !platform::CheckFolderName(User->Name()).isEmpty() ||
+      !CreateUserFolder(User->Name()))
     return nullptr;
   TobUser *user = TobListOf<TobUser>::Add(std::move(User));
   // Moved down from the end one place at a time; each exchange keeps the current user current.
   for (int i = Count() - 1; i > Index; --i)
     Exchange(i, i - 1);
-  CreateUserFolder(Index);
   return user;
 }
 
@@ -221,13 +229,34 @@ int TobUserList::IndexOf(const QString &Name) const { return VEKIndexOfName(*thi
 
 bool TobUserList::LoadFromFile(const QString &FileName) {
   const bool loaded = TobList::LoadFromFile(FileName);
-  bool clearText = false;
+  // A file of an older program may be readable by all: it holds the password hashes.
+  if (QFileInfo(FileName).isFile() && !QFileInfo(FileName).isSymLink())
+    QFile::setPermissions(FileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  fClearTextOnDisk = false;
   for (int i = 0; i < Count(); ++i)
-    clearText = clearText || GetItem(i)->ClearPasswordRead();
-  if (loaded && clearText)
-    SaveToFile(FilePathName());
+    fClearTextOnDisk = fClearTextOnDisk || GetItem(i)->ClearPasswordRead();
+  if (loaded && fClearTextOnDisk && !SaveToFile(FilePathName()))
+    VEKReportStoredFileProblem(
+        QStringLiteral("%1 still holds a password in clear text: it could not be rewritten (%2). It is tried again "
+                       "at the next save and at the next start.")
+            .arg(FilePathName(), SaveError()));
   return loaded;
 }
+
+bool TobUserList::SaveToFile(const QString &FileName) {
+  const bool saved = TobList::SaveToFile(FileName);
+  fClearTextOnDisk = fClearTextOnDisk && !saved;
+  return saved;
+}
+
+bool TobUserList::SaveItemToFile(int Index) {
+  // A rewrite of one item would keep the clear text of the others: the whole file is written instead.
+  if (fClearTextOnDisk)
+    return Index >= 0 && Index < Count() && SaveToFile(FilePathName());
+  return TobList::SaveItemToFile(Index);
+}
+
+bool TobUserList::DropUnusableItems() { return VEKDropUnusableNames(*this); }
 
 bool TobUserList::AddAdministratorWhenMissing(const TPasswordForm &Password) {
   if (IndexOf(QLatin1String(VEKAdministratorName)) >= 0)

@@ -78,8 +78,9 @@ private:
   std::unique_ptr<TobShowList> fShows;
 };
 
-// Rebuilt from its file. A user whose name cannot be a folder name never gets a folder: Add and Insert
-// refuse such a user, and one read from the file keeps its entry but no path is made from its name.
+// Rebuilt from its file, which only the program's user may read. A user whose name cannot be a folder
+// name never gets a folder: Add and Insert refuse such a user, and one read from the file is dropped
+// (the file set aside as a damaged one).
 class TobUserList : public TobListOf<TobUser> {
 public:
   TobUserList();
@@ -93,8 +94,8 @@ public:
   // The base operation, then, for an index naming a user, that user's show list rebuilt from the user
   // folder's "Shows.xml" (so no show is current afterwards).
   void SetItemIndex(int Value) override;
-  // Appends the user and creates its folder. Refused (null, the user freed) for a name that cannot be a
-  // folder name.
+  // Appends the user and creates its folder. Refused (null, the user freed, no entry) for a name that
+  // cannot be a folder name or a folder that cannot be made.
   TobUser *Add(std::unique_ptr<TobUser> User);
   // Inserts the user at Index (0 .. Count) and creates its folder; the current user stays current.
   // Refused (null) like Add, and for an index outside 0 .. Count.
@@ -103,15 +104,22 @@ public:
   // The first user named Name, ignoring the case of A to Z; -1 when none.
   int IndexOf(const QString &Name) const;
   // The base load, then, when a user's entry held a clear-text password, the file rewritten at once so
-  // that the clear text does not stay on disk.
+  // that the clear text does not stay on disk; a rewrite that fails is told once and tried again at the
+  // next save and the next start.
   bool LoadFromFile(const QString &FileName) override;
+  bool SaveToFile(const QString &FileName) override;
+  bool SaveItemToFile(int Index) override;
   // Without a user named "Administrator" (in any letter case): one with the stored Password inserted at
   // index 0 and the list saved at once. True when it was added.
   bool AddAdministratorWhenMissing(const TPasswordForm &Password);
 
 protected:
   std::unique_ptr<TobUser> NewTypedItem() const override { return std::make_unique<TobUser>(); }
+  // Every user whose name cannot be a folder name.
+  bool DropUnusableItems() override;
 
 private:
-  bool CreateUserFolder(int Index) const;
+  bool CreateUserFolder(const QString &Name) const;
+  // The file still holds a clear-text password that a rewrite failed to remove.
+  bool fClearTextOnDisk = false;
 };

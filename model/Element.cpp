@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <new>
+#include <typeinfo>
 
 #include "model/VEKTables.h"
 
@@ -190,7 +192,16 @@ TobElement::TCompactText TobElement::ExportToChars() const {
   char *const end = out + text.Chars.size();
   *out++ = '/';
   for (int32_t n : numbers) {
-    out = std::to_chars(out, end, n).ptr; // at most 11 characters and the "/"
+    // Most fields are ordinals, flags and small sizes: one or two digits written directly.
+    if (uint32_t(n) < 10) {
+      *out++ = char('0' + n);
+    } else if (uint32_t(n) < 100) {
+      out[0] = char('0' + n / 10);
+      out[1] = char('0' + n % 10);
+      out += 2;
+    } else {
+      out = std::to_chars(out, end, n).ptr; // at most 11 characters and the "/"
+    }
     *out++ = '/';
   }
   text.Size = size_t(out - text.Chars.data());
@@ -464,5 +475,23 @@ TobElementList::TobElementList(TVEKElementType Type, int N) : TobElementList() {
 }
 
 TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
-  return TobListOf::Add(std::make_unique<TobElement>(Type, Id));
+  if (fSpare.empty())
+    return TobListOf::Add(std::make_unique<TobElement>(Type, Id));
+  std::unique_ptr<TobElement> element = std::move(fSpare.back());
+  fSpare.pop_back();
+  // The same type in the same place: the old element ends and a new one begins there.
+  element->~TobElement();
+  new (element.get()) TobElement(Type, Id);
+  return TobListOf::Add(std::move(element));
+}
+
+void TobElementList::Clear() {
+  fSpare.reserve(fSpare.size() + size_t(Count()));
+  for (int i = Count() - 1; i >= 0; --i) {
+    std::unique_ptr<TobListItem> item = Extract(i);
+    // Only plain elements are made anew in place.
+    if (typeid(*item) == typeid(TobElement))
+      fSpare.emplace_back(static_cast<TobElement *>(item.release()));
+  }
+  TobListOf::Clear();
 }

@@ -144,6 +144,12 @@ public:
   // N elements of the type with the ids 0 to N - 1.
   TobElementList(TVEKElementType Type, int N);
 
+  // A new element of the type and id with every default; one the list held before is made anew in place.
   TobElement *Add(TVEKElementType Type, int32_t Id);
   using TobListOf<TobElement>::Add;
+  // Frees no element: a preset's load empties its lists and refills them, so they are kept for Add.
+  void Clear() override;
+
+private:
+  std::vector<std::unique_ptr<TobElement>> fSpare;
 };

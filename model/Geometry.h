@@ -1,12 +1,19 @@
 // Integer points and rectangles of the show model: pixels of a display, origin top left, y down.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include <QPoint>
 #include <QRect>
 
 // The same declaration as the switcher interface's point, so that both headers can meet.
 using TPoint = QPoint;
+
+// A coordinate worked out in 64 bits, brought back into the range of a point's.
+inline int32_t Clamp32(int64_t Value) {
+  return int32_t(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 // Right and Bottom lie just outside the rectangle: its width is Right - Left.
 struct TRect {

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include "model/StoredFile.h"
+
 using platform::XmlChildIndex;
 using platform::XmlDocument;
 using platform::XmlNode;
@@ -133,10 +135,22 @@ XmlNode TobList::ListElement(const XmlDocument &Document) const {
 bool TobList::LoadFromFile(const QString &FileName) {
   // Kept even when the load fails, so that a later save goes to the same place.
   fFilePathName = FileName;
+  TStoredFilesReport report;
   XmlDocument document;
-  if (!document.LoadFromFile(FileName))
+  const platform::TXmlFileLoad read =
+      VEKLoadStoredFile(document, FileName, "VEK36", fSectionName.toUtf8().constData());
+  if (read == platform::xflMissing)
     return false;
-  return LoadFromDocument(document);
+  const bool loaded = LoadFromDocument(document);
+  const bool dropped = DropUnusableItems();
+  if (read == platform::xflLoaded && !dropped)
+    return loaded;
+  if (read == platform::xflLoaded)
+    VEKSetStoredFileAside(FileName);
+  // What could be read becomes the file at once; a file that could not be moved refuses the write.
+  if (!document.DocumentElement().IsNull())
+    SaveToFile(FileName);
+  return loaded && read == platform::xflLoaded;
 }
 
 bool TobList::LoadFromDocument(const XmlDocument &Document) {
@@ -180,7 +194,13 @@ bool TobList::SaveToFile(const QString &FileName) {
   fFilePathName = FileName;
   XmlDocument document;
   WriteDocument(document);
-  return document.SaveToFile(FileName);
+  return Save(document, FileName);
+}
+
+bool TobList::Save(const XmlDocument &Document, const QString &FileName) {
+  const bool saved = Document.SaveToFile(FileName, fFileMode < 0 ? unsigned(-1) : unsigned(fFileMode));
+  fSaveError = saved ? QString() : Document.Error();
+  return saved;
 }
 
 bool TobList::SaveItemToFile(int Index) {
@@ -203,7 +223,7 @@ bool TobList::SaveItemToFile(int Index) {
   for (int r = 0; r < Index; ++r)
     if (!list.Child(ItemKey(r)))
       fItems[size_t(r)]->WriteObject(ItemKey(r), list);
-  return document.SaveToFile(fFilePathName);
+  return Save(document, fFilePathName);
 }
 
 // --- value conventions

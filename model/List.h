@@ -68,6 +68,8 @@ public:
   virtual void SetItemIndex(int Value);
   // Null when ItemIndex names no item.
   virtual TobListItem *GetCurrent() const;
+  // A file that is there but does not load whole (or that held entries DropUnusableItems dropped) is set
+  // aside, and what could be read is written back at once.
   virtual bool LoadFromFile(const QString &FileName);
   // False when FileName is empty or the file could not be written; the old file then stays whole.
   virtual bool SaveToFile(const QString &FileName);
@@ -91,6 +93,9 @@ public:
   // The list file of the current items.
   void WriteDocument(platform::XmlDocument &Document) const;
 
+  // Why the last SaveToFile or SaveItemToFile failed.
+  const QString &SaveError() const { return fSaveError; }
+
   // The item element name of index i.
   static QString ItemKey(int Index) { return QStringLiteral("Item%1").arg(Index); }
 
@@ -100,6 +105,11 @@ protected:
   virtual std::unique_ptr<TobListItem> NewItem() const { return nullptr; }
   // The user list and the show lists ("Users", "Shows") are rebuilt from their files.
   virtual bool IsRebuiltFromFile() const;
+  // After a load: drops the items read that must not be used; true when it dropped any.
+  virtual bool DropUnusableItems() { return false; }
+  // The permissions every save gives the file (0600 for one holding secrets); -1 keeps the old file's.
+  void SetFileMode(int Mode) { fFileMode = Mode; }
+  int FileMode() const { return fFileMode; }
   // Takes item Index out of the list without freeing it.
   std::unique_ptr<TobListItem> Extract(int Index);
   // Appends the item; the list owns it. Answers the item. Public only through TobListOf, whose item
@@ -108,10 +118,13 @@ protected:
 
 private:
   platform::XmlNode ListElement(const platform::XmlDocument &Document) const;
+  bool Save(const platform::XmlDocument &Document, const QString &FileName);
 
   QString fSectionName;
   int fItemIndex = -1;
   QString fFilePathName;
+  QString fSaveError;
+  int fFileMode = -1;
   std::vector<std::unique_ptr<TobListItem>> fItems;
 };
 

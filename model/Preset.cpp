@@ -132,8 +132,8 @@ void TobPreset::ReadObject(const XmlNode &Node) {
       }
     }
   }
-  // PIPs and logos are rebuilt with fresh ids; a count that needs more ids than are free is not one this
-  // console wrote, and falls back to none. Both lists are emptied first, so that the logos being replaced
+  // PIPs and logos are rebuilt with fresh ids; of a count that needs more ids than are free, those that
+  // get one load, in order. Both lists are emptied first, so that the logos being replaced
   // take no ids from the windows. Each new element takes the smallest free id on display 0, as
   // AddElement gives it; nothing frees an id meanwhile, so the search goes on from the last one.
   fPIPList->Clear();
@@ -142,8 +142,7 @@ void TobPreset::ReadObject(const XmlNode &Node) {
   int32_t nextId = 0;
   for (TVEKElementType type : {aetPip, aetLogo}) {
     int32_t &count = type == aetPip ? pipCount : logoCount;
-    if (count < 0 || count > int(kElementIdCount - used.count()))
-      count = 0;
+    count = std::clamp<int32_t>(count, 0, int32_t(kElementIdCount - used.count()));
     TobElementList *list = GetElementList(type);
     list->Reserve(count);
     for (int32_t i = 0; i < count; ++i) {

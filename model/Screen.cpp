@@ -110,6 +110,9 @@ void TobScreen::ReadObject(const XmlNode &Node) {
   fScreenMode = ReadEnum(Node, "Mode", asmMixer);
   fSoftedgeType = ReadEnum(Node, "SoftedgeType", astHorizontal);
   fSoftedgeCovering = ReadInt(Node, "SoftedgeCovering", 0);
+  // An overlap outside what a switcher takes is not one this console wrote.
+  if (fSoftedgeCovering < 0 || fSoftedgeCovering > SoftedgeCoveringMax)
+    fSoftedgeCovering = 0;
   fSoftedgeBlending = ReadBool(Node, "SoftedgeBlending", true);
   fSyncLoss = ReadInt(Node, "SyncLoss", 0);
   fDynamicFit = ReadBool(Node, "DynamicFit", false);

@@ -56,6 +56,8 @@ public:
   TVEKScreenMode ScreenMode() const { return fScreenMode; }
   TVEKSoftedgeType SoftedgeType() const { return fSoftedgeType; }
   void SetSoftedgeType(TVEKSoftedgeType Value) { fSoftedgeType = Value; }
+  // The widest soft-edge overlap a screen file may hold; a wider or negative one loads as 0.
+  static constexpr int32_t SoftedgeCoveringMax = 1023;
   int32_t SoftedgeCovering() const { return fSoftedgeCovering; }
   void SetSoftedgeCovering(int32_t Value) { fSoftedgeCovering = Value; }
   bool SoftedgeBlending() const { return fSoftedgeBlending; }

@@ -16,10 +16,6 @@ bool IsBackground(TVEKElementType Type) { return Type == aetBackgroundFrame || T
 
 int Sign(int Value) { return (Value > 0) - (Value < 0); }
 
-int32_t Clamp32(int64_t Value) {
-  return int32_t(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 } // namespace
 
 std::unique_ptr<TobElement> TobScreen::CopyOf(const TobElement &Element) {

@@ -187,10 +187,11 @@ void TobScreen::SetPresetElementPosition(TVEKPresetType PresetType, TobElement *
   if (!Element || !IsWindowOrLogo(Element->eType) || !GetPreset(PresetType))
     return;
   if (!TryChange(PresetType, *Element, [&](TobElement &E) { E.position = Position; })) {
-    const TPoint move = Position - Element->position;
-    const int along = fSoftedgeType == astHorizontal ? move.x() : move.y();
+    // Only the direction of the move counts; positions read from a file may lie at the ends of the range.
+    const int64_t along = fSoftedgeType == astHorizontal ? int64_t(Position.x()) - Element->position.x()
+                                                         : int64_t(Position.y()) - Element->position.y();
     std::unique_ptr<TobElement> oldState = CopyOf(*Element);
-    Element->position = GetPresetElementAvailablePosition(PresetType, Element, along);
+    Element->position = GetPresetElementAvailablePosition(PresetType, Element, (along > 0) - (along < 0));
     std::unique_ptr<TobElement> newState = CopyOf(*Element);
     UpdatePresetOnDevicesConcernedByElementNewState(PresetType, Element, oldState.get(), newState.get());
   }
@@ -333,7 +334,8 @@ TPoint TobScreen::GetCloneElementPosition(const TobElement *S) {
   const TPoint p = S->position;
   const TPoint z = GetElementSize(S, false);
   const TPoint d = GetDisplaySize(S->screenDisplayIndex);
-  return TPoint(m.H ? d.x() - p.x() - z.x() : p.x(), m.V ? d.y() - p.y() - z.y() : p.y());
+  return TPoint(m.H ? Clamp32(int64_t(d.x()) - p.x() - z.x()) : p.x(),
+                m.V ? Clamp32(int64_t(d.y()) - p.y() - z.y()) : p.y());
 }
 
 TPoint TobScreen::GetCloneElementSize(const TobElement *S) const { return S ? S->size : TobElement().size; }

@@ -2,6 +2,8 @@
 #include "model/Screen.h"
 
 #include "links/MultiDriverFactory.h"
+#include "model/StoredFile.h"
+#include "platform/StagedSave.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +42,18 @@ bool TobScreen::LoadScreen(const QString &Path, int N) {
   const QString folder = ScreenFolder(Path, N);
   if (!QFileInfo(folder).isDir())
     return false;
-  bool ok = false;
+  TStoredFilesReport report;
+  // A screen without a family driver has no device file: its list files answer alone, as it saves them.
+  bool ok = true;
   if (TFamilyMultiDriver *driver = GetFamilyMultiDriver(fSType)) {
     ReleaseDevices(*driver);
-    ok = driver->LoadFromFile(folder + QLatin1String(VEKDevicesFile));
+    const QString devices = folder + QLatin1String(VEKDevicesFile);
+    platform::XmlDocument document;
+    // The driver reads the file itself: a damaged one is replaced by what could be read first.
+    const platform::TXmlFileLoad read = VEKLoadStoredFile(document, devices, "VEK");
+    if (read == platform::xflDamaged)
+      VEKWriteFreshFile(document, devices);
+    ok = driver->LoadFromFile(devices) && read == platform::xflLoaded;
   }
   // Every list is read even after a failure, so that whatever can be read is.
   for (const auto &[list, file] : ListFiles(*this))
@@ -56,12 +66,13 @@ bool TobScreen::SaveScreen(const QString &Path, int N) {
   const QString folder = ScreenFolder(Path, N);
   if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
     return false;
+  platform::TStagedSave stage(folder);
   bool ok = true;
   if (TFamilyMultiDriver *driver = GetFamilyMultiDriver(fSType))
     ok = driver->SaveToFile(folder + QLatin1String(VEKDevicesFile));
   for (const auto &[list, file] : ListFiles(*this))
     ok = list->SaveToFile(folder + QLatin1String(file)) && ok;
-  return ok;
+  return ok && stage.Commit();
 }
 
 bool TobScreen::SaveSource(const TobSource *Source) {
@@ -85,7 +96,9 @@ bool TobScreen::SaveSource(const TobSource *Source) {
 }
 
 bool TobScreen::SaveAudio() {
+  const QString file = fAudioInputs->FilePathName();
+  platform::TStagedSave stage(file.isEmpty() ? QString() : QFileInfo(file).absolutePath());
   bool ok = fAudioInputs->SaveToFile(fAudioInputs->FilePathName());
   ok = fAudioAuxInputs->SaveToFile(fAudioAuxInputs->FilePathName()) && ok;
-  return fOutputs->SaveToFile(fOutputs->FilePathName()) && ok;
+  return fOutputs->SaveToFile(fOutputs->FilePathName()) && ok && stage.Commit();
 }

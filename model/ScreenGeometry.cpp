@@ -21,10 +21,6 @@ constexpr int32_t kCropSizeMax = 58981; // nine tenths of kCropMax
 constexpr int32_t kMinSizeMaxWidth = 2048;
 constexpr int32_t kMinSizeMaxHeight = 1200;
 
-int32_t Clamp32(int64_t Value) {
-  return int32_t(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 TPoint Point64(int64_t X, int64_t Y) { return TPoint(Clamp32(X), Clamp32(Y)); }
 
 TPoint Add(const TPoint &A, const TPoint &B) { return Point64(int64_t(A.x()) + B.x(), int64_t(A.y()) + B.y()); }

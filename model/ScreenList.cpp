@@ -1,5 +1,7 @@
 #include "model/ScreenList.h"
 
+#include "platform/StagedSave.h"
+
 #include "links/LogCommander.h"
 #include "links/MultiDriverFactory.h"
 #include "model/ShowHost.h"
@@ -70,10 +72,11 @@ bool TobScreenList::LoadScreens(const QString &Path) {
 }
 
 bool TobScreenList::SaveScreens(const QString &Path) {
+  platform::TStagedSave stage(Path);
   bool result = SaveToFile(Path + QLatin1String(VEKScreensFile));
   for (int i = 0; i < Count(); ++i)
     result = GetItem(i)->SaveScreen(Path, i) && result;
-  return result;
+  return result && stage.Commit();
 }
 
 // --- Questions about all screens

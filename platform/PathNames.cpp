@@ -1,6 +1,9 @@
 #include "platform/PathNames.h"
 
+#include <climits>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -17,6 +20,9 @@ QString CheckFolderName(const QString &Name) {
     if (c.category() == QChar::Other_Control)
       return QStringLiteral("The name cannot contain control characters.");
   }
+  // Folder names are limited in bytes of the encoded name, not in characters.
+  if (QFile::encodeName(Name).size() > NAME_MAX)
+    return QStringLiteral("The name is too long.");
   return QString();
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 // Empty when Name can be used as one folder name; otherwise why not. Refused: the empty name, "." and
-// "..", a path separator ("/" or "\"), a drive or stream marker (":") and control characters.
+// "..", a path separator ("/" or "\"), a drive or stream marker (":"), control characters and a name
+// longer than a folder name may be (NAME_MAX bytes, encoded).
 QString CheckFolderName(const QString &Name);
 
 // True when Path lies strictly below Folder. Both are made absolute and cleaned of "." and "..", and

@@ -1,8 +1,13 @@
 #include "platform/XmlDocument.h"
 
+#include "platform/DamagedFiles.h"
+#include "platform/StagedSave.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -255,9 +260,22 @@ pugi::xml_node NextElement(pugi::xml_node Node) {
 
 XmlChildIndex::XmlChildIndex(const XmlNode &Node) : fNode(Node.fNode), fNext(NextElement(Node.fNode.first_child())) {}
 
+namespace {
+
+// Key names are short: compared in place rather than through a library call.
+bool SameName(const char *A, const char *B) {
+  while (*A && *A == *B) {
+    ++A;
+    ++B;
+  }
+  return *A == *B;
+}
+
+} // namespace
+
 XmlNode XmlChildIndex::Child(const char *Name) {
   // Every element before fNext was found under another key: fNext is the first of its name.
-  if (fNext && std::strcmp(fNext.name(), Name) == 0) {
+  if (fNext && SameName(fNext.name(), Name)) {
     const pugi::xml_node found = fNext;
     fNext = NextElement(found.next_sibling());
     return XmlNode(found);
@@ -328,34 +346,158 @@ void XmlDocument::Clear() {
   fDoc->reset();
   fBuffer.clear();
   fParsed = false;
+  fDeep = false;
 }
 
-bool XmlDocument::LoadFromFile(const QString &FileName) {
-  Clear();
-  const QFileInfo info(FileName);
-  if (!info.isFile()) {
-    fError = QStringLiteral("file not found: ") + FileName;
+namespace {
+
+bool ReadFileBytes(const QString &FileName, QByteArray &Data, QString &Error) {
+  if (!QFileInfo(FileName).isFile()) {
+    Error = QStringLiteral("file not found: ") + FileName;
     return false;
   }
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly)) {
-    fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
+    Error = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
     return false;
   }
-  QByteArray data = file.readAll();
+  Data = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    fError = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
+    Error = QStringLiteral("cannot read ") + FileName + QStringLiteral(": ") + file.errorString();
     return false;
   }
-  return Load(std::move(data));
+  return true;
+}
+
+} // namespace
+
+bool XmlDocument::ReadFile(const QString &FileName, QByteArray &Data) {
+  Clear();
+  return ReadFileBytes(FileName, Data, fError);
+}
+
+bool XmlDocument::LoadFromFile(const QString &FileName) {
+  QByteArray data;
+  return ReadFile(FileName, data) && Load(std::move(data));
 }
 
 bool XmlDocument::LoadFromData(const QByteArray &Data) { return Load(QByteArray(Data)); }
 
-bool XmlDocument::Load(QByteArray &&Data) {
+namespace {
+
+// How many elements are open at Offset of a text that parsed well up to there, and where a tag left
+// unfinished at Offset begins (-1 for none).
+int OpenDepthAt(const QByteArray &Text, qsizetype Offset, qsizetype &Unfinished) {
+  const char *s = Text.constData();
+  const qsizetype n = std::min(Offset, Text.size());
+  int depth = 0;
+  Unfinished = -1;
+  const auto find = [&](qsizetype From, const char *End) {
+    const qsizetype at = Text.indexOf(End, From);
+    return at < 0 || at + qsizetype(std::strlen(End)) > n ? qsizetype(-1) : at + qsizetype(std::strlen(End));
+  };
+  qsizetype i = 0;
+  while (i < n) {
+    if (s[i] != '<') {
+      ++i;
+      continue;
+    }
+    const QByteArrayView rest(s + i, n - i);
+    qsizetype next;
+    bool start = false;
+    if (rest.startsWith("<!--")) {
+      next = find(i + 4, "-->");
+    } else if (rest.startsWith("<![CDATA[")) {
+      next = find(i + 9, "]]>");
+    } else if (rest.startsWith("<?")) {
+      next = find(i + 2, "?>");
+    } else if (rest.startsWith("<!")) {
+      // A declaration, with an internal subset in brackets.
+      int brackets = 0;
+      next = -1;
+      for (qsizetype k = i + 2; k < n; ++k) {
+        if (s[k] == '[')
+          ++brackets;
+        else if (s[k] == ']')
+          --brackets;
+        else if (s[k] == '>' && brackets <= 0) {
+          next = k + 1;
+          break;
+        }
+      }
+    } else if (rest.startsWith("</")) {
+      next = find(i + 2, ">");
+      if (next >= 0)
+        --depth;
+    } else {
+      start = true;
+      char quote = 0;
+      next = -1;
+      for (qsizetype k = i + 1; k < n; ++k) {
+        if (quote) {
+          quote = s[k] == quote ? 0 : quote;
+        } else if (s[k] == '"' || s[k] == '\'') {
+          quote = s[k];
+        } else if (s[k] == '>') {
+          next = k + 1;
+          if (s[k - 1] != '/')
+            ++depth;
+          break;
+        }
+      }
+    }
+    if (next < 0) {
+      if (start)
+        Unfinished = i;
+      break;
+    }
+    i = next;
+  }
+  return depth;
+}
+
+// Removes the outermost element below the document element's children that the damage at Offset of
+// Text left open: everything after the damage is lost, and an item cut by it would load half its fields.
+void DropCutElements(pugi::xml_document &Doc, const QByteArray &Text, qsizetype Offset) {
+  qsizetype unfinished;
+  const int open = OpenDepthAt(Text, Offset, unfinished);
+  int depth = 1;
+  for (pugi::xml_node node = Doc.document_element(); node; ++depth) {
+    pugi::xml_node last = node.last_child();
+    while (last && last.type() != pugi::node_element)
+      last = last.previous_sibling();
+    const bool cut = depth <= open || (unfinished >= 0 && node.offset_debug() == unfinished + 1);
+    if (!cut)
+      return;
+    if (depth >= 3) {
+      node.parent().remove_child(node);
+      return;
+    }
+    node = last;
+  }
+}
+
+} // namespace
+
+TXmlFileLoad XmlDocument::LoadFromFileKeepingRest(const QString &FileName) {
+  QByteArray data;
+  if (!ReadFile(FileName, data))
+    return QFileInfo(FileName).exists() || QFileInfo(FileName).isSymLink() ? xflDamaged : xflMissing;
+  if (Load(std::move(data), true))
+    return xflLoaded;
+  // The parse changed its buffer: the text as it was is read again to find where the damage cut.
+  QByteArray original;
+  QString error;
+  if (fParsed && ReadFileBytes(FileName, original, error))
+    DropCutElements(*fDoc, XmlTextAsUtf8(original), fErrorOffset);
+  return xflDamaged;
+}
+
+bool XmlDocument::Load(QByteArray &&Data, bool KeepRest) {
   Clear();
   pugi::xml_parse_result result;
-  if (LooksLikeWideText(Data)) {
+  const bool wide = LooksLikeWideText(Data);
+  if (wide) {
     result = fDoc->load_buffer(Data.constData(), size_t(Data.size()), kParseFlags, pugi::encoding_auto);
   } else {
     // UTF-8 text is parsed where it lies: the document keeps the buffer, and its texts point into it.
@@ -365,7 +507,12 @@ bool XmlDocument::Load(QByteArray &&Data) {
   }
   if (!result) {
     fError = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
-    Clear();
+    fErrorOffset = qsizetype(result.offset);
+    // Offsets into wide text are not those of the UTF-8 text: nothing of it is kept.
+    if (!KeepRest || wide)
+      Clear();
+    else
+      fParsed = true;
     return false;
   }
   fError.clear();
@@ -434,19 +581,31 @@ void DropForbiddenCharacters(pugi::xml_node Root) {
 QByteArray XmlDocument::SaveToData() const {
   if (fParsed) {
     DropForbiddenCharacters(*fDoc);
+    // Only a tree read from a file can nest deeper than the program's writers do.
+    fDeep = DeeperThan(*fDoc, kMaxIndentedDepth);
     fParsed = false;
   }
   ByteArrayWriter writer;
+  // Reserved at the size of the last text written, so that a large file grows in place rather than
+  // being copied and mapped anew at every doubling.
+  static std::atomic<qsizetype> lastSize{0};
+  const qsizetype last = lastSize.load(std::memory_order_relaxed);
+  writer.Data.reserve(std::max(last + last / 8, fBuffer.size() + fBuffer.size() / 8));
   // Controls that came in with a loaded file are skipped too, rather than written as references.
-  const unsigned format = (DeeperThan(*fDoc, kMaxIndentedDepth) ? pugi::format_raw : pugi::format_indent) |
-                          pugi::format_skip_control_chars;
+  const unsigned format = (fDeep ? pugi::format_raw : pugi::format_indent) | pugi::format_skip_control_chars;
   fDoc->save(writer, "  ", format, pugi::encoding_utf8);
+  lastSize.store(writer.Data.size(), std::memory_order_relaxed);
+  // A small file after a large one gives back the room it did not need.
+  if (writer.Data.capacity() > 2 * writer.Data.size() + 4096)
+    writer.Data.squeeze();
   return writer.Data;
 }
 
-bool XmlDocument::SaveToFile(const QString &FileName) const {
+bool XmlDocument::SaveToFile(const QString &FileName) const { return SaveToFile(FileName, unsigned(-1)); }
+
+bool XmlDocument::SaveToFile(const QString &FileName, unsigned Mode) const {
   QString error;
-  const bool ok = SaveFileAtomically(FileName, SaveToData(), &error);
+  const bool ok = SaveFileAtomically(FileName, SaveToData(), &error, Mode == unsigned(-1) ? -1 : int(Mode));
   fError = error;
   return ok;
 }
@@ -488,7 +647,7 @@ bool WriteAllBytes(int Fd, const QByteArray &Data) {
 
 } // namespace
 
-bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString *Error) {
+bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString *Error, int Mode) {
   QString dummy;
   QString &error = Error ? *Error : dummy;
   error.clear();
@@ -496,11 +655,22 @@ bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString
     error = QStringLiteral("no file name");
     return false;
   }
-  const QFileInfo info(FileName);
-  if (info.isDir()) {
+  if (const QString refusal = WriteRefusal(FileName); !refusal.isEmpty()) {
+    error = refusal;
+    return false;
+  }
+  // Inside a staged save the file is written into its staging, and moved into place with the others.
+  const QString written = StagedFileName(FileName);
+  if (written.isEmpty()) {
+    error = QStringLiteral("cannot write ") + FileName + QStringLiteral(": the save was stopped");
+    return false;
+  }
+  if (QFileInfo(FileName).isDir()) {
     error = QStringLiteral("cannot write ") + FileName + QStringLiteral(": it is a folder");
     return false;
   }
+  const QFileInfo info(written);
+  const QByteArray original = QFile::encodeName(QFileInfo(FileName).absoluteFilePath());
   const QByteArray target = QFile::encodeName(info.absoluteFilePath());
   const QByteArray folder = QFile::encodeName(info.absolutePath());
   QByteArray temp = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
@@ -512,7 +682,9 @@ bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString
   // The new file gets the old one's permissions, or those of a newly created file.
   struct stat old {};
   mode_t mode;
-  if (::stat(target.constData(), &old) == 0) {
+  if (Mode >= 0) {
+    mode = mode_t(Mode) & 07777;
+  } else if (::stat(original.constData(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -540,6 +712,8 @@ bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  if (written != FileName)
+    StagedWriteDone();
   return true;
 }
 

@@ -97,6 +97,13 @@ private:
   bool fWasEmpty;
 };
 
+// What a load of a stored file found.
+enum TXmlFileLoad {
+  xflLoaded,  // read whole
+  xflMissing, // no such file: no damage
+  xflDamaged, // there but unreadable or not XML: the document holds what could be read before the damage
+};
+
 // An XML document read from or written to a data file. Files are written in UTF-8 with the
 // declaration <?xml version="1.0"?>; a file that is not valid UTF-8 is read as Windows-1252, the
 // encoding of files written by older consoles. External entities are never resolved. Text that is only
@@ -111,9 +118,14 @@ public:
   // False for a missing, unreadable or damaged file; the document is then empty.
   bool LoadFromFile(const QString &FileName);
   bool LoadFromData(const QByteArray &Data);
+  // As LoadFromFile, but a file cut or broken midway keeps the tree read before the damage, less every
+  // element below the document element's children that the damage left open (an item cut by it).
+  TXmlFileLoad LoadFromFileKeepingRest(const QString &FileName);
   // Writes a temporary file beside FileName and renames it over FileName, so the old file stays
   // whole until the new one is complete. False when anything fails.
   bool SaveToFile(const QString &FileName) const;
+  // The same with the file's permissions set to Mode (0600 for a file holding secrets).
+  bool SaveToFile(const QString &FileName, unsigned Mode) const;
   QByteArray SaveToData() const;
 
   void Clear();
@@ -124,18 +136,23 @@ public:
   QString Error() const { return fError; }
 
 private:
-  bool Load(QByteArray &&Data);
+  bool Load(QByteArray &&Data, bool KeepRest = false);
+  bool ReadFile(const QString &FileName, QByteArray &Data);
 
   std::unique_ptr<pugi::xml_document> fDoc;
   QByteArray fBuffer; // the parsed text, which the document's names and values point into
   // Parsed from a file and not yet cleaned of characters that no file may hold (done once, on saving).
   mutable bool fParsed = false;
+  // A parsed tree found nested too deep for indentation (known once it is first saved).
+  mutable bool fDeep = false;
   mutable QString fError;
+  qsizetype fErrorOffset = 0;
 };
 
 // Writes Data to a temporary file in FileName's folder and renames it over FileName: the old file stays
 // whole until the new one is complete. False, with the reason in Error, when anything fails.
-bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString *Error = nullptr);
+// Mode, when not -1, gives the file those permissions instead of the old file's.
+bool SaveFileAtomically(const QString &FileName, const QByteArray &Data, QString *Error = nullptr, int Mode = -1);
 
 // Bytes of a file as UTF-8: unchanged when they are valid UTF-8, else decoded as Windows-1252.
 QByteArray XmlTextAsUtf8(const QByteArray &Data);

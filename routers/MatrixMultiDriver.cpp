@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "links/LogCommander.h"
+#include "model/StoredFile.h"
 #include "routers/MatrixMakes.h"
 #include "routers/PacedMatrix.h"
 #include "routers/RynMatrix.h"
@@ -224,10 +225,14 @@ QString TMatrixMultiDriver::GetMatrixOpenError(int Index) const {
 bool TMatrixMultiDriver::LoadFromFile(const QString &Path) {
   if (Path.isEmpty() || !QFileInfo(Path).isFile())
     return false;
-  // Everything is checked before the list is touched: a damaged file keeps the routers there are.
+  // Everything is checked before the list is touched. A damaged file is set aside and what could be
+  // read of it loads and becomes the file at once.
   platform::XmlDocument doc;
-  if (!doc.LoadFromFile(Path))
+  const platform::TXmlFileLoad read = VEKLoadStoredFile(doc, Path, "VEK");
+  if (read == platform::xflMissing)
     return false;
+  if (read == platform::xflDamaged)
+    VEKWriteFreshFile(doc, Path);
   const platform::XmlNode root = doc.DocumentElement();
   if (root.IsNull() || root.Name() != QLatin1String("VEK"))
     return false;
@@ -236,6 +241,9 @@ bool TMatrixMultiDriver::LoadFromFile(const QString &Path) {
     return false;
   if (items.front().Name() == QLatin1String("Devices"))
     items = ChildElements(items.front());
+  // Nothing read before a damage keeps the routers there are.
+  if (items.empty() && read != platform::xflLoaded)
+    return false;
 
   fFilePathName = Path;
   Clear();
@@ -246,7 +254,7 @@ bool TMatrixMultiDriver::LoadFromFile(const QString &Path) {
     AddMatrix(item.Name, item.MType, item.Id, item.ConType, item.RemoteAddress, item.RemotePort,
               item.LocalPort);
   }
-  return true;
+  return read == platform::xflLoaded;
 }
 
 bool TMatrixMultiDriver::SaveToFile(const QString &Path) {

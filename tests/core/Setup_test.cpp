@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 using platform::XmlDocument;
@@ -174,7 +176,7 @@ class SetupFixture : public testing::TestWithParam<FixtureCase> {};
 TEST_P(SetupFixture, LoadsFieldByFieldWithDefaults) {
   const FixtureCase &c = GetParam();
   TobSetup setup;
-  EXPECT_EQ(setup.LoadFromFile(kFixtures + QString::fromLatin1(c.file)), c.read);
+  EXPECT_EQ(setup.LoadFromFile(testfiles::FixtureCopy(kFixtures + QString::fromLatin1(c.file))), c.read);
   EXPECT_EQ(Describe(setup), c.expected);
 }
 
@@ -202,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
                         QStringLiteral("Morning")},
         FixtureCase{"wrong_root.xml", false, kDefaults}, FixtureCase{"first_child_not_setup.xml", false, kDefaults},
         FixtureCase{"comment_first.xml", false, kDefaults}, FixtureCase{"empty_root.xml", false, kDefaults},
-        FixtureCase{"truncated.xml", false, kDefaults}, FixtureCase{"binary.xml", false, kDefaults},
+        // Cut after its ninth setting: those before the cut are read.
+        FixtureCase{"truncated.xml", false,
+                    QStringLiteral("ctUDP|10.1.2.3|255.255.0.0|10.1.0.254|12345|127.0.0.1|54321|7|480|"
+                                   "128|128|128|True|0|0|admClone|adrSXGA|False||False|")},
+        FixtureCase{"binary.xml", false, kDefaults},
         FixtureCase{"does_not_exist.xml", false, kDefaults}),
     [](const testing::TestParamInfo<FixtureCase> &info) {
       std::string name = info.param.file;
@@ -258,15 +264,15 @@ TEST(Setup, ASettingThatIsNotReadKeepsTheValueItHad) {
   setup.SetPort(2000);
   setup.SetConnectionType(ctUDP);
   // Port and transport unreadable, ShowName missing: the loaded file changes everything else only.
-  ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("bad_values.xml")));
+  ASSERT_TRUE(setup.LoadFromFile(testfiles::FixtureCopy(kFixtures + QStringLiteral("bad_values.xml"))));
   EXPECT_EQ(setup.Port(), 2000);
   EXPECT_EQ(setup.ConnectionType(), ctUDP);
   setup.SetShowName(QStringLiteral("Kept"));
-  ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("missing_showname.xml")));
+  ASSERT_TRUE(setup.LoadFromFile(testfiles::FixtureCopy(kFixtures + QStringLiteral("missing_showname.xml"))));
   EXPECT_EQ(setup.ShowName(), QStringLiteral("Kept"));
   // A foreign file reads nothing at all.
   setup.SetLightIntensity(2);
-  EXPECT_FALSE(setup.LoadFromFile(kFixtures + QStringLiteral("wrong_root.xml")));
+  EXPECT_FALSE(setup.LoadFromFile(testfiles::FixtureCopy(kFixtures + QStringLiteral("wrong_root.xml"))));
   EXPECT_EQ(setup.LightIntensity(), 2);
 }
 
@@ -295,7 +301,7 @@ protected:
 
 TEST_F(SetupApply, WithoutAChangeOnlyTheNetworkIsAppliedAndNothingIsWritten) {
   TobSetup setup;
-  ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("full.xml")));
+  ASSERT_TRUE(setup.LoadFromFile(testfiles::FixtureCopy(kFixtures + QStringLiteral("full.xml"))));
   EXPECT_TRUE(setup.NetworkGiven());
   RecordingTargets targets;
   const TobSetup::TApplyResult result = setup.ApplyChanges(TobSetup(setup), targets, path);
@@ -316,14 +322,14 @@ TEST_F(SetupApply, AFallbackAddressIsNeverAppliedToTheNetwork) {
       {"does_not_exist.xml", QString()},
       {"bad_address.xml", QString()},
       {"out_of_range.xml", QString()},
-      {"truncated.xml", QString()},
+      {"truncated.xml", QStringLiteral("network 10.1.2.3 255.255.0.0 10.1.0.254")},
       {"blank_addresses.xml", QStringLiteral("network 10.1.2.3 255.255.0.0 10.1.0.254")},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file);
     TobSetup setup;
     if (*c.file)
-      setup.LoadFromFile(kFixtures + QString::fromLatin1(c.file));
+      setup.LoadFromFile(testfiles::FixtureCopy(kFixtures + QString::fromLatin1(c.file)));
     EXPECT_EQ(setup.NetworkGiven(), !c.network.isEmpty());
     RecordingTargets targets;
     TobSetup edited = setup;
@@ -337,7 +343,7 @@ TEST_F(SetupApply, AFallbackAddressIsNeverAppliedToTheNetwork) {
 // An edit of the address, mask or gateway gives all three as the dialog showed them.
 TEST_F(SetupApply, AnEditedNetworkIsApplied) {
   TobSetup setup;
-  ASSERT_TRUE(setup.LoadFromFile(kFixtures + QStringLiteral("bad_address.xml")));
+  ASSERT_TRUE(setup.LoadFromFile(testfiles::FixtureCopy(kFixtures + QStringLiteral("bad_address.xml"))));
   ASSERT_FALSE(setup.NetworkGiven());
   TobSetup edited = setup;
   edited.SetIPAddress(QStringLiteral("10.1.2.4"));

@@ -2,7 +2,9 @@
 
 #include "links/LogCommander.h"
 #include "links/UiServices.h"
+#include "model/Preset.h"
 #include "model/Screen.h"
+#include "platform/StagedSave.h"
 #include "routers/MatrixMultiDriver.h"
 #include "tests/core/ShowStandIns.h"
 #include "tests/peers/ScriptedFamilyDriver.h"
@@ -16,6 +18,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray ReadAll(const QString &Path) {
+  QFile f(Path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 const QString kFixtures = QStringLiteral(VEK36_FIXTURES "/shows/");
 const QString kFilesMissing =
@@ -80,6 +87,96 @@ TEST_F(ShowListFlow, NewShowWritesAWholeShowAndOpensIt) {
   EXPECT_EQ(boxes.Dialogs(), QStringList());
   ASSERT_NE(show->Screens(), nullptr);
   EXPECT_EQ(show->GetCurrentScreen(), nullptr);
+}
+
+// A show folder's files, without its logs.
+QMap<QString, QByteArray> ShowFiles(const QString &Folder) {
+  QMap<QString, QByteArray> files = showtest::FolderFiles(Folder);
+  files.removeIf([](const auto &File) { return File.key().startsWith("Logs/"); });
+  return files;
+}
+
+void PutBack(const QString &Folder, const QMap<QString, QByteArray> &Files) {
+  ASSERT_TRUE(QDir(Folder).removeRecursively());
+  for (auto f = Files.begin(); f != Files.end(); ++f) {
+    QDir().mkpath(QFileInfo(Folder + "/" + f.key()).absolutePath());
+    QFile file(Folder + "/" + f.key());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(f.value());
+  }
+}
+
+TEST_F(ShowListFlow, ASaveStoppedAtAnyStepLeavesOneWholeSave) {
+  ASSERT_TRUE(shows.NewShow("Gala"));
+  TobShow *show = shows.GetCurrent();
+  const QString folder = user + "/Gala";
+  const auto old = ShowFiles(folder);
+  for (int i = 0; i < 6; ++i) {
+    show->Screens()->GetItem(i)->SetName(QStringLiteral("New %1").arg(i));
+    show->Screens()->GetItem(i)->presetsMemory()->GetItem(0)->SetName("Changed");
+  }
+  ASSERT_TRUE(show->SaveShow());
+  const auto saved = ShowFiles(folder);
+  ASSERT_NE(saved, old);
+  ASSERT_EQ(saved.keys(), old.keys());
+
+  // Stopped after each file written in turn (68: six screens of eleven, the screen and router lists),
+  // after the mark, and at moves of the files into place, as a kill would stop it.
+  std::vector<int> stopAfter;
+  for (int steps = 0; steps <= 70; ++steps)
+    stopAfter.push_back(steps);
+  for (int steps = 100; steps < 200; steps += steps < 130 ? 30 : 1)
+    stopAfter.push_back(steps);
+  bool finished = false;
+  for (const int steps : stopAfter) {
+    SCOPED_TRACE(steps);
+    PutBack(folder, old);
+    platform::SetStagedSaveStopAfter(steps);
+    const bool whole = show->SaveShow();
+    const bool stopped = platform::StagedSaveStopped();
+    platform::SetStagedSaveStopAfter(-1);
+    EXPECT_EQ(whole, !stopped || steps >= 68) << "marked complete once every file is written";
+    TobShow next("Gala", "SHOW_VEK36", 23);
+    EXPECT_TRUE(next.LoadShow(folder));
+    const auto found = ShowFiles(folder);
+    EXPECT_EQ(found, steps < 68 ? old : saved);
+    for (const QString &file : found.keys())
+      EXPECT_FALSE(file.startsWith('.') || file.contains("/.")) << file.toStdString();
+    EXPECT_EQ(next.Screens()->GetItem(5)->Name(), steps < 68 ? "Screen 6" : "New 5");
+    if (!stopped) {
+      finished = steps > 2 * 68; // every file written, then moved
+      break;
+    }
+  }
+  EXPECT_TRUE(finished);
+
+  // A full disk midway: the save fails and the old show stays whole.
+  PutBack(folder, old);
+  {
+    testfiles::FileSizeLimit full(4096);
+    EXPECT_FALSE(show->SaveShow());
+  }
+  EXPECT_EQ(showtest::FolderFiles(folder).keys(), old.keys());
+  EXPECT_EQ(ShowFiles(folder), old);
+}
+
+TEST_F(ShowListFlow, ACopyCarriesNoSaveCutShortNorItsTemporaries) {
+  ASSERT_TRUE(shows.NewShow("Gala"));
+  TobShow *show = shows.GetCurrent();
+  const QString folder = user + "/Gala";
+  show->Screens()->GetItem(0)->SetName("Staged");
+  platform::SetStagedSaveStopAfter(3);
+  show->SaveShow();
+  platform::SetStagedSaveStopAfter(-1);
+  QFile stray(folder + "/Screen1/.Presets.xml.AbC123");
+  ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+  stray.close();
+  const QString copy = user + "/Copy";
+  ASSERT_TRUE(shows.CopyShowTo(0, copy));
+  for (const QString &file : showtest::FolderFiles(copy).keys())
+    EXPECT_FALSE(file.startsWith('.') || file.contains("/.")) << file.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder + "/.staging"));
+  EXPECT_FALSE(QFileInfo::exists(folder + "/Screen1/.Presets.xml.AbC123"));
 }
 
 TEST_F(ShowListFlow, NamesThatCannotBeFoldersAreRefused) {
@@ -204,6 +301,57 @@ TEST_F(ShowListFlow, ConvertingTwiceNumbersTheSecondCopy) {
   EXPECT_EQ(shows.GetItem(1)->Name(), "Demo_Updated");
   EXPECT_EQ(shows.GetItem(2)->Name(), "Demo_Updated1");
   EXPECT_EQ(showtest::FolderFiles(user + "/Demo_Updated1"), showtest::FolderFiles(user + "/Demo_Updated"));
+}
+
+TEST_F(ShowListFlow, AnUpdatedCopyNeverMergesIntoALeftoverFolder) {
+  ASSERT_TRUE(QDir(user).removeRecursively());
+  ASSERT_TRUE(showtest::CopyFixture(kFixtures + "v8/user", user));
+  // A clean conversion for comparison, in a user folder of its own.
+  QTemporaryDir cleanDir;
+  const QString clean = cleanDir.path() + "/bob";
+  ASSERT_TRUE(showtest::CopyFixture(kFixtures + "v8/user", clean));
+  hub.userFolder = clean;
+  TobShowList cleanShows;
+  cleanShows.LoadFromFile(clean + "/Shows.xml");
+  boxes.answers = {mrYes, mrYes};
+  cleanShows.UpdateShow(0);
+  hub.userFolder = user;
+  ASSERT_TRUE(QFileInfo(clean + "/Demo_Updated/Screen0/GPIOs.xml").isFile());
+
+  // A stray folder of the copy's name, with no entry: a stale file and an empty GPIO list.
+  ASSERT_TRUE(QDir().mkpath(user + "/Demo_Updated/Screen0"));
+  for (const char *file : {"/Demo_Updated/stale.txt", "/Demo_Updated/Screen0/GPIOs.xml"}) {
+    QFile f(user + file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(shows.Load());
+  shows.UpdateShow(0);
+  ASSERT_EQ(shows.Count(), 2);
+  EXPECT_EQ(shows.GetItem(1)->Name(), "Demo_Updated1");
+  EXPECT_EQ(showtest::FolderFiles(user + "/Demo_Updated1"), showtest::FolderFiles(clean + "/Demo_Updated"));
+  EXPECT_TRUE(QFileInfo(user + "/Demo_Updated/stale.txt").isFile()) << "not the copy's to remove";
+  EXPECT_EQ(UserEntries(), QStringList({"Demo", "Demo_Updated", "Demo_Updated1", "Shows.xml"}));
+}
+
+TEST_F(ShowListFlow, AnUpdatedCopysNumberNeverLandsInTheShowsName) {
+  AddShow("A%1", "SHOW_VEK36", 23);
+  AddShow("A%1_Updated", "SHOW_VEK36", 23);
+  boxes.answers = {mrYes};
+  shows.UpdateShow(0);
+  ASSERT_EQ(shows.Count(), 3);
+  EXPECT_EQ(shows.GetItem(2)->Name(), "A%1_Updated1");
+}
+
+TEST_F(ShowListFlow, AScreenWithoutAFamilyDriverOpensByItsListFiles) {
+  TMultiDriverFactory::Instance().Register(astRyn2, {}); // no driver for the show's screens
+  ASSERT_TRUE(shows.NewShow("Gala"));
+  shows.CloseShow();
+  shows.OpenShow(0);
+  EXPECT_EQ(boxes.Dialogs(), QStringList());
+  shows.CloseShow();
+  ASSERT_TRUE(QFile::remove(user + "/Gala/Screen0/Presets.xml"));
+  shows.OpenShow(0);
+  EXPECT_EQ(boxes.Dialogs(), QStringList({kFilesMissing}));
 }
 
 TEST_F(ShowListFlow, ACurrentVersionGivesAPlainCopy) {
@@ -439,6 +587,12 @@ TEST_F(ShowListFlow, EntriesWithoutAUsableNameNeverReachTheUserFolder) {
   ASSERT_TRUE(shows.Load());
   ASSERT_EQ(shows.Count(), 1);
   EXPECT_EQ(shows.GetItem(0)->Name(), "Keep");
+  // The file that held them is kept aside, the list written without them.
+  const QStringList aside = QDir(user).entryList({"Shows.xml.damaged-*"}, QDir::Files);
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_TRUE(ReadAll(user + "/" + aside[0]).contains("<Name>a/b</Name>"));
+  EXPECT_FALSE(ReadAll(user + "/Shows.xml").contains("a/b"));
+  QFile::remove(user + "/" + aside[0]);
   shows.DeleteShow(0);
   EXPECT_TRUE(QFileInfo(user).isDir());
   EXPECT_EQ(UserEntries(), QStringList({"Shows.xml"}));

@@ -2,7 +2,9 @@
 
 #include "platform/PathNames.h"
 #include "platform/XmlDocument.h"
+#include "tests/core/CoreStandIns.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,19 +252,72 @@ TEST_F(Users, ANameThatIsNoFolderNameNeverBecomesAPath) {
   EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
 
-  // One read from the file keeps its entry, but its shows are never read from outside the data folder.
+  // Entries of the file that are no folder names are dropped, and the file that held them kept aside.
   ASSERT_TRUE(QDir().mkpath(dir.path() + "/evil"));
   ASSERT_TRUE(WriteFile(dir.path() + "/evil/Shows.xml", ShowsFile({"Stolen"})));
-  ASSERT_TRUE(WriteFile(file, "<?xml version=\"1.0\"?><VEK36><Users><Item0><Name>../evil</Name></Item0>"
-                              "</Users></VEK36>"));
-  ASSERT_TRUE(users.LoadFromFile(file));
+  const QByteArray held = "<?xml version=\"1.0\"?><VEK36><Users><Item0><Name>../evil</Name></Item0>"
+                          "<Item1><Name>/x</Name></Item1><Item2><Name>bob</Name></Item2></Users></VEK36>";
+  ASSERT_TRUE(WriteFile(file, held));
+  users.LoadFromFile(file);
   ASSERT_EQ(users.Count(), 1);
-  EXPECT_EQ(users.UserFolder(0), QString());
-  users.SetItemIndex(0);
-  EXPECT_EQ(users.ItemIndex(), 0);
-  EXPECT_EQ(users.GetCurrent()->Shows()->Count(), 0);
-  EXPECT_EQ(users.GetCurrent()->Shows()->FilePathName(), QString());
-  EXPECT_FALSE(users.GetCurrent()->Shows()->Save()); // and no shows file is written for it
+  EXPECT_EQ(users.GetItem(0)->Name(), "bob");
+  const QStringList aside = QDir(data).entryList({"Users.xml.damaged-*"}, QDir::Files);
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(ReadFile(data + aside[0]), held);
+  TobUserList again;
+  again.LoadFromFile(file);
+  ASSERT_EQ(again.Count(), 1);
+  EXPECT_EQ(again.GetItem(0)->Name(), "bob");
+}
+
+TEST_F(Users, AUserOrShowWhoseFolderCannotBeMadeGetsNoEntry) {
+  users.LoadFromFile(file);
+  ASSERT_TRUE(WriteFile(data + "taken", "a file"));
+  EXPECT_EQ(users.Add(std::make_unique<TobUser>("taken", "")), nullptr);
+  EXPECT_EQ(users.Insert(0, std::make_unique<TobUser>("taken", "")), nullptr);
+  EXPECT_EQ(users.Count(), 0);
+  ASSERT_TRUE(users.Add(std::make_unique<TobUser>("bob", "")));
+  TobShowList &shows = *users.GetItem(0)->Shows();
+  shows.LoadFromFile(data + "bob/" + VEKShowsFile);
+  ASSERT_TRUE(WriteFile(data + "bob/Gala", "a file"));
+  EXPECT_FALSE(shows.NewShow("Gala"));
+  EXPECT_EQ(shows.Count(), 0);
+}
+
+TEST_F(Users, TheFileIsReadableByItsOwnerOnly) {
+  ASSERT_TRUE(WriteFile(file, "<?xml version=\"1.0\"?><VEK36><Users><Item0><Name>bob</Name></Item0></Users></VEK36>"));
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+  ASSERT_TRUE(users.LoadFromFile(file)); // at start
+  EXPECT_EQ(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  ASSERT_TRUE(users.SaveToFile(file));
+  EXPECT_EQ(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+  QFile::remove(file);
+  ASSERT_TRUE(users.SaveToFile(file)); // a new file too
+  EXPECT_EQ(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+}
+
+TEST_F(Users, AConvertingLoadThatCannotRewriteTheFileSaysSoOnceAndTriesAgain) {
+  coretest::RecordingBoxes boxes;
+  TUiServices services;
+  services.MessageBoxes = &boxes;
+  SetUiServices(&services);
+  ASSERT_TRUE(QFile::copy(kFixtures + "older_password.xml", file));
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    testfiles::FileSizeLimit full(16); // as a full disk
+    ASSERT_TRUE(users.LoadFromFile(file));
+    EXPECT_FALSE(users.SaveToFile(file)); // the next save tries again, and is not told again
+  }
+  EXPECT_TRUE(ReadFile(file).contains("s3cret"));
+  ASSERT_EQ(boxes.shown.size(), 1);
+  EXPECT_TRUE(boxes.shown[0].contains("clear text")) << boxes.shown[0].toStdString();
+  SetUiServices(nullptr);
+  boxes.shown.clear();
+  ASSERT_TRUE(users.SaveToFile(file)); // the next save loses it
+  EXPECT_FALSE(ReadFile(file).contains("s3cret"));
+  EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 TEST_F(Users, InsertCreatesTheFolderAndKeepsTheCurrentUser) {

@@ -175,7 +175,13 @@ TEST(TobElement, DamagedElementFilesLoadWithTheDefaults) {
          e.SetName("second");
          e.position.rx() = 3;
        }},
-      {"truncated.xml", false, nullptr, nullptr},
+      // The item cut by the damage keeps its values; the one before it loads.
+      {"truncated.xml", false,
+       [](TobElement &e) {
+         e.SetName("cut");
+         e.position.rx() = 5;
+       },
+       nullptr},
       {"absent.xml", false, nullptr, nullptr},
   };
   for (const Case &c : cases) {
@@ -185,7 +191,10 @@ TEST(TobElement, DamagedElementFilesLoadWithTheDefaults) {
       list.GetItem(i)->CopyFromStr(kCustom);
       list.GetItem(i)->SetName("before");
     }
-    EXPECT_EQ(list.LoadFromFile(kFixtures + c.file), c.loads);
+    // A damaged file is set aside: the fixture is loaded from a copy.
+    QTemporaryDir dir;
+    QFile::copy(kFixtures + c.file, dir.filePath(c.file));
+    EXPECT_EQ(list.LoadFromFile(dir.filePath(c.file)), c.loads);
     const std::function<void(TobElement &)> *expected[] = {&c.expected0, &c.expected1};
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(i);

@@ -211,24 +211,38 @@ TEST(TobList, AFixedListReadsAsManyItemsAsItHasAndKeepsTheRest) {
   EXPECT_EQ(other.Item(5)->Value, 7);
 }
 
-TEST(TobList, ForeignMissingOrTruncatedFilesAnswerFalseAndChangeNoItem) {
-  const char *files[] = {"truncated.xml", "foreign_root.xml", "foreign_section.xml", "empty_section.xml",
-                         "missing.xml"};
-  for (const char *name : files) {
-    SCOPED_TRACE(name);
+TEST(TobList, ForeignMissingOrTruncatedFilesAnswerFalseAndChangeNoItemTheyDoNotHold) {
+  // The items a damaged file holds before its damage load; nothing else changes.
+  const struct {
+    const char *file;
+    const char *rebuilt; // the rebuilt list's only item afterwards
+    const char *fixed;   // the fixed list's item 0 afterwards
+  } cases[] = {{"truncated.xml", "first", "first"},
+               {"foreign_root.xml", "kept", "Screen 1"},
+               {"foreign_section.xml", "kept", "Screen 1"},
+               {"empty_section.xml", "kept", "Screen 1"},
+               {"missing.xml", "kept", "Screen 1"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(c.file);
     TRebuiltList rebuilt;
     rebuilt.Add(std::make_unique<TTestItem>("kept"));
     rebuilt.SetItemIndex(0);
-    EXPECT_FALSE(rebuilt.LoadFromFile(kFixtures + name));
+    QFile::copy(kFixtures + c.file, file);
+    EXPECT_FALSE(rebuilt.LoadFromFile(file));
     ASSERT_EQ(rebuilt.Count(), 1);
-    EXPECT_EQ(rebuilt.Item(0)->Name(), "kept");
-    EXPECT_EQ(rebuilt.ItemIndex(), 0);
-    EXPECT_EQ(rebuilt.FilePathName(), kFixtures + name);
+    EXPECT_EQ(rebuilt.Item(0)->Name(), c.rebuilt);
+    EXPECT_EQ(rebuilt.ItemIndex(), QString(c.rebuilt) == "kept" ? 0 : -1);
+    EXPECT_EQ(rebuilt.FilePathName(), file);
 
     TFixedList fixed(2);
-    EXPECT_FALSE(fixed.LoadFromFile(kFixtures + name));
-    EXPECT_EQ(fixed.Item(0)->Name(), "Screen 1");
-    EXPECT_EQ(fixed.Item(0)->Value, 7);
+    QFile::remove(file);
+    QFile::copy(kFixtures + c.file, file);
+    EXPECT_FALSE(fixed.LoadFromFile(file));
+    EXPECT_EQ(fixed.Item(0)->Name(), c.fixed);
+    EXPECT_EQ(fixed.Item(1)->Name(), "Screen 2");
+    EXPECT_EQ(fixed.Item(1)->Value, 7);
   }
 }
 
@@ -354,8 +368,9 @@ TEST(TobList, SaveItemToFileWritesNothingWithoutAUsableFile) {
   EXPECT_FALSE(list.SaveItemToFile(0)); // no file used yet
   const QString foreign = dir.filePath("foreign.xml");
   QFile::copy(kFixtures + "foreign_section.xml", foreign);
+  EXPECT_FALSE(list.LoadFromFile(foreign)); // set aside
+  QFile::copy(kFixtures + "foreign_section.xml", foreign);
   const QByteArray before = ReadAll(foreign);
-  EXPECT_FALSE(list.LoadFromFile(foreign));
   EXPECT_FALSE(list.SaveItemToFile(0));
   EXPECT_EQ(ReadAll(foreign), before);
   EXPECT_FALSE(list.LoadFromFile(dir.filePath("none.xml")));

@@ -404,7 +404,7 @@ TEST(TobPresetList, DamagedPresetFilesLoadWithTheDefaults) {
   EXPECT_EQ(live0->flipType, aeftNone);
   EXPECT_EQ(live0->cloneMode, aecmNone);
   EXPECT_EQ(live0->cloneLinkId, -1);
-  // PIPCount 1000 needs more ids than a preset has: no PIP.
+  // PIPCount -3: no PIP.
   EXPECT_EQ(p1->PIPList()->Count(), 0);
   ASSERT_EQ(p1->LogoList()->Count(), 2);
   const TobElement *logo0 = p1->LogoList()->GetItem(0);
@@ -441,13 +441,18 @@ TEST(TobPresetList, ElementCountsAreBoundedByTheFreeIds) {
   EXPECT_EQ(full->GetItem(0)->PIPList()->Last()->Id(), 99);
   auto both = load(90, 6);
   EXPECT_EQ(both->GetItem(0)->LogoList()->Count(), 6);
+  // Of a count above the free ids, those that get one load, in order.
   auto tooMany = load(97, 0);
-  EXPECT_EQ(tooMany->GetItem(0)->PIPList()->Count(), 0);
+  EXPECT_EQ(tooMany->GetItem(0)->PIPList()->Count(), 96);
   auto noRoom = load(96, 1);
   EXPECT_EQ(noRoom->GetItem(0)->PIPList()->Count(), 96);
   EXPECT_EQ(noRoom->GetItem(0)->LogoList()->Count(), 0);
+  auto logosLast = load(94, 5);
+  EXPECT_EQ(logosLast->GetItem(0)->PIPList()->Count(), 94);
+  EXPECT_EQ(logosLast->GetItem(0)->LogoList()->Count(), 2);
   auto huge = load(2147483647, -2147483647 - 1);
-  EXPECT_EQ(huge->GetItem(0)->GetElementCount(), 0);
+  EXPECT_EQ(huge->GetItem(0)->PIPList()->Count(), 96);
+  EXPECT_EQ(huge->GetItem(0)->LogoList()->Count(), 0);
 }
 
 TEST(TobPresetList, LogosAboutToBeReplacedDoNotBoundTheWindowsOfALoad) {
@@ -471,17 +476,20 @@ TEST(TobPresetList, LogosAboutToBeReplacedDoNotBoundTheWindowsOfALoad) {
   EXPECT_EQ(p->GetFreeElementId(), 100);
 }
 
-TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPreset) {
+TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPresetTheDamageCut) {
   TobPresetList list(aptMemory, 2);
-  Fill(*list.GetItem(0), 2);
+  Fill(*list.GetItem(1), 2);
   TobPreset before;
-  before.CopyFrom(list.GetItem(0), false, true);
-  before.SetName(list.GetItem(0)->Name());
+  before.CopyFrom(list.GetItem(1), false, true);
+  before.SetName(list.GetItem(1)->Name());
   before.SetUserFilled(true);
-  EXPECT_FALSE(list.LoadFromFile(kFixtures + "truncated.xml"));
-  ExpectSamePreset(*list.GetItem(0), before);
-  EXPECT_EQ(list.GetItem(1)->Name(), "Preset 2");
-  EXPECT_TRUE(list.GetItem(1)->CheckEmpty());
+  QTemporaryDir dir;
+  const QString file = dir.filePath("Presets.xml");
+  QFile::copy(kFixtures + "truncated.xml", file);
+  EXPECT_FALSE(list.LoadFromFile(file));
+  EXPECT_EQ(list.GetItem(0)->Name(), "cut short");
+  EXPECT_EQ(list.GetItem(0)->PIPList()->Count(), 1);
+  ExpectSamePreset(*list.GetItem(1), before);
 }
 
 TEST(TobPreset, AWindowWithARejectedCloneLinkIsNoCloneOfAPlainWindow) {

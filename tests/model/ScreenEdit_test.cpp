@@ -65,6 +65,27 @@ TEST(TobScreenEdit, RefusedChangesLeaveTheElementAndStillRefresh) {
   }
 }
 
+TEST(TobScreenEdit, PositionsAtTheEndsOfTheRangeAreWorkedOutWithoutOverflow) {
+  // A window a file put at the far left and top, mirrored onto the other display of 1920 x 1080.
+  constexpr int32_t kLow = -2147483647 - 1, kHigh = 2147483647;
+  const struct {
+    TVEKElementCloneMode mode;
+    TPoint clone;
+  } cases[] = {{aecmMirrorH, {kHigh, kLow}}, {aecmMirrorV, {kLow, kHigh}}, {aecmMirrorHV, {kHigh, kHigh}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.mode);
+    MatrixRig r;
+    TobElement &pip = r.Pip({kLow, kLow}, {640, 480});
+    pip.cloneMode = c.mode;
+    EXPECT_EQ(r.screen.GetCloneElementPosition(&pip), c.clone);
+    // A move refused to the far right and bottom falls back to the placement search, which steps right
+    // onto the wall's one switcher.
+    r.driver->TransitionValid = [](int32_t, int32_t, int32_t, bool) { return false; };
+    r.screen.SetPresetElementPosition(aptNext, &pip, TPoint(kHigh, kHigh));
+    EXPECT_EQ(pip.position, TPoint(0, kLow));
+  }
+}
+
 TEST(TobScreenEdit, RefusedEffectTakesTheFirstAcceptedDirection) {
   Rig r;
   // A slide only up and left; the element fades.

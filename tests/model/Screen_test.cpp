@@ -126,6 +126,11 @@ TEST(TobScreen, ScreensItemDefaultsForMissingOrUnreadableKeys) {
       {"<Item0/>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
       {"<Item0><Name>S</Name><Mode>asmMatrix</Mode><SoftedgeCovering>7</SoftedgeCovering></Item0>",
        "S|astRyn2|asmMatrix|astHorizontal|7|1|0|0|0|1|0"},
+      // An overlap no switcher takes loads as none.
+      {"<Item0><SoftedgeCovering>1023</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|1023|1|0|0|0|1|0"},
+      {"<Item0><SoftedgeCovering>1024</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
+      {"<Item0><SoftedgeCovering>2147483647</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
+      {"<Item0><SoftedgeCovering>-1</SoftedgeCovering></Item0>", "Screen|astRyn2|asmMixer|astHorizontal|0|1|0|0|0|1|0"},
       // An unreadable key takes its default; its neighbours are still read.
       {"<Item0><Type>astNobody</Type><SoftedgeBlending>maybe</SoftedgeBlending><SyncLoss>x</SyncLoss>"
        "<DynamicFit>True</DynamicFit><PreviewId>1</PreviewId></Item0>",
@@ -526,7 +531,8 @@ TEST(TobScreenFolder, WithoutADriverTheListsStillLoadAndSave) {
   TobScreen screen;
   screen.SetScreenType(astHolbrant);
   ASSERT_EQ(screen.GetIMultiDriver(), nullptr);
-  EXPECT_FALSE(screen.LoadScreen(show.path(), 0));
+  // Without a driver the list files answer for the screen, as they do when it is saved.
+  EXPECT_TRUE(screen.LoadScreen(show.path(), 0));
   EXPECT_EQ(screen.liveSources()->GetItem(5)->Name(), "Lectern");
   screen.liveSources()->GetItem(5)->SetName("Changed");
   // Nothing to write for the devices is no failure; their file stays as it was.

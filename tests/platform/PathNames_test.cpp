@@ -29,6 +29,11 @@ TEST(PathNames, CheckFolderNameRefusesWhatCannotBeOneFolder) {
     const QString reason = CheckFolderName(name);
     EXPECT_EQ(reason.isEmpty(), c.Usable) << reason.toStdString();
   }
+  // A folder name holds at most 255 bytes, counted encoded ("€" takes three).
+  EXPECT_EQ(CheckFolderName(QString(255, u'L')), QString());
+  EXPECT_EQ(CheckFolderName(QString(256, u'L')), "The name is too long.");
+  EXPECT_EQ(CheckFolderName(QString(85, u'\u20ac')), QString());
+  EXPECT_EQ(CheckFolderName(QString(86, u'\u20ac')), "The name is too long.");
 }
 
 TEST(PathNames, InsideMeansStrictlyBelowWithoutFollowingLinks) {

@@ -124,6 +124,42 @@ TEST(XmlDocument, MissingAndDamagedFilesAnswerFalse) {
   }
 }
 
+TEST(XmlDocument, ADamagedFileKeepsWhatItHoldsBeforeTheDamageButTheItemCutByIt) {
+  const QByteArray head = "<?xml version=\"1.0\"?>\n<VEK36>\n <Users>\n  <Item0><N a=\"x>y\">a</N></Item0>\n  ";
+  const struct {
+    QByteArray tail;
+    const char *items; // the items under the section afterwards
+  } cases[] = {
+      {"<Item1><N>b", "Item0"},
+      {"<Item1><N>b</N>", "Item0"},
+      {"<Ite", "Item0"},
+      {"<Item1 a='>", "Item0"},
+      {"", "Item0"},
+      {"<Item1><!-- > --><N><![CDATA[x<y]]></N>&bad;</Item1>", "Item0"},
+      {"<Item1><N>b</N></Item1></Users></VEK", "Item0,Item1"},
+      {"<Item1><N>b</N></Item1><<", "Item0,Item1"},
+      {"</Item9>", "Item0"},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Users.xml");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tail.toStdString());
+    WriteAll(path, head + c.tail);
+    XmlDocument doc;
+    ASSERT_EQ(doc.LoadFromFileKeepingRest(path), xflDamaged);
+    QStringList items;
+    for (XmlNode n = doc.DocumentElement().Child("Users").FirstChild(); n; n = n.NextSibling())
+      items << n.Name();
+    EXPECT_EQ(items.join(','), c.items);
+    EXPECT_EQ(doc.DocumentElement().Child("Users").Child("Item0").Child("N").Text(), "a");
+  }
+  WriteAll(path, head + "</Users></VEK36>");
+  XmlDocument whole;
+  EXPECT_EQ(whole.LoadFromFileKeepingRest(path), xflLoaded);
+  EXPECT_EQ(whole.LoadFromFileKeepingRest(dir.filePath("none.xml")), xflMissing);
+  EXPECT_EQ(whole.LoadFromFileKeepingRest(dir.path()), xflDamaged); // there, but no file to read
+}
+
 TEST(XmlDocument, ReadsWindows1252WhenTheFileIsNotUtf8) {
   XmlDocument doc;
   // Written by an older console: é, €, ’ and œ as single bytes.

@@ -122,8 +122,8 @@ TEST(MatrixMultiDriver, DamagedFileLoadsNothingAndKeepsTheRouters) {
   for (int i = 0; i < multi.Count(); ++i)
     routers.push_back(multi.GetItem(i));
 
-  for (const QString &path : {Fixture("not_wellformed.xml"), Fixture("foreign_root.xml"),
-                              Fixture("empty_root.xml"), dir.filePath("missing.xml"), dir.path(), QString()}) {
+  for (const QString &path : {testfiles::FixtureCopy(Fixture("not_wellformed.xml")),
+                              testfiles::FixtureCopy(Fixture("foreign_root.xml")), Fixture("empty_root.xml"), dir.filePath("missing.xml"), dir.path(), QString()}) {
     SCOPED_TRACE(path.toStdString());
     EXPECT_FALSE(multi.LoadFromFile(path));
     ASSERT_EQ(multi.Count(), 3);

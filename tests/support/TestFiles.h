@@ -2,7 +2,9 @@
 #pragma once
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "links/LogCommander.h"
 
@@ -43,5 +45,17 @@ struct FileSizeLimit {
   FileSizeLimit(const FileSizeLimit &) = delete;
   FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 };
+
+// A copy of the fixture file Path in a folder of its own that lasts as long as the test program: a load
+// sets a damaged file aside, and the fixtures must stay as they are. A missing fixture gives a path to no file.
+inline QString FixtureCopy(const QString &Path) {
+  static QTemporaryDir root;
+  static int made = 0;
+  const QString folder = root.filePath(QString::number(++made));
+  QDir().mkpath(folder);
+  const QString copy = folder + "/" + QFileInfo(Path).fileName();
+  QFile::copy(Path, copy);
+  return copy;
+}
 
 } // namespace testfiles
