@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kCloneModeCount = 8; // aecmNone .. aecmMirrorHVFull
+constexpr int kClonePictures = 13, kCloneIcons = 14;
 } // namespace
 
 TProgPreset::TProgPreset(QWidget *Parent, IProgPageHost &Host)
@@ -19,6 +20,8 @@ TProgPreset::TProgPreset(QWidget *Parent, IProgPageHost &Host)
   pbCloneMode = progpage::PanelBox(gbPreset, QStringLiteral("pbCloneMode"), QStringLiteral("Clone"),
                                    QRect(740, 0, 60, 66), 4, 60, 60, agTopRight);
   pbCloneMode->OnPanelItemMouseUp = [this](QObject *s) { pbCloneModePanelItemMouseUp(s); };
+  pbCloneMode->SetPanelItemListIndex(kClonePictures);
+  pbCloneMode->SetIconItemListIndex(kCloneIcons);
 
   SetTitle(QStringLiteral("Preset"));
   fPresetViewer = new TobScreenPresetViewer(gbViewer);
