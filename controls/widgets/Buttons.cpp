@@ -33,7 +33,8 @@ void DrawGlyphAndText(QPainter &P, const QRect &Rect, const QPixmap &Glyph, cons
     return;
   }
   const QSize g = Glyph.size();
-  const QSize t = Text.isEmpty() ? QSize(0, 0) : QSize(P.fontMetrics().horizontalAdvance(Text), P.fontMetrics().height());
+  const QSize t = Text.isEmpty() ? QSize(0, 0)
+                                 : QSize(P.fontMetrics().horizontalAdvance(CaptionText(Text)), P.fontMetrics().height());
   const bool horizontal = Position == tpLeft || Position == tpRight;
   const int gap = Text.isEmpty() ? 0 : Spacing;
   const int w = horizontal ? g.width() + gap + t.width() : std::max(g.width(), t.width());
@@ -170,7 +171,7 @@ void TShapeButton::paintEvent(QPaintEvent *) {
   }
   p.setFont(font());
   const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-  DrawGlyphAndText(p, rect().translated(shift), fGlyph, text(), fLook.Layout.TextPosition, fLook.Layout.Spacing,
+  DrawGlyphAndText(p, rect().translated(shift), fGlyph, ShownText(), fLook.Layout.TextPosition, fLook.Layout.Spacing,
                    palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
                    TFontFX());
 }

@@ -97,6 +97,8 @@ public:
   TMouseEvent OnMouseUp;
 
 protected:
+  // The text drawn on the face: the caption.
+  virtual QString ShownText() const { return text(); }
   void paintEvent(QPaintEvent *) override;
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;
