@@ -2,6 +2,7 @@
 // steps through the page's console slot, key lights as the keyboard driver holds them, and the calls the
 // switchers saw.
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "controls/ComboBox.h"
@@ -330,6 +331,23 @@ TEST_F(ProgPages, PresetCaptionAndClonePanel) {
       Screenshot("ProgPreset");
     delete page;
   }
+}
+
+// The stage's name over the preset view is drawn, not covered by the view: the caption strip changes
+// with the caption.
+TEST_F(ProgPages, ThePresetCaptionShowsAboveTheView) {
+  MakeScreen(astKaleon, asmSEB, 1);
+  Select(*screen->GetPreset(aptNext)->AddElement(aetPip, 0), aptNext);
+  screen->SetSelectedPresetType(aptNext);
+  auto *page = Show<TProgPreset>();
+  ASSERT_EQ(page->gbPreset->Caption(), "Preview");
+  const QFontMetrics metrics(page->gbPreset->font());
+  const QRect strip(8, 0, metrics.horizontalAdvance("Preview") + 4, metrics.height());
+  const QImage shown = page->grab(strip).toImage();
+  page->gbPreset->SetCaption(QString());
+  EXPECT_NE(page->grab(strip).toImage(), shown) << "the caption is visible";
+  EXPECT_GE(page->gbViewer->y(), metrics.height() - 2);
+  delete page;
 }
 
 TEST_F(ProgPages, PresetViewerTouchSelectsThroughTheHost) {
