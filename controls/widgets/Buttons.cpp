@@ -1,6 +1,10 @@
 #include "controls/widgets/Buttons.h"
 
+#include <algorithm>
+
 #include <QBitmap>
+#include <QHoverEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +21,23 @@ QPainterPath ShapePath(const QRectF &R, const TButtonShape &Shape) {
   case sh3D: path.addRect(R); break;
   }
   return path;
+}
+
+// Bands of one colour each along the diagonal from the top left, as many as the shape's steps.
+QLinearGradient SteppedGradient(const QRectF &R, const TButtonShape &Shape) {
+  QLinearGradient g(R.topLeft(), R.bottomRight());
+  const int steps = std::max(1, Shape.GradientSteps);
+  const auto mix = [&](int i) {
+    const qreal t = steps == 1 ? 0 : qreal(i) / (steps - 1);
+    const QColor &a = Shape.Brush, &b = Shape.GradientTo;
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+  };
+  for (int i = 0; i < steps; ++i) {
+    g.setColorAt(qreal(i) / steps, mix(i));
+    g.setColorAt(std::min<qreal>(1, qreal(i + 1) / steps - 1e-6), mix(i));
+  }
+  return g;
 }
 
 QPixmap Masked(QPixmap Glyph, bool Transparent, const QColor &Color) {
@@ -111,7 +132,7 @@ QColor TShapeButton::StateColor() const {
     return fLook.Colors.Down;
   if (fPressed)
     return fLook.Colors.OptionSet;
-  if (fLook.MouseOverEffect && underMouse())
+  if (fLook.MouseOverEffect && underMouse() && !fHoverHeld)
     return fLook.Colors.MouseOver;
   return fLook.Colors.Up;
 }
@@ -126,6 +147,12 @@ void TShapeButton::Clicked() {
 bool TShapeButton::event(QEvent *Event) {
   if (Event->type() == QEvent::HoverEnter || Event->type() == QEvent::HoverLeave)
     update();
+  // Only a move clears it: the pointer also leaves and comes back while a form the click opened is up.
+  if (fHoverHeld && Event->type() == QEvent::HoverMove &&
+      static_cast<QHoverEvent *>(Event)->globalPosition() != fReleasedAt) {
+    fHoverHeld = false;
+    update();
+  }
   return QAbstractButton::event(Event);
 }
 
@@ -138,6 +165,8 @@ void TShapeButton::mousePressEvent(QMouseEvent *Event) {
 
 void TShapeButton::mouseReleaseEvent(QMouseEvent *Event) {
   QPointer<TShapeButton> self(this);
+  fHoverHeld = true;
+  fReleasedAt = Event->globalPosition();
   QAbstractButton::mouseReleaseEvent(Event);
   if (self && OnMouseUp)
     OnMouseUp(this, Event->button(), Event->position().toPoint());
@@ -155,7 +184,9 @@ void TShapeButton::paintEvent(QPaintEvent *) {
     const QPainterPath path = ShapePath(r, shape);
     if (shape.Shadow)
       p.fillPath(path.translated(shape.ShadowDepth, shape.ShadowDepth), shape.ShadowColor);
-    if (shape.Fill)
+    if (shape.Fill && shape.Gradient && StateColor() == fLook.Colors.Up)
+      p.fillPath(path, SteppedGradient(r, shape));
+    else if (shape.Fill)
       p.fillPath(path, StateColor());
     if (shape.Outline && fLook.Mode != bmFlat) {
       p.setPen(shape.OutlineColor);

@@ -169,6 +169,32 @@ TEST(ShapeButton, GroupedButtonsArePressedOneAtATime) {
   host.Screenshot("shape_buttons");
 }
 
+// A lifted finger leaves the pointer over the button: it shows its up colour, also after the form its
+// click opened has come and gone, until the pointer moves over it.
+TEST(ShapeButton, AReleasedButtonShowsItsUpColourUntilThePointerMoves) {
+  THost host;
+  auto *button = new TShapeButton(host.Window());
+  button->setGeometry(100, 100, 180, 60);
+  button->show();
+  const TButtonColors &colors = button->Look().Colors;
+  ASSERT_NE(colors.Up, colors.MouseOver);
+  host.Click(button);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(button->underMouse());
+  EXPECT_EQ(PixelAt(button, QPoint(90, 5)), colors.Up);
+  // What a menu button opens: a form over it that closes again, the pointer still where it was.
+  auto cover = std::make_unique<QWidget>(host.Window());
+  cover->setGeometry(0, 0, 800, 480);
+  cover->show();
+  QCoreApplication::processEvents();
+  cover.reset();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PixelAt(button, QPoint(90, 5)), colors.Up) << "after the form";
+  QTest::mouseMove(host.Handle(), host.At(button, QPoint(40, 30)));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PixelAt(button, QPoint(90, 5)), colors.MouseOver) << "a moving pointer lights it";
+}
+
 TEST(PageControl, HiddenTabsAreNotDrawn) {
   TPageControlBase pages;
   for (const char *caption : {"One", "Two", "Three"})

@@ -1,6 +1,7 @@
 #include "shell/Theme.h"
 
 #include "controls/ListBox.h"
+#include "controls/LoggedControls.h"
 #include "links/ConnectionTypes.h"
 #include "model/Layout.h"
 #include "shell/Artwork.h"
@@ -179,6 +180,26 @@ TEST_F(ThemeGrab, AReadyDeviceRowShowsAGreenIcon) {
   EXPECT_EQ(colours(0).second, 0);
   EXPECT_GT(colours(1).second, 50);
   EXPECT_EQ(colours(1).first, 0);
+}
+
+// The theme's button: a round rectangle shaded from light at the top left to dark at the bottom right,
+// and a button given its look is drawn the same way.
+TEST_F(ThemeGrab, TheThemeButtonIsARoundShadedRectangle) {
+  TTheme theme(host.get());
+  auto *form = new TobForm("Form", host.get());
+  auto *button = new TobButton(form->Background());
+  button->setGeometry(10, 10, 180, 60);
+  button->SetCaption("");
+  theme.ApplyToForm(form);
+  form->setEnabled(true); // a hidden form is disabled, and so is its button
+  for (QWidget *w : std::initializer_list<QWidget *>{theme.BtnTheme(), button}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QImage image = w->grab().toImage();
+    const QColor topLeft = image.pixelColor(12, 8), bottomRight = image.pixelColor(image.width() - 14, image.height() - 10);
+    EXPECT_GT(topLeft.lightness(), bottomRight.lightness() + 20)
+        << topLeft.name().toStdString() << " " << bottomRight.name().toStdString();
+    EXPECT_NE(image.pixelColor(0, 0), image.pixelColor(12, 8)) << "a rounded corner";
+  }
 }
 
 TEST(Artwork, EachPictureShowsWhatItsControlMeans) {
