@@ -426,6 +426,9 @@ TEST_P(MenuByLink, UsersAndShowsOnlyWithTheKeyboardLink) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ModalSeen, linked || t.Button == system ? t.Opens : "none");
     EXPECT_EQ(states(), expected) << "a touch gives each button its state back";
+    if (t.Button->isEnabled() && !t.Button->Look().Shape.Gradient)
+      EXPECT_EQ(t.Button->grab().toImage().pixelColor(20, 5), t.Button->Look().Colors.Up)
+          << "the lifted finger leaves the up colour, not the mouse-over one";
   }
 }
 
