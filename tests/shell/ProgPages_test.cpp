@@ -13,6 +13,7 @@
 #include "controls/TunerCoder.h"
 #include "links/KeyboardDriverHard.h"
 #include "model/Screen.h"
+#include "shell/Artwork.h"
 #include "shell/EditName.h"
 #include "shell/MsgBox.h"
 #include "shell/prog/ElementPageRules.h"
@@ -269,6 +270,26 @@ TEST_F(ProgPages, LayoutControlsReachTheScreenLayout) {
   EXPECT_EQ(Next().PIPList()->GetItem(0)->size, screen->layout()->GetItem(0)->size);
   EXPECT_FALSE(driver->Log().isEmpty()) << "the rebuilt preset reaches the switchers";
   Screenshot("ProgLayout");
+}
+
+// The template and clone boxes show the program's pictures of their own sets: template t, clone mode m.
+TEST_F(ProgPages, TemplateAndCloneItemsShowTheirPictures) {
+  MakeScreen(astKaleon, asmSEB, 1);
+  AddPip();
+  TImageList pictures;
+  FillPictureLibrary(pictures);
+  auto *layout = Show<TProgLayout>();
+  layout->SetImageList(&pictures);
+  for (int t = altCenter; t <= altQuadDiagonalOver; ++t)
+    EXPECT_EQ(layout->pbTemplate->Item(t)->Glyph().toImage(), pictures.Image(11, t).toImage()) << t;
+  EXPECT_EQ(layout->pbTemplate->IconLabel()->ListIndex(), 12);
+  delete layout;
+  auto *preset = Show<TProgPreset>();
+  preset->SetImageList(&pictures);
+  for (int m = aecmNone; m <= aecmMirrorHVFull; ++m)
+    EXPECT_EQ(preset->pbCloneMode->Item(m)->Glyph().toImage(), pictures.Image(13, m).toImage()) << m;
+  EXPECT_EQ(preset->pbCloneMode->IconLabel()->ListIndex(), 14);
+  delete preset;
 }
 
 TEST_F(ProgPages, LayoutMouseUpOnTheEmptyTemplateChangesNothing) {
