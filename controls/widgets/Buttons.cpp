@@ -184,7 +184,8 @@ void TShapeButton::paintEvent(QPaintEvent *) {
     const QPainterPath path = ShapePath(r, shape);
     if (shape.Shadow)
       p.fillPath(path.translated(shape.ShadowDepth, shape.ShadowDepth), shape.ShadowColor);
-    if (shape.Fill && shape.Gradient && StateColor() == fLook.Colors.Up)
+    const bool sunk = isDown() || fPressed;
+    if (shape.Fill && shape.Gradient && isEnabled() && !sunk)
       p.fillPath(path, SteppedGradient(r, shape));
     else if (shape.Fill)
       p.fillPath(path, StateColor());
@@ -192,10 +193,18 @@ void TShapeButton::paintEvent(QPaintEvent *) {
       p.setPen(shape.OutlineColor);
       p.drawPath(path);
     }
+    if (shape.Style == shRoundRect && shape.Bevel.Outer != bvNone) {
+      // The offset bevel of a round face: one edge a pixel up and left, the other down and right.
+      p.setBrush(Qt::NoBrush);
+      p.setPen(sunk ? shape.Bevel.Light : shape.Bevel.Shadow);
+      p.drawPath(ShapePath(r.adjusted(1, 1, 0, 0), shape));
+      p.setPen(sunk ? shape.Bevel.Shadow : shape.Bevel.Light);
+      p.drawPath(ShapePath(r.adjusted(0, 0, -1, -1), shape));
+    }
     p.setRenderHint(QPainter::Antialiasing, false);
     if (shape.Style == sh3D) {
       TBevel bevel = shape.Bevel;
-      if (isDown() || fPressed)
+      if (sunk)
         bevel.Outer = bevel.Outer == bvRaised ? bvLowered : bevel.Outer;
       DrawBevel(p, r.toRect().adjusted(1, 1, 0, 0), bevel);
     }

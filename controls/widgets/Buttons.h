@@ -41,8 +41,8 @@ struct TButtonShape {
   bool Fill = true;
   TShapeStyle Style = shRectangle;
   bool Transparent = false;
-  // An up face shaded from Brush at the top left to GradientTo at the bottom right in GradientSteps bands;
-  // the other states keep their colours.
+  // A face neither down, pressed nor disabled shaded from Brush at the top left to GradientTo at the bottom
+  // right in GradientSteps bands; the other states keep their colours.
   bool Gradient = false;
   QColor GradientTo = Qt::black;
   int GradientSteps = 48;
