@@ -121,7 +121,7 @@ void Face(QPainter &P, QSize Size, const QColor &Color) {
   P.drawRoundedRect(QRectF(1, 1, Size.width() - 2, Size.height() - 2), 6, 6);
 }
 
-// A key with a white arrow pointing down; the other directions are its flips and turns.
+// A key with an arrow pointing down (white unless told); the other directions are its flips and turns.
 QImage ArrowDown(QSize Size, const QColor &KeyFace, const QColor &Ink = Qt::white) {
   QImage image = Cell(Size);
   QPainter p(&image);
