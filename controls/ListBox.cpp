@@ -19,21 +19,32 @@ constexpr int kIconGap = 2;
 class TListRow : public TGlyphLabel {
 public:
   using TGlyphLabel::TGlyphLabel;
+  // The row runs under the list's scroll bar; its text stops short of it.
+  void SetTextRightInset(int Value) {
+    if (Value != fTextRightInset) {
+      fTextRightInset = Value;
+      update();
+    }
+  }
 
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     QRect inner = DrawBevel(p, rect(), Bevel());
     inner.setLeft(inner.left() + kTextLeft);
+    inner.setRight(inner.right() - fTextRightInset);
     const QPixmap glyph = Glyph();
     if (!glyph.isNull()) {
       p.drawPixmap(inner.left(), inner.top() + (inner.height() - glyph.height()) / 2, glyph);
       inner.setLeft(inner.left() + glyph.width() + kIconGap);
     }
     p.setFont(font());
-    DrawCaption(p, inner, Qt::AlignLeft | Qt::AlignVCenter, Caption(),
+    DrawCaption(p, inner, Qt::AlignLeft | Qt::AlignVCenter | CaptionLiteral, Caption(),
                 palette().color(QPalette::WindowText), Font3D());
   }
+
+private:
+  int fTextRightInset = 0;
 };
 } // namespace
 
@@ -198,6 +209,7 @@ void TobListBox::Replace() {
     if (!row.Shown)
       continue;
     row.Label->setGeometry(1, (k - p) * fItemHeight + 1, width() - 2, fItemHeight);
+    static_cast<TListRow *>(row.Label)->SetTextRightInset(fScrollBar->isHidden() ? 0 : kScrollBarWidth);
     StyleRow(row.Label, i == fItemIndex);
     ++k;
   }

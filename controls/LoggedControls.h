@@ -53,6 +53,9 @@ public:
 
   // Disabled during the click: log, handler, then Enabled := forceEnabled, also when the handler throws.
   void ClickWrapper(QObject *Sender);
+
+protected:
+  QString ShownText() const override { return useGlyph && !Glyph().isNull() ? QString() : text(); }
 };
 
 class TobCheckBox : public TPlatformCheckBox, public TLoggedControl {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QObject>
+
 #include "core/CoreVars.h"
 #include "core/Server.h"
 #include "links/KeyboardDriverHard.h"
@@ -38,6 +40,22 @@ QString EventRecord(const TKeyboardEvent &Event) {
   return QString();
 }
 
+std::unique_ptr<TKeyboardEvent> CopyEvent(const TKeyboardEvent &Event) {
+  switch (Event.EventType) {
+  case evCoder:
+    return std::make_unique<TKeyboardEventCoder>(static_cast<const TKeyboardEventCoder &>(Event));
+  case evJoystickPos:
+    return std::make_unique<TKeyboardEventJoystickPos>(static_cast<const TKeyboardEventJoystickPos &>(Event));
+  case evJoystickBtn:
+    return std::make_unique<TKeyboardEventJoystickBtn>(static_cast<const TKeyboardEventJoystickBtn &>(Event));
+  case evKey:
+    return std::make_unique<TKeyboardEventKey>(static_cast<const TKeyboardEventKey &>(Event));
+  case evTBar:
+    return std::make_unique<TKeyboardEventTBar>(static_cast<const TKeyboardEventTBar &>(Event));
+  }
+  return nullptr;
+}
+
 } // namespace
 
 // --- TFormRegistry
@@ -60,7 +78,8 @@ IForm *TFormRegistry::Item(int Index) const {
 
 // --- TobDispatch
 
-TobDispatch::TobDispatch(const QString &IniFileName, TFormRegistry &Forms) : fForms(Forms) {
+TobDispatch::TobDispatch(const QString &IniFileName, TFormRegistry &Forms)
+    : fForms(Forms), fPoster(std::make_unique<QObject>()) {
   fCoreVars = std::make_unique<TobCoreVars>(IniFileName);
   SetProgramCoreVars(fCoreVars.get());
   fCoreVars->OnMultipleDisplayEvent = [this](TobCoreVars *Sender) { OnReceiveDisplayEvent(Sender); };
@@ -81,6 +100,8 @@ TobDispatch::TobDispatch(const QString &IniFileName, TFormRegistry &Forms) : fFo
 }
 
 TobDispatch::~TobDispatch() {
+  fPoster.reset();
+  fKeyboardEvents.clear();
   *fControlLog = nullptr;
   fCoreVars->LogCommander()->DeleteLogUnit(fLogger);
   fLogger = nullptr;
@@ -106,7 +127,25 @@ void TobDispatch::OnReceiveKeyboardEvent(void *Sender, const TKeyboardEvent &Eve
   const QString record = EventRecord(Event);
   if (!record.isEmpty())
     fLogger->AddToLog(QStringLiteral("OnReceiveKeyboardEvent"), record);
-  ForEachForm([&](IForm &Form) { Form.OnKeyboardEvent(Sender, Event); });
+  std::unique_ptr<TKeyboardEvent> copy = CopyEvent(Event);
+  if (!copy)
+    return;
+  fKeyboardEvents.push_back({Sender, std::move(copy)});
+  QMetaObject::invokeMethod(fPoster.get(), [this] { DeliverKeyboardEvent(); }, Qt::QueuedConnection);
+}
+
+// Runs on its own for each event, so an event that comes while a form's handler waits in a modal form
+// reaches that modal form, still after every event that came before it.
+void TobDispatch::DeliverKeyboardEvent() {
+  if (fKeyboardEvents.empty())
+    return;
+  TQueuedEvent next = std::move(fKeyboardEvents.front());
+  fKeyboardEvents.pop_front();
+  // Set after a long wait: what came during it and has not reached the forms yet is dropped too, as the
+  // link drops what comes until its next tick.
+  if (TKeyboardDriverHard *keyboard = fCoreVars->Keyboard(); keyboard && keyboard->flushEventRequest())
+    return;
+  ForEachForm([&](IForm &Form) { Form.OnKeyboardEvent(next.Sender, *next.Event); });
 }
 
 void TobDispatch::OnReceiveDisplayEvent(void *Sender) {

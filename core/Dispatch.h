@@ -3,6 +3,7 @@
 // logs and the screen saver from its 25 ms tick, and runs the start-up sequence (Init).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/Timer.h"
 
 class IForm;
+class QObject;
 class TKeyboardEvent;
 class TLogUnit;
 class TobCoreVars;
@@ -67,6 +69,9 @@ public:
   // Binds every form's logged controls to the "Dispatch" log and gives every form the hub.
   void InitForms();
 
+  // Logs the event and queues a copy for the forms, handed on from the event loop: the keyboard link
+  // delivers from inside its port's read, and a form's handler that opens a modal form would hold that
+  // read (and with it every later key and acknowledgement) until it closed.
   void OnReceiveKeyboardEvent(void *Sender, const TKeyboardEvent &Event);
   void OnReceiveDisplayEvent(void *Sender);
   void OnInternalTimerUpdate(void *Sender);
@@ -74,6 +79,13 @@ public:
 
 private:
   template <typename F> void ForEachForm(F &&Call);
+  // Hands the oldest queued console event to every form.
+  void DeliverKeyboardEvent();
+
+  struct TQueuedEvent {
+    void *Sender;
+    std::unique_ptr<TKeyboardEvent> Event;
+  };
 
   TFormRegistry &fForms;
   std::unique_ptr<TobCoreVars> fCoreVars;
@@ -84,4 +96,8 @@ private:
   std::shared_ptr<TLogUnit *> fControlLog;
   // The last idle dump: an inactive "Dispatch" unit never renews its own activity time.
   uint64_t fLastIdleDump = 0;
+  // Console events not yet handed on, oldest first; each has one posted call on fPoster, which goes
+  // with the dispatcher and takes its pending calls along.
+  std::deque<TQueuedEvent> fKeyboardEvents;
+  std::unique_ptr<QObject> fPoster;
 };

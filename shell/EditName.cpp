@@ -2,18 +2,38 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "links/KeyboardDriver.h"
 #include "shell/MsgBox.h"
 #include "shell/ScreenHost.h"
 #include "shell/VirtualKeyboard.h"
 
+namespace {
+
+// The entry's box: read-only, so the platform draws no caret; this one draws it, steady, where the
+// insertion point is.
+class TNameBox : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+
+protected:
+  void paintEvent(QPaintEvent *Event) override {
+    QLineEdit::paintEvent(Event);
+    QPainter p(this);
+    const QRect at = cursorRect();
+    p.fillRect(QRect(at.center().x() - 1, at.top() + 1, 2, at.height() - 2), palette().color(QPalette::Text));
+  }
+};
+
+} // namespace
+
 TEditName::TEditName(TScreenHost *Host) : TobForm(QStringLiteral("EditName"), Host) {
   fLblTitle = new QLabel(Background());
   fLblTitle->setObjectName(QStringLiteral("LblTitle"));
   fLblTitle->setGeometry(10, 10, 700, 30);
 
-  fEdt = new QLineEdit(Background());
+  fEdt = new TNameBox(Background());
   fEdt->setObjectName(QStringLiteral("Edt"));
   fEdt->setGeometry(10, 40, 700, 30);
   fEdt->setReadOnly(true);

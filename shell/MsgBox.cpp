@@ -121,7 +121,7 @@ void TobMsgBox::updateCaption() {
   QPalette pal = fLbl->palette();
   pal.setColor(QPalette::WindowText, Qt::black);
   fLbl->setPalette(pal);
-  const QRect text = QFontMetrics(fLbl->font()).boundingRect(QRect(0, 0, 10000, 10000), 0, fCaption);
+  const QRect text = QFontMetrics(fLbl->font()).boundingRect(QRect(0, 0, 10000, 10000), 0, CaptionText(fCaption));
   fLbl->setGeometry(kMargin, kLabelTop, kPictureSize + kPictureSpacing + text.width(),
                     std::max(kPictureSize, text.height()));
   fBorderColor = BorderColorOf(fMsgType);

@@ -61,11 +61,15 @@ TTheme::TTheme(TScreenHost *Host, TSplashScreen *Splash)
   look.Colors.MouseOver = ColorFromBGR(16741749);
   look.Colors.OptionSet = ColorFromBGR(12535581);
   look.Colors.Up = ColorFromBGR(16741749);
-  look.Shape.Style = sh3D;
+  look.Shape.Style = shRoundRect;
+  // A round percent of 5 of the button's height.
   look.Shape.CornerRadius = 5 * 60 / 100;
   look.Shape.Bevel.Light = ColorFromBGR(16760767);
   look.Shape.Bevel.Shadow = ColorFromBGR(10382187);
   look.Shape.Brush = ColorFromBGR(16744319);
+  look.Shape.Gradient = true;
+  look.Shape.GradientTo = ColorFromBGR(12607584);
+  look.Shape.GradientSteps = 48;
   // Transparent round the shape; the face itself is drawn.
   look.Shape.Transparent = false;
   fBtnTheme->SetLook(look);

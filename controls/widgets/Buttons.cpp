@@ -1,6 +1,10 @@
 #include "controls/widgets/Buttons.h"
 
+#include <algorithm>
+
 #include <QBitmap>
+#include <QHoverEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +23,23 @@ QPainterPath ShapePath(const QRectF &R, const TButtonShape &Shape) {
   return path;
 }
 
+// Bands of one colour each along the diagonal from the top left, as many as the shape's steps.
+QLinearGradient SteppedGradient(const QRectF &R, const TButtonShape &Shape) {
+  QLinearGradient g(R.topLeft(), R.bottomRight());
+  const int steps = std::max(1, Shape.GradientSteps);
+  const auto mix = [&](int i) {
+    const qreal t = steps == 1 ? 0 : qreal(i) / (steps - 1);
+    const QColor &a = Shape.Brush, &b = Shape.GradientTo;
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+  };
+  for (int i = 0; i < steps; ++i) {
+    g.setColorAt(qreal(i) / steps, mix(i));
+    g.setColorAt(std::min<qreal>(1, qreal(i + 1) / steps - 1e-6), mix(i));
+  }
+  return g;
+}
+
 QPixmap Masked(QPixmap Glyph, bool Transparent, const QColor &Color) {
   if (Transparent && !Glyph.isNull())
     Glyph.setMask(Glyph.createMaskFromColor(Color, Qt::MaskInColor));
@@ -33,7 +54,8 @@ void DrawGlyphAndText(QPainter &P, const QRect &Rect, const QPixmap &Glyph, cons
     return;
   }
   const QSize g = Glyph.size();
-  const QSize t = Text.isEmpty() ? QSize(0, 0) : QSize(P.fontMetrics().horizontalAdvance(Text), P.fontMetrics().height());
+  const QSize t = Text.isEmpty() ? QSize(0, 0)
+                                 : QSize(P.fontMetrics().horizontalAdvance(CaptionText(Text)), P.fontMetrics().height());
   const bool horizontal = Position == tpLeft || Position == tpRight;
   const int gap = Text.isEmpty() ? 0 : Spacing;
   const int w = horizontal ? g.width() + gap + t.width() : std::max(g.width(), t.width());
@@ -110,7 +132,7 @@ QColor TShapeButton::StateColor() const {
     return fLook.Colors.Down;
   if (fPressed)
     return fLook.Colors.OptionSet;
-  if (fLook.MouseOverEffect && underMouse())
+  if (fLook.MouseOverEffect && underMouse() && !fHoverHeld)
     return fLook.Colors.MouseOver;
   return fLook.Colors.Up;
 }
@@ -125,6 +147,12 @@ void TShapeButton::Clicked() {
 bool TShapeButton::event(QEvent *Event) {
   if (Event->type() == QEvent::HoverEnter || Event->type() == QEvent::HoverLeave)
     update();
+  // Only a move clears it: the pointer also leaves and comes back while a form the click opened is up.
+  if (fHoverHeld && Event->type() == QEvent::HoverMove &&
+      static_cast<QHoverEvent *>(Event)->globalPosition() != fReleasedAt) {
+    fHoverHeld = false;
+    update();
+  }
   return QAbstractButton::event(Event);
 }
 
@@ -137,6 +165,8 @@ void TShapeButton::mousePressEvent(QMouseEvent *Event) {
 
 void TShapeButton::mouseReleaseEvent(QMouseEvent *Event) {
   QPointer<TShapeButton> self(this);
+  fHoverHeld = true;
+  fReleasedAt = Event->globalPosition();
   QAbstractButton::mouseReleaseEvent(Event);
   if (self && OnMouseUp)
     OnMouseUp(this, Event->button(), Event->position().toPoint());
@@ -154,23 +184,34 @@ void TShapeButton::paintEvent(QPaintEvent *) {
     const QPainterPath path = ShapePath(r, shape);
     if (shape.Shadow)
       p.fillPath(path.translated(shape.ShadowDepth, shape.ShadowDepth), shape.ShadowColor);
-    if (shape.Fill)
+    const bool sunk = isDown() || fPressed;
+    if (shape.Fill && shape.Gradient && isEnabled() && !sunk)
+      p.fillPath(path, SteppedGradient(r, shape));
+    else if (shape.Fill)
       p.fillPath(path, StateColor());
     if (shape.Outline && fLook.Mode != bmFlat) {
       p.setPen(shape.OutlineColor);
       p.drawPath(path);
     }
+    if (shape.Style == shRoundRect && shape.Bevel.Outer != bvNone) {
+      // The offset bevel of a round face: one edge a pixel up and left, the other down and right.
+      p.setBrush(Qt::NoBrush);
+      p.setPen(sunk ? shape.Bevel.Light : shape.Bevel.Shadow);
+      p.drawPath(ShapePath(r.adjusted(1, 1, 0, 0), shape));
+      p.setPen(sunk ? shape.Bevel.Shadow : shape.Bevel.Light);
+      p.drawPath(ShapePath(r.adjusted(0, 0, -1, -1), shape));
+    }
     p.setRenderHint(QPainter::Antialiasing, false);
     if (shape.Style == sh3D) {
       TBevel bevel = shape.Bevel;
-      if (isDown() || fPressed)
+      if (sunk)
         bevel.Outer = bevel.Outer == bvRaised ? bvLowered : bevel.Outer;
       DrawBevel(p, r.toRect().adjusted(1, 1, 0, 0), bevel);
     }
   }
   p.setFont(font());
   const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-  DrawGlyphAndText(p, rect().translated(shift), fGlyph, text(), fLook.Layout.TextPosition, fLook.Layout.Spacing,
+  DrawGlyphAndText(p, rect().translated(shift), fGlyph, ShownText(), fLook.Layout.TextPosition, fLook.Layout.Spacing,
                    palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
                    TFontFX());
 }

@@ -41,6 +41,11 @@ struct TButtonShape {
   bool Fill = true;
   TShapeStyle Style = shRectangle;
   bool Transparent = false;
+  // A face neither down, pressed nor disabled shaded from Brush at the top left to GradientTo at the bottom
+  // right in GradientSteps bands; the other states keep their colours.
+  bool Gradient = false;
+  QColor GradientTo = Qt::black;
+  int GradientSteps = 48;
   bool operator==(const TButtonShape &) const = default;
 };
 
@@ -97,6 +102,8 @@ public:
   TMouseEvent OnMouseUp;
 
 protected:
+  // The text drawn on the face: the caption.
+  virtual QString ShownText() const { return text(); }
   void paintEvent(QPaintEvent *) override;
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;
@@ -110,6 +117,9 @@ private:
   bool fAllowAllUp = false;
   bool fPressed = false;
   TButtonLook fLook;
+  // A lifted finger leaves the pointer over the button: no mouse-over colour until it moves from there.
+  bool fHoverHeld = false;
+  QPointF fReleasedAt;
 };
 
 // A check box with a glyph from the image list: image 0 unchecked, 1 checked, of list GlyphListIndex.

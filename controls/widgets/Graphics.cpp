@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringList>
 #include <QPainter>
 
 QColor ColorFromBGR(uint32_t Value) {
@@ -14,10 +16,63 @@ int PixelSizeOfPoints(int Pt) { return (Pt * 96 + 36) / 72; }
 
 void SetFontPointSize(QFont &Font, int Pt) { Font.setPixelSize(std::max(1, PixelSizeOfPoints(Pt))); }
 
-void DrawCaption(QPainter &Painter, const QRect &Rect, int Flags, const QString &Text, const QColor &Color,
+QString CaptionText(const QString &Text) {
+  QString shown;
+  shown.reserve(Text.size());
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    shown += Text[i];
+    if (Text[i] == QLatin1Char('&') && i + 1 < Text.size() && Text[i + 1] == QLatin1Char('&'))
+      ++i;
+  }
+  return shown;
+}
+
+namespace {
+
+int WidestLine(const QFontMetrics &Metrics, const QStringList &Lines) {
+  int widest = 0;
+  for (const QString &line : Lines)
+    widest = std::max(widest, Metrics.horizontalAdvance(line));
+  return widest;
+}
+
+} // namespace
+
+TCaptionFit FitCaption(const QFont &Font, const QString &Text, int Width, bool Literal) {
+  TCaptionFit fit{Font, Literal ? Text : CaptionText(Text)};
+  const QStringList lines = fit.Text.split(QLatin1Char('\n'));
+  if (Width <= 0 || WidestLine(QFontMetrics(fit.Font), lines) <= Width)
+    return fit;
+  for (int size = QFontInfo(Font).pixelSize() - 1; size >= CaptionMinPixelSize; --size) {
+    fit.Font.setPixelSize(size);
+    if (WidestLine(QFontMetrics(fit.Font), lines) <= Width)
+      return fit;
+  }
+  if (QFontInfo(Font).pixelSize() > CaptionMinPixelSize)
+    fit.Font.setPixelSize(CaptionMinPixelSize);
+  const QFontMetrics metrics(fit.Font);
+  QStringList elided;
+  for (const QString &line : lines)
+    elided << metrics.elidedText(line, Qt::ElideMiddle, Width);
+  fit.Text = elided.join(QLatin1Char('\n'));
+  return fit;
+}
+
+void DrawCaption(QPainter &Painter, const QRect &Rect, int Flags, const QString &Caption, const QColor &Color,
                  const TFontFX &FX) {
-  if (Text.isEmpty())
+  if (Caption.isEmpty())
     return;
+  const bool literal = Flags & CaptionLiteral;
+  Flags &= ~CaptionLiteral;
+  const QFont before = Painter.font();
+  QString Text;
+  if (Flags & Qt::TextWordWrap) {
+    Text = literal ? Caption : CaptionText(Caption);
+  } else {
+    TCaptionFit fit = FitCaption(before, Caption, Rect.width(), literal);
+    Painter.setFont(fit.Font);
+    Text = fit.Text;
+  }
   const int d = std::max(1, FX.Depth);
   switch (FX.Style) {
   case fxRaised:
@@ -40,6 +95,7 @@ void DrawCaption(QPainter &Painter, const QRect &Rect, int Flags, const QString 
   }
   Painter.setPen(Color);
   Painter.drawText(Rect, Flags, Text);
+  Painter.setFont(before);
 }
 
 int TBevel::Extent() const {

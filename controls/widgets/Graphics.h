@@ -44,7 +44,25 @@ struct TFontFX {
   bool operator==(const TFontFX &) const = default;
 };
 
-// Draws Text in Rect with the Qt alignment flags, in Color, with the effects under it.
+// A DrawCaption flag: the text as it stands, "&&" included (list rows, which show names as stored).
+inline constexpr int CaptionLiteral = 0x40000000;
+// A caption too wide for its place is drawn smaller, down to this size, before it loses its middle.
+inline constexpr int CaptionMinPixelSize = 14;
+
+// The text a caption shows for Text: a doubled "&" as one; a lone "&" stays.
+QString CaptionText(const QString &Text);
+
+struct TCaptionFit {
+  QFont Font;
+  QString Text;
+};
+// The font and text that show Text within Width pixels: the shown text (as is when Literal), in Font or,
+// when wider than Width, in the largest smaller size down to CaptionMinPixelSize that fits, else at that
+// size with the middle of each line replaced by "…".
+TCaptionFit FitCaption(const QFont &Font, const QString &Text, int Width, bool Literal = false);
+
+// Draws Text in Rect with the Qt alignment flags, in Color, with the effects under it; fitted to the
+// rect's width as FitCaption says unless the flags wrap words.
 void DrawCaption(QPainter &Painter, const QRect &Rect, int Flags, const QString &Text, const QColor &Color,
                  const TFontFX &FX);
 

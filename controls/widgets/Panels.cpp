@@ -1,5 +1,8 @@
 #include "controls/widgets/Panels.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
 
@@ -159,7 +162,10 @@ void TGroupBox::SetFont3D(const TFontFX &Value) {
 void TGroupBox::paintEvent(QPaintEvent *) {
   QPainter p(this);
   const int h = fontMetrics().height();
-  const QRect text(8, 0, fontMetrics().horizontalAdvance(fCaption) + 4, h);
+  // The caption keeps 8 pixels from either side of the box, drawn smaller or shortened to stay inside.
+  const int room = std::max(0, width() - 16);
+  const TCaptionFit fit = FitCaption(font(), fCaption, room - 4);
+  const QRect text(8, 0, std::min(room, QFontMetrics(fit.Font).horizontalAdvance(fit.Text) + 4), h);
   // The frame's line stops either side of the caption, which sits on whatever is behind the box: a
   // filled strip would take a palette colour the panels under it do not have.
   if (!fCaption.isEmpty())

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kTemplateCount = 21; // altEmpty .. altQuadDiagonalOver
+constexpr int kTemplatePictures = 11, kTemplateIcons = 12;
 } // namespace
 
 TProgLayout::TProgLayout(QWidget *Parent, IProgPageHost &Host)
@@ -31,6 +32,8 @@ TProgLayout::TProgLayout(QWidget *Parent, IProgPageHost &Host)
   btnApply = progpage::Button(gbLayout, QStringLiteral("btnApply"), QStringLiteral("Apply"), QRect(80, 292, 180, 60),
                               [this](QObject *s) { btnApplyClick(s); });
   pbTemplate->OnPanelItemMouseUp = [this](QObject *s) { pbTemplatePanelItemMouseUp(s); };
+  pbTemplate->SetPanelItemListIndex(kTemplatePictures);
+  pbTemplate->SetIconItemListIndex(kTemplateIcons);
 
   SetTitle(QStringLiteral("Layout"));
   fLayoutViewer = new TobScreenLayoutViewer(gbViewer);

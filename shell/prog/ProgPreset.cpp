@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int kCloneModeCount = 8; // aecmNone .. aecmMirrorHVFull
+constexpr int kClonePictures = 13, kCloneIcons = 14;
+constexpr int kViewerTop = 25;
 } // namespace
 
 TProgPreset::TProgPreset(QWidget *Parent, IProgPageHost &Host)
@@ -15,10 +17,13 @@ TProgPreset::TProgPreset(QWidget *Parent, IProgPageHost &Host)
   gbPreset = progpage::GroupBox(this, QStringLiteral("gbPreset"), QStringLiteral("Preset"), QRect(0, 0, 800, 360));
   gbViewer = new TPanelFill(gbPreset);
   gbViewer->setObjectName(QStringLiteral("gbViewer"));
-  gbViewer->setGeometry(0, 0, 740, 360);
+  // Below the group box's caption, which shows the edited stage: as high as on the layout page.
+  gbViewer->setGeometry(0, kViewerTop, 740, 360 - kViewerTop);
   pbCloneMode = progpage::PanelBox(gbPreset, QStringLiteral("pbCloneMode"), QStringLiteral("Clone"),
                                    QRect(740, 0, 60, 66), 4, 60, 60, agTopRight);
   pbCloneMode->OnPanelItemMouseUp = [this](QObject *s) { pbCloneModePanelItemMouseUp(s); };
+  pbCloneMode->SetPanelItemListIndex(kClonePictures);
+  pbCloneMode->SetIconItemListIndex(kCloneIcons);
 
   SetTitle(QStringLiteral("Preset"));
   fPresetViewer = new TobScreenPresetViewer(gbViewer);

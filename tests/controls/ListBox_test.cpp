@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <QFontMetrics>
 #include <QPointer>
 
 #include "controls/ComboBox.h"
@@ -375,6 +376,38 @@ protected:
   }
   TobComboBox2 *combo;
 };
+
+// A row too long for the list: its text stops left of the scroll bar and keeps its end, so a router row
+// still shows its name; a stored "&&" stays as it is.
+TEST_F(ListBoxTest, ALongRowKeepsItsEndLeftOfTheScrollBar) {
+  const QString text = "1 : Matrix switcher of the main hall, stage left, beside the projection room (Router 7)";
+  list->SetItem(0, text);
+  ASSERT_FALSE(list->ScrollBar()->isHidden());
+  QFont font = Row(0)->font();
+  ASSERT_GT(QFontMetrics(font).horizontalAdvance(text), 400) << "the case needs a long row";
+  const QImage image = Row(0)->grab().toImage();
+  const int bar = list->ScrollBar()->x() - Row(0)->x();
+  const auto ink = [&](int From, int To) {
+    int n = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+      for (int x = From; x < To; ++x)
+        n += image.pixelColor(x, y).lightness() < 80;
+    return n;
+  };
+  EXPECT_EQ(ink(bar, image.width()), 0) << "nothing under the scroll bar";
+  EXPECT_GT(ink(bar - 30, bar), 0) << "the text reaches the bar";
+  const TCaptionFit fit = FitCaption(font, text, bar - 8 - 2);
+  EXPECT_TRUE(fit.Text.endsWith("(Router 7)")) << fit.Text.toStdString();
+
+  list->SetItem(1, "A && B");
+  TobListBox plain(form);
+  plain.setGeometry(0, 0, 400, 10);
+  plain.Add("A && B");
+  plain.Add("A & B");
+  plain.show();
+  EXPECT_NE(plain.GetItemComponent(0)->grab().toImage(), plain.GetItemComponent(1)->grab().toImage())
+      << "a row shows its text as stored";
+}
 
 TEST(ComboDropRect, BelowFlushWithTheBottomOrAtTheTop) {
   EXPECT_EQ(ComboDropRect(QRect(100, 50, 240, 66), 480, 242), QRect(100, 115, 240, 242));

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "controls/Application.h"
@@ -168,6 +169,32 @@ TEST(ShapeButton, GroupedButtonsArePressedOneAtATime) {
   host.Screenshot("shape_buttons");
 }
 
+// A lifted finger leaves the pointer over the button: it shows its up colour, also after the form its
+// click opened has come and gone, until the pointer moves over it.
+TEST(ShapeButton, AReleasedButtonShowsItsUpColourUntilThePointerMoves) {
+  THost host;
+  auto *button = new TShapeButton(host.Window());
+  button->setGeometry(100, 100, 180, 60);
+  button->show();
+  const TButtonColors &colors = button->Look().Colors;
+  ASSERT_NE(colors.Up, colors.MouseOver);
+  host.Click(button);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(button->underMouse());
+  EXPECT_EQ(PixelAt(button, QPoint(90, 5)), colors.Up);
+  // What a menu button opens: a form over it that closes again, the pointer still where it was.
+  auto cover = std::make_unique<QWidget>(host.Window());
+  cover->setGeometry(0, 0, 800, 480);
+  cover->show();
+  QCoreApplication::processEvents();
+  cover.reset();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PixelAt(button, QPoint(90, 5)), colors.Up) << "after the form";
+  QTest::mouseMove(host.Handle(), host.At(button, QPoint(40, 30)));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PixelAt(button, QPoint(90, 5)), colors.MouseOver) << "a moving pointer lights it";
+}
+
 TEST(PageControl, HiddenTabsAreNotDrawn) {
   TPageControlBase pages;
   for (const char *caption : {"One", "Two", "Three"})
@@ -243,14 +270,19 @@ TEST(Panels, ScreenshotsOfThePlainWidgets) {
 namespace {
 
 // A caption sits on what lies behind the box, with the frame's line stopping either side of it.
+// A panel of the dialogs' grey with black text, for drawn captions.
+void MakeGrey(QWidget &Panel) {
+  Panel.setAutoFillBackground(true);
+  QPalette grey = Panel.palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  grey.setColor(QPalette::WindowText, Qt::black);
+  Panel.setPalette(grey);
+}
+
 TEST(GroupBox, TheCaptionSitsOnTheBackgroundBehindTheBox) {
   QWidget panel;
   panel.resize(200, 100);
-  panel.setAutoFillBackground(true);
-  QPalette grey = panel.palette();
-  grey.setColor(QPalette::Window, QColor(192, 192, 192));
-  grey.setColor(QPalette::WindowText, Qt::black);
-  panel.setPalette(grey);
+  MakeGrey(panel);
   auto *group = new TGroupBox(&panel);
   group->setGeometry(0, 0, 200, 100);
   group->SetCaption("PIP");
@@ -267,6 +299,92 @@ TEST(GroupBox, TheCaptionSitsOnTheBackgroundBehindTheBox) {
       darkPixels += image.pixelColor(x, y).lightness() < 64;
   EXPECT_GT(darkPixels, 0) << "the letters are drawn";
   EXPECT_LT(darkPixels, w * group->fontMetrics().height() / 2) << "on grey, not on a black strip";
+}
+
+// What a caption shows: a doubled "&" as one, a lone one kept; too wide, smaller down to 14 px, then
+// its middle lost to "…" with both ends kept.
+TEST(Graphics, CaptionsShowOneAmpersandAndFitTheirPlace) {
+  const struct {
+    const char *Text, *Shown;
+  } amps[] = {{"Controller && Devices", "Controller & Devices"}, {"R&D", "R&D"}, {"a&&&b", "a&&b"}, {"&&", "&"},
+              {"&", "&"}};
+  for (const auto &row : amps)
+    EXPECT_EQ(CaptionText(row.Text), row.Shown) << row.Text;
+  EXPECT_EQ(FitCaption(QFont("Arial"), "A && B", 1000, true).Text, "A && B") << "literal";
+
+  QFont font("Arial");
+  font.setPixelSize(21);
+  const QString text = "Input 12 of the second switcher";
+  const int full = QFontMetrics(font).horizontalAdvance(text);
+  TCaptionFit fit = FitCaption(font, text, full);
+  EXPECT_EQ(fit.Font.pixelSize(), 21);
+  EXPECT_EQ(fit.Text, text);
+  fit = FitCaption(font, text, full * 3 / 4);
+  EXPECT_LT(fit.Font.pixelSize(), 21);
+  EXPECT_GE(fit.Font.pixelSize(), CaptionMinPixelSize);
+  EXPECT_EQ(fit.Text, text) << "smaller, not shortened";
+  EXPECT_LE(QFontMetrics(fit.Font).horizontalAdvance(fit.Text), full * 3 / 4);
+  fit = FitCaption(font, text, full / 3);
+  EXPECT_EQ(fit.Font.pixelSize(), CaptionMinPixelSize);
+  EXPECT_TRUE(fit.Text.startsWith("In")) << fit.Text.toStdString();
+  EXPECT_TRUE(fit.Text.endsWith("er")) << fit.Text.toStdString();
+  EXPECT_TRUE(fit.Text.contains(QChar(0x2026)));
+  EXPECT_LE(QFontMetrics(fit.Font).horizontalAdvance(fit.Text), full / 3);
+}
+
+// Dark ink in the columns From .. To - 1 of Image.
+int InkIn(const QImage &Image, int From, int To, int Top = 0, int Bottom = -1) {
+  int ink = 0;
+  for (int y = Top; y < (Bottom < 0 ? Image.height() : Bottom); ++y)
+    for (int x = std::max(0, From); x < std::min(To, Image.width()); ++x)
+      ink += Image.pixelColor(x, y).lightness() < 80;
+  return ink;
+}
+
+// Drawn: "&&" as one "&", as the message box's label draws "Controller && Devices ..."; a caption too
+// wide for its label keeps inside it.
+TEST(Panels, LabelsDrawOneAmpersandAndKeepInside) {
+  QWidget panel;
+  panel.resize(600, 100);
+  MakeGrey(panel);
+  TGlyphLabel doubled(&panel), single(&panel);
+  for (TGlyphLabel *label : {&doubled, &single}) {
+    label->resize(560, 30);
+    label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  single.move(0, 40);
+  doubled.SetCaption("Controller && Devices are not fully compatible.");
+  single.SetCaption("Controller & Devices are not fully compatible.");
+  EXPECT_EQ(doubled.grab().toImage(), single.grab().toImage());
+
+  // Too wide for 120 pixels: drawn as the fitted text in the fitted font, whose end is the caption's.
+  single.resize(120, 30);
+  const TCaptionFit fit = FitCaption(single.font(), single.Caption(), 120);
+  EXPECT_TRUE(fit.Text.endsWith("ble.")) << fit.Text.toStdString();
+  TGlyphLabel fitted(&panel);
+  fitted.resize(120, 30);
+  fitted.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  fitted.setFont(fit.Font);
+  fitted.SetCaption(fit.Text);
+  EXPECT_EQ(single.grab().toImage(), fitted.grab().toImage());
+}
+
+// A group box narrower than its caption ("No Change" in its column) keeps the caption inside.
+TEST(GroupBox, ANarrowBoxKeepsItsCaptionInside) {
+  QWidget panel;
+  panel.resize(300, 60);
+  MakeGrey(panel);
+  auto *group = new TGroupBox(&panel);
+  QFont font("Arial");
+  font.setPixelSize(21);
+  group->setFont(font);
+  group->setGeometry(0, 0, 114, 40);
+  group->SetCaption("No Change");
+  ASSERT_GT(QFontMetrics(font).horizontalAdvance("No Change") + 8, 114 - 8) << "the case needs a tight box";
+  const QImage image = panel.grab().toImage();
+  const int h = group->fontMetrics().height();
+  EXPECT_GT(InkIn(image, 8, 106, 0, h), 20);
+  EXPECT_EQ(InkIn(image, 106, 300, 0, h), 0) << "the caption keeps its 8 pixels from the box's right side";
 }
 
 } // namespace

@@ -144,6 +144,8 @@ TEST_F(Dispatcher, ConsoleEventsAreLoggedAndHandedToEveryForm) {
     calls.clear();
     dispatch->OnReceiveKeyboardEvent(hub->Keyboard(), *c.Event);
     EXPECT_EQ(hub->LastUserEvent(), clock.Now());
+    EXPECT_TRUE(calls.isEmpty()) << "handed on from the event loop";
+    QCoreApplication::sendPostedEvents();
     const QString kind = QString::number(c.Event->EventType);
     EXPECT_EQ(calls, QStringList({"A.Keyboard" + kind, "B.Keyboard" + kind}));
   }
@@ -259,7 +261,109 @@ TEST_F(Dispatcher, FormsGetEveryEventInCreationOrderAndALaterFormToo) {
   calls.clear();
   box.reset();
   dispatch->OnReceiveKeyboardEvent(hub->Keyboard(), TKeyboardEventKey(kkSettingsOk, ksReleased));
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(calls, QStringList({"A.Keyboard3", "B.Keyboard3"}));
+}
+
+// A form whose handler waits in a loop of its own (a modal form opened by a key) gets the later events
+// during that wait, in the order they came; events pending at a flush request, or when the dispatcher
+// goes, reach no form.
+TEST_F(Dispatcher, EventsReachAFormWaitingInItsHandlerInArrivalOrder) {
+  Make();
+  struct Waiting : StandInForm {
+    using StandInForm::StandInForm;
+    int waits = 0;
+    void OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) override {
+      StandInForm::OnKeyboardEvent(Sender, Event);
+      const auto &key = static_cast<const TKeyboardEventKey &>(Event);
+      log.last() += "." + QString::number(key.KeyNumber);
+      if (key.KeyNumber == kkSettingsOk && waits++ == 0)
+        for (int i = 0; i < 100 && !log.contains("W.Keyboard3." + QString::number(kkSettingsCancel)); ++i)
+          QCoreApplication::processEvents();
+      log << "W.done" + QString::number(key.KeyNumber);
+    }
+  } w("W", calls, forms);
+  for (int key : {kkSettingsOk, kkScreen1, kkSettingsCancel})
+    dispatch->OnReceiveKeyboardEvent(hub->Keyboard(), TKeyboardEventKey(key, ksReleased));
+  QCoreApplication::sendPostedEvents();
+  const QString ok = QString::number(kkSettingsOk), s1 = QString::number(kkScreen1),
+                exit = QString::number(kkSettingsCancel);
+  EXPECT_EQ(calls, QStringList({"W.Keyboard3." + ok, "W.Keyboard3." + s1, "W.done" + s1, "W.Keyboard3." + exit,
+                                "W.done" + exit, "W.done" + ok}));
+
+  calls.clear();
+  dispatch->OnReceiveKeyboardEvent(hub->Keyboard(), TKeyboardEventKey(kkScreen2, ksReleased));
+  hub->Keyboard()->SetFlushEventRequest(true);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(calls.isEmpty()) << "pending at the flush request";
+  dispatch->InternalTimer().Fire();
+  calls.clear();
+  dispatch->OnReceiveKeyboardEvent(hub->Keyboard(), TKeyboardEventKey(kkScreen2, ksReleased));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(calls, QStringList({"W.Keyboard3." + QString::number(kkScreen2), "W.done" + QString::number(kkScreen2)}));
+
+  calls.clear();
+  dispatch->OnReceiveKeyboardEvent(hub->Keyboard(), TKeyboardEventKey(kkScreen3, ksReleased));
+  dispatch.reset();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(calls.isEmpty());
+}
+
+// Through the console's own link: while a form's handler waits for a later key, that key arrives and the
+// light the handler set is acknowledged, so the link's queue empties during the wait.
+TEST_F(Dispatcher, KeysAndAcknowledgementsArriveWhileAHandlerWaits) {
+  peers::KeyboardPeer peer;
+  ASSERT_TRUE(peer.IsOpen());
+  folder.port = peer.SlavePath();
+  folder.WriteIni();
+  Make();
+  peers::KeyboardPump pump(clock, &peer, hub->Keyboard());
+  platform::ScopedEventPump scopedPump(pump);
+  ASSERT_TRUE(hub->Keyboard()->Init());
+  struct Waiting : StandInForm {
+    using StandInForm::StandInForm;
+    peers::KeyboardPump *pump = nullptr;
+    std::function<void()> whileWaiting;
+    int queueSeen = -1;
+    bool exitSeen = false;
+    void OnKeyboardEvent(void *Sender, const TKeyboardEvent &Event) override {
+      const auto &key = static_cast<const TKeyboardEventKey &>(Event);
+      if (Event.EventType != evKey || key.KeyState != ksReleased)
+        return;
+      if (key.KeyNumber == kkSettingsCancel) {
+        exitSeen = true;
+        return;
+      }
+      if (key.KeyNumber != kkSettingsOk)
+        return;
+      hub->Keyboard()->SetKeyLight(kkSettingsCancel, TKeyLight{0, 0xAAAA}, false);
+      pump->RunUntil(
+          [&] {
+            whileWaiting();
+            return exitSeen;
+          },
+          2000);
+      queueSeen = hub->Keyboard()->QueueCount();
+    }
+  } w("W", calls, forms);
+  w.hub = hub;
+  w.pump = &pump;
+  const QByteArray light = peers::KeyboardPeer::Record(59, kkSettingsCancel, "0000AAAA");
+  bool exitSent = false;
+  w.whileWaiting = [&] {
+    if (!exitSent && peer.Count(light) > 0) {
+      exitSent = true;
+      peer.SendKey(kkSettingsCancel, ksPressedShort);
+      peer.SendKey(kkSettingsCancel, ksReleased);
+    }
+  };
+  peer.ClearReceived();
+  peer.SendKey(kkSettingsOk, ksPressedShort);
+  peer.SendKey(kkSettingsOk, ksReleased);
+  pump.RunUntil([&] { return w.queueSeen >= 0; }, 3000);
+  EXPECT_TRUE(w.exitSeen) << "the key came during the wait";
+  EXPECT_EQ(w.queueSeen, 0) << "the light was acknowledged during the wait";
+  EXPECT_EQ(peer.Count(peers::KeyboardPeer::Record(59, kkSettingsCancel, "0000AAAA")), 1);
 }
 
 TEST_F(Dispatcher, InitFormsBindsTheControlsToTheDispatchLogAndHandsOutTheHub) {

@@ -1,8 +1,10 @@
 #include "shell/EditName.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTimer>
 
+#include "shell/Artwork.h"
 #include "shell/MsgBox.h"
 #include "shell/VirtualKeyboard.h"
 #include "tests/support/ShellTestSupport.h"
@@ -208,6 +210,53 @@ TEST_F(EditNameTest, CloseTrimsAndAsksTheValidator) {
   Tick();
   EXPECT_EQ(Modal([&] { Key(Qt::Key_Escape); }), mrCancel);
   EXPECT_EQ(asked, 2) << "Cancel asks nothing";
+}
+
+// The entry draws its caret where the insertion point is: a column of the text's colour after "Sh" of
+// "Show" with the cursor there, none in that column with the cursor at the end.
+TEST_F(EditNameTest, TheBoxDrawsItsCaret) {
+  ShowHost();
+  edit->show();
+  edit->SetText("Show");
+  const QFontMetrics metrics(edit->Edt()->font());
+  const auto inkIn = [&](int Column) {
+    const QImage image = edit->Edt()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor c = image.pixelColor(Column, y);
+      ink += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+    }
+    return ink;
+  };
+  edit->OnKeyboardEvent(nullptr, TKeyboardEventCoder(TEditName::kCursorCoder, -2));
+  ASSERT_EQ(edit->CursorPosition(), 3);
+  // The platform's insertion point after "Sh": the box's inner margin of 2 pixels, then the text.
+  const int column = edit->Edt()->contentsRect().left() + 2 + metrics.horizontalAdvance("Sh");
+  int best = 0, at = 0;
+  for (int x = column - 3; x <= column + 3; ++x)
+    if (inkIn(x) > best)
+      best = inkIn(x), at = x;
+  EXPECT_GE(best, metrics.height() * 2 / 3) << "a caret column near " << column;
+  edit->OnKeyboardEvent(nullptr, TKeyboardEventCoder(TEditName::kCursorCoder, 2));
+  EXPECT_LT(inkIn(at), best / 2) << "the column of the old place, cursor at the end";
+}
+
+// Shift, Backspace and Delete show their pictures, not a caption cut at the key's edges.
+TEST_F(EditNameTest, EditKeysShowTheirPictures) {
+  TImageList pictures;
+  FillPictureLibrary(pictures);
+  edit->SetImageList(&pictures);
+  ShowHost();
+  edit->show();
+  TVirtualKeyboardPanel *azerty = edit->VirtualKeyboard()->Layouts()[0];
+  for (TVirtualKey *key : {azerty->BtnShift(), azerty->BtnBackspace(), azerty->BtnDelete()}) {
+    const QImage image = key->grab().toImage();
+    int face = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        face += image.pixelColor(x, y) == QColor(70, 90, 140);
+    EXPECT_GT(face, 500) << key->objectName().toStdString();
+  }
 }
 
 TEST_F(EditNameTest, Screenshots) {

@@ -2,18 +2,23 @@
 
 #include <typeinfo>
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 
 #include "controls/ListBox.h"
 #include "core/Bot.h"
+#include "core/Show.h"
 #include "core/User.h"
 #include "platform/EventPump.h"
+#include "shell/EditName.h"
 #include "shell/FrmMenu.h"
 #include "shell/LogOn.h"
 #include "shell/MsgBox.h"
+#include "shell/ShowRoot.h"
 #include "shell/Startup.h"
 #include "shell/Status.h"
 #include "shell/Theme.h"
+#include "shell/VirtualKeyboard.h"
 #include "tests/peers/KeyboardPeer.h"
 #include "tests/support/ShellTestSupport.h"
 
@@ -421,6 +426,9 @@ TEST_P(MenuByLink, UsersAndShowsOnlyWithTheKeyboardLink) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ModalSeen, linked || t.Button == system ? t.Opens : "none");
     EXPECT_EQ(states(), expected) << "a touch gives each button its state back";
+    if (t.Button->isEnabled() && !t.Button->Look().Shape.Gradient)
+      EXPECT_EQ(t.Button->grab().toImage().pixelColor(20, 5), t.Button->Look().Colors.Up)
+          << "the lifted finger leaves the up colour, not the mouse-over one";
   }
 }
 
@@ -496,5 +504,191 @@ INSTANTIATE_TEST_SUITE_P(Setup, AutoLogOn, testing::ValuesIn(kAutoCases), [](con
   QString name = Info.param.Name;
   return name.replace(' ', '_').replace('-', '_').toStdString();
 });
+
+} // namespace
+
+namespace {
+
+// The console's own keys through its link: a log-on with a password and a new show, each entry opened by
+// console Enter and answered by console keys and touches on the entry's keyboard.
+TEST_F(MainWindow, ConsoleKeysAnswerTheEntriesThatConsoleEnterOpened) {
+  peers::KeyboardPeer peer;
+  ASSERT_TRUE(peer.IsOpen());
+  SetPort(peer.SlavePath());
+  program = CreateProgramForms(*host, folder.ini);
+  main = program.Main;
+  main->Dispatch()->InternalTimer().Stop();
+  main->Dispatch()->ExternalTimer().Stop();
+  core = main->Dispatch()->CoreVars();
+  TMsgBoxFactory boxes;
+  services.ShowRoot = program.ShowRoot;
+  services.Theme = program.Theme;
+  services.MessageBoxes = &boxes;
+  SetUiServices(&services);
+  ShowHost();
+  {
+    peers::KeyboardPump pump(clock, &peer, core->Keyboard());
+    platform::ScopedEventPump scoped(pump);
+    main->Init();
+  }
+  ASSERT_TRUE(core->Keyboard()->Initialized());
+  TobUserList *users = core->Users();
+  ASSERT_NE(users->Add(std::make_unique<TobUser>("Bob", "abc")), nullptr);
+  main->show();
+  auto *entry = host->FindFormAs<TEditName>("EditName");
+  ASSERT_NE(entry, nullptr);
+
+  const auto press = [&](int Key) {
+    clock.Advance(300);
+    peer.SendKey(Key, ksPressedShort);
+    peer.SendKey(Key, ksReleased);
+  };
+  const auto touch = [&](const QString &Text) {
+    TVirtualKeyboard *kb = entry->VirtualKeyboard();
+    TVirtualKeyboardPanel *panel = kb->Layouts()[kb->PageControl()->currentIndex()];
+    for (QChar c : Text)
+      for (TVirtualKey *key : panel->ButtonList())
+        if (key->Caption() == QString(c)) {
+          clock.Advance(300); // past the main window's tap filter
+          Click(key);
+        }
+  };
+  // The data of the last light command for Key the keyboard received.
+  const auto lastLight = [&](int Key) {
+    const QByteArray head = peers::KeyboardPeer::Record(59, uint16_t(Key), "00000000").left(9);
+    QByteArray data;
+    for (const QByteArray &r : peer.Received())
+      if (r.startsWith(head))
+        data = r.mid(9, 8);
+    return data;
+  };
+  QStringList seen; // what each step met, as "<modal form>|<its title or text>|<Enter and Exit lights>"
+  const auto note = [&](TobForm *Modal) {
+    QString text;
+    const auto lit = [&] { return lastLight(kkSettingsOk) == "0000AAAA" && lastLight(kkSettingsCancel) == "0000AAAA"; };
+    // The lights go out one command at a time, each once the last is acknowledged.
+    for (int i = 0; Modal == entry && i < 200 && !lit(); ++i)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (Modal == entry)
+      text = entry->GetTitle() + "|" + lastLight(kkSettingsOk) + "/" + lastLight(kkSettingsCancel);
+    else if (auto *box = qobject_cast<TobMsgBox *>(Modal))
+      text = box->Lbl()->Caption();
+    seen << Modal->objectName() + "|" + text;
+  };
+  // One action for each modal level as it comes up; a level that stays up gets nothing more.
+  struct Step {
+    const char *Modal;
+    std::function<void()> Act;
+  };
+  std::vector<Step> steps;
+  size_t next = 0;
+  TobForm *acted = nullptr;
+  QTimer driver;
+  driver.setInterval(1);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    TobForm *modal = host->ModalForm();
+    if (!modal || modal->ModalResult() != mrNone || modal == acted || next >= steps.size())
+      return;
+    if (modal->objectName() != steps[next].Modal)
+      return;
+    acted = modal;
+    note(modal);
+    steps[next++].Act();
+  });
+  const auto run = [&](std::vector<Step> Steps, const std::function<void()> &Open) {
+    steps = std::move(Steps);
+    next = 0;
+    acted = nullptr;
+    seen.clear();
+    driver.start();
+    // A level that never takes its key would hold the test: after 5 s every level is closed.
+    QElapsedTimer since;
+    since.start();
+    QTimer watchdog;
+    watchdog.setInterval(50);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      if (since.elapsed() < 5000)
+        return;
+      if (!core->Users()->GetCurrent())
+        core->Users()->SetItemIndex(0); // the log-on closes only with a user
+      if (TobForm *modal = host->ModalForm())
+        modal->CloseModal(mrCancel);
+    });
+    watchdog.start();
+    Open();
+    while (next < steps.size() && since.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    driver.stop();
+  };
+  // Leaving a level for another before coming back to it: the next action may be on the same form.
+  const auto again = [&] { acted = nullptr; };
+
+  run({{"LogOn",
+        [&] {
+          TLogOn *logOn = LogOn();
+          for (int i = 0; i < logOn->LstUsers()->Count(); ++i)
+            if (logOn->LstUsers()->GetItem(i) == "Bob") {
+              clock.Advance(300);
+              Click(logOn->LstUsers()->GetItemComponent(i));
+            }
+          press(kkSettingsOk);
+        }},
+       {"EditName",
+        [&] {
+          touch("abd");
+          press(kkSettingsOk);
+        }},
+       {"obMsgBox",
+        [&] {
+          again();
+          press(kkSettingsOk);
+        }},
+       {"EditName",
+        [&] {
+          touch("abc");
+          press(kkSettingsOk);
+        }}},
+      [&] {
+        // The first ticks after the start open the log-on.
+        for (int i = 0; i < 20 && !host->ModalForm() && next == 0; ++i)
+          Tick();
+      });
+  const QString lit = "|0000AAAA/0000AAAA";
+  EXPECT_EQ(seen.join('\n').toStdString(), QStringList({"LogOn|", "EditName|Please enter password :" + lit,
+                                                       "obMsgBox|Wrong password !", "EditName|Please enter password :" + lit})
+                                              .join('\n')
+                                              .toStdString());
+  EXPECT_EQ(StatusText(), "User : Bob");
+  ASSERT_NE(core->GetCurrentUser(), nullptr);
+  EXPECT_EQ(core->GetCurrentUser()->Name(), "Bob");
+
+  QString rootSeen;
+  run({{"ShowMainMenu", [&] { press(kkSettingsOk); }},
+       {"EditName",
+        [&] {
+          again();
+          press(kkSettingsCancel);
+        }},
+       {"ShowMainMenu", [&] { press(kkSettingsOk); }},
+       {"EditName", [&] { press(kkSettingsOk); }},
+       {"ShowRoot",
+        [&] {
+          const TobShow *show = core->GetCurrentShow();
+          rootSeen = show ? show->Name() : "no show";
+          host->ModalForm()->CloseModal(mrCancel);
+          host->FindForm("ShowMainMenu")->CloseModal(mrCancel);
+        }}},
+      [&] {
+        clock.Advance(1000);
+        Click(main->Menu()->Btn1());
+      });
+  EXPECT_EQ(seen.join('\n').toStdString(), QStringList({"ShowMainMenu|", "EditName|Show name:" + lit, "ShowMainMenu|",
+                                                       "EditName|Show name:" + lit, "ShowRoot|"})
+                                              .join('\n')
+                                              .toStdString());
+  EXPECT_EQ(rootSeen, "Show");
+  if (TobUser *bob = core->GetCurrentUser())
+    bob->Shows()->CloseShow();
+}
 
 } // namespace

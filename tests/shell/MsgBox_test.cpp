@@ -215,6 +215,20 @@ TEST_F(MsgBoxTest, TheBoxIgnoresActivationAndTimers) {
   EXPECT_EQ(box.pos(), at);
 }
 
+// "Controller && Devices ..." is measured and drawn as the text with one "&": the same box, pixel for
+// pixel, as the text written that way.
+TEST_F(MsgBoxTest, ADoubledAmpersandShowsAsOne) {
+  ShowHost();
+  TobMsgBox doubled(host.get(), Hub()), single(host.get(), Hub());
+  doubled.Configure("Controller && Devices are not fully compatible.", amtWarning, {amcOk});
+  single.Configure("Controller & Devices are not fully compatible.", amtWarning, {amcOk});
+  EXPECT_EQ(doubled.size(), single.size());
+  EXPECT_EQ(doubled.Lbl()->geometry(), single.Lbl()->geometry());
+  doubled.show();
+  single.show();
+  EXPECT_EQ(doubled.Lbl()->grab().toImage(), single.Lbl()->grab().toImage());
+}
+
 TEST_F(MsgBoxTest, ABoxGoesOnTheScreenOfItsOwner) {
   TobForm *form = NewForm("Form");
   auto *frame = new TobFrame("Page", form->Background());

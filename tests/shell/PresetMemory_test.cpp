@@ -410,4 +410,22 @@ TEST_F(PresetMemory, FilterWithoutAMemoryIndexOnlyRetitles) {
   EXPECT_TRUE(filter->IsPopup);
 }
 
+// "No Change" over its column stays inside the column's box with the caption's margin: nothing of it is
+// cut at the box's right side.
+TEST_F(PresetMemory, TheNoChangeTitleKeepsInsideItsBox) {
+  TGroupBox *column = filter->gbColumn(mfcNoChange);
+  ASSERT_EQ(column->Caption(), "No Change");
+  const QImage image = filter->grab().toImage();
+  const QRect box(column->mapTo(filter, QPoint(0, 0)), column->size());
+  const int h = column->fontMetrics().height();
+  int inside = 0, edge = 0;
+  for (int y = box.top(); y < box.top() + h; ++y)
+    for (int x = box.left(); x <= box.right() + 4; ++x) {
+      const bool ink = image.pixelColor(x, y).lightness() < 80;
+      (x < box.right() - 8 ? inside : edge) += ink;
+    }
+  EXPECT_GT(inside, 20) << "the title is drawn";
+  EXPECT_EQ(edge, 0) << "and keeps 8 pixels from the box's right side, font " << column->font().pixelSize();
+}
+
 } // namespace

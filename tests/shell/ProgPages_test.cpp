@@ -2,6 +2,7 @@
 // steps through the page's console slot, key lights as the keyboard driver holds them, and the calls the
 // switchers saw.
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "controls/ComboBox.h"
@@ -12,6 +13,7 @@
 #include "controls/TunerCoder.h"
 #include "links/KeyboardDriverHard.h"
 #include "model/Screen.h"
+#include "shell/Artwork.h"
 #include "shell/EditName.h"
 #include "shell/MsgBox.h"
 #include "shell/prog/ElementPageRules.h"
@@ -270,6 +272,26 @@ TEST_F(ProgPages, LayoutControlsReachTheScreenLayout) {
   Screenshot("ProgLayout");
 }
 
+// The template and clone boxes show the program's pictures of their own sets: template t, clone mode m.
+TEST_F(ProgPages, TemplateAndCloneItemsShowTheirPictures) {
+  MakeScreen(astKaleon, asmSEB, 1);
+  AddPip();
+  TImageList pictures;
+  FillPictureLibrary(pictures);
+  auto *layout = Show<TProgLayout>();
+  layout->SetImageList(&pictures);
+  for (int t = altCenter; t <= altQuadDiagonalOver; ++t)
+    EXPECT_EQ(layout->pbTemplate->Item(t)->Glyph().toImage(), pictures.Image(11, t).toImage()) << t;
+  EXPECT_EQ(layout->pbTemplate->IconLabel()->ListIndex(), 12);
+  delete layout;
+  auto *preset = Show<TProgPreset>();
+  preset->SetImageList(&pictures);
+  for (int m = aecmNone; m <= aecmMirrorHVFull; ++m)
+    EXPECT_EQ(preset->pbCloneMode->Item(m)->Glyph().toImage(), pictures.Image(13, m).toImage()) << m;
+  EXPECT_EQ(preset->pbCloneMode->IconLabel()->ListIndex(), 14);
+  delete preset;
+}
+
 TEST_F(ProgPages, LayoutMouseUpOnTheEmptyTemplateChangesNothing) {
   MakeScreen(astTavrin, asmMixer);
   screen->SetLayoutTemplate(altCenter);
@@ -330,6 +352,23 @@ TEST_F(ProgPages, PresetCaptionAndClonePanel) {
       Screenshot("ProgPreset");
     delete page;
   }
+}
+
+// The stage's name over the preset view is drawn, not covered by the view: the caption strip changes
+// with the caption.
+TEST_F(ProgPages, ThePresetCaptionShowsAboveTheView) {
+  MakeScreen(astKaleon, asmSEB, 1);
+  Select(*screen->GetPreset(aptNext)->AddElement(aetPip, 0), aptNext);
+  screen->SetSelectedPresetType(aptNext);
+  auto *page = Show<TProgPreset>();
+  ASSERT_EQ(page->gbPreset->Caption(), "Preview");
+  const QFontMetrics metrics(page->gbPreset->font());
+  const QRect strip(8, 0, metrics.horizontalAdvance("Preview") + 4, metrics.height());
+  const QImage shown = page->grab(strip).toImage();
+  page->gbPreset->SetCaption(QString());
+  EXPECT_NE(page->grab(strip).toImage(), shown) << "the caption is visible";
+  EXPECT_GE(page->gbViewer->y(), metrics.height() - 2);
+  delete page;
 }
 
 TEST_F(ProgPages, PresetViewerTouchSelectsThroughTheHost) {

@@ -1,6 +1,9 @@
 #include "shell/Theme.h"
 
 #include "controls/ListBox.h"
+#include "controls/LoggedControls.h"
+#include "links/ConnectionTypes.h"
+#include "model/Layout.h"
 #include "shell/Artwork.h"
 #include "shell/Frame.h"
 #include "shell/FrmMenu.h"
@@ -121,6 +124,144 @@ TEST(Artwork, SixteenSetsWithTheirCellsAndTheNamedBackgrounds) {
   EXPECT_EQ(LoadBitmapResource("Home_Background").size(), QSize(800, 480));
   EXPECT_EQ(LoadBitmapResource("Menu_Background").size(), QSize(800, 60));
   EXPECT_TRUE(LoadBitmapResource("Missing_Background").isNull());
+}
+
+QImage Picture(const TImageList &List, int Set, int Index) { return List.Image(Set, Index).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+QColor Centre(const QImage &Image) { return Image.pixelColor(Image.width() / 2, Image.height() / 2); }
+
+// Every pair of a set's pictures Indexes differs.
+void ExpectPairwiseDifferent(const TImageList &List, int Set, int Count) {
+  ASSERT_EQ(List.Count(Set), Count) << "set " << Set;
+  for (int a = 0; a < Count; ++a)
+    for (int b = a + 1; b < Count; ++b)
+      EXPECT_NE(Picture(List, Set, a), Picture(List, Set, b)) << "set " << Set << ": " << a << " and " << b;
+}
+
+struct ThemeGrab : Screen {};
+
+// One glyph per connection state: closed, opening, initializing, ready, closing.
+TEST(Artwork, ConnectionGlyphsFollowTheState) {
+  TImageList list;
+  FillPictureLibrary(list);
+  ASSERT_EQ(list.Count(15), 5);
+  const auto hue = [](const QColor &c) {
+    return c.red() > 150 && c.green() < 60 ? "red" : c.red() > 150 && c.green() > 100 ? "orange" : c.green() > 120 && c.red() < 60 ? "green" : "other";
+  };
+  QStringList states;
+  for (int i = 0; i < 5; ++i)
+    states << hue(Centre(Picture(list, 15, i)));
+  EXPECT_EQ(states, QStringList({"red", "orange", "orange", "green", "red"}));
+}
+
+// A device list row of a ready device, drawn with the program's pictures: its icon is green.
+TEST_F(ThemeGrab, AReadyDeviceRowShowsAGreenIcon) {
+  TImageList pictures;
+  FillPictureLibrary(pictures);
+  auto *list = new TobListBox(host.get());
+  list->setGeometry(0, 0, 380, 302);
+  list->SetImageList(&pictures);
+  list->Add("Device 1", ciReady);
+  list->Add("Device 2", ciClosed);
+  ShowHost();
+  const QImage image = host->grab().toImage();
+  const auto colours = [&](int Row) {
+    const QRect r = list->GetItemComponent(Row)->geometry().translated(list->pos());
+    int green = 0, red = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        green += c.green() > 140 && c.red() < 60 && c.blue() < 60;
+        red += c.red() > 180 && c.green() < 40 && c.blue() < 40;
+      }
+    return std::pair{green, red};
+  };
+  EXPECT_GT(colours(0).first, 50);
+  EXPECT_EQ(colours(0).second, 0);
+  EXPECT_GT(colours(1).second, 50);
+  EXPECT_EQ(colours(1).first, 0);
+}
+
+// The theme's button: a round rectangle shaded from light at the top left to dark at the bottom right,
+// and a button given its look is drawn the same way.
+TEST_F(ThemeGrab, TheThemeButtonIsARoundShadedRectangle) {
+  TTheme theme(host.get());
+  auto *form = new TobForm("Form", host.get());
+  auto *button = new TobButton(form->Background());
+  button->setGeometry(10, 10, 180, 60);
+  button->SetCaption("");
+  theme.ApplyToForm(form);
+  form->setEnabled(true); // a hidden form is disabled, and so is its button
+  for (QWidget *w : std::initializer_list<QWidget *>{theme.BtnTheme(), button}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QImage image = w->grab().toImage();
+    const QColor topLeft = image.pixelColor(12, 8), bottomRight = image.pixelColor(image.width() - 14, image.height() - 10);
+    EXPECT_GT(topLeft.lightness(), bottomRight.lightness() + 20)
+        << topLeft.name().toStdString() << " " << bottomRight.name().toStdString();
+    EXPECT_NE(image.pixelColor(0, 0), image.pixelColor(12, 8)) << "a rounded corner";
+  }
+}
+
+TEST(Artwork, EachPictureShowsWhatItsControlMeans) {
+  TImageList list;
+  FillPictureLibrary(list);
+
+  // Scroll bar: up, down, thumb, left, right, thumb.
+  ASSERT_EQ(list.Count(4), 6);
+  EXPECT_EQ(Picture(list, 4, 0), Picture(list, 4, 1).mirrored(false, true));
+  EXPECT_EQ(Picture(list, 4, 3), Picture(list, 4, 4).mirrored(true, false));
+  EXPECT_NE(Picture(list, 4, 0), Picture(list, 4, 1));
+  EXPECT_NE(Picture(list, 4, 3), Picture(list, 4, 4));
+  for (int thumb : {2, 5}) {
+    EXPECT_EQ(Picture(list, 4, thumb), Picture(list, 4, thumb).mirrored(true, false)) << thumb;
+    EXPECT_EQ(Picture(list, 4, thumb), Picture(list, 4, thumb).mirrored(false, true)) << thumb;
+  }
+  EXPECT_NE(Picture(list, 4, 2), Picture(list, 4, 5));
+  // Combo arrow: the disabled one is grey.
+  ASSERT_EQ(list.Count(3), 3);
+  const QColor disabled = Picture(list, 3, 2).pixelColor(4, 32);
+  EXPECT_EQ(disabled.saturation(), 0) << disabled.name().toStdString();
+  EXPECT_NE(Picture(list, 3, 0).pixelColor(4, 32).saturation(), 0);
+
+  // Directions in their enumeration's order.
+  ASSERT_EQ(list.Count(8), 15);
+  EXPECT_EQ(Picture(list, 8, aetdLeft), Picture(list, 8, aetdRight).mirrored(true, false));
+  EXPECT_EQ(Picture(list, 8, aetdUp), Picture(list, 8, aetdDown).mirrored(false, true));
+  ExpectPairwiseDifferent(list, 8, 15);
+  ExpectPairwiseDifferent(list, 7, 11);
+  ExpectPairwiseDifferent(list, 13, 8);
+
+  // Layout templates: ink in the middle of each window, none outside the windows.
+  const QColor ink = Centre(Picture(list, 11, altCenter));
+  ASSERT_EQ(list.Count(11), 21);
+  for (int t = altCenter; t <= altQuadDiagonalOver; ++t) {
+    SCOPED_TRACE(t);
+    const QImage picture = Picture(list, 11, t);
+    TobLayout layout;
+    layout.SetBBox({0, 0, LayoutPictureBBox.width(), LayoutPictureBBox.height()});
+    layout.SetTemplate(TVEKLayoutTemplate(t));
+    ASSERT_GT(layout.Count(), 0);
+    QRegion windows;
+    const QRect screen = LayoutPictureScreen(picture.size());
+    for (int i = 0; i < layout.Count(); ++i) {
+      const TobLayoutBlock *b = layout.GetItem(i);
+      const QRectF r(screen.left() + qreal(b->position.x()) * screen.width() / LayoutPictureBBox.width(),
+                     screen.top() + qreal(b->position.y()) * screen.height() / LayoutPictureBBox.height(),
+                     qreal(b->size.x()) * screen.width() / LayoutPictureBBox.width(),
+                     qreal(b->size.y()) * screen.height() / LayoutPictureBBox.height());
+      // Mosaic cells may lie partly beyond the screen: their part on it shows.
+      const QRectF shown = r & QRectF(screen);
+      if (shown.width() < 2 || shown.height() < 2)
+        continue;
+      EXPECT_EQ(picture.pixelColor(shown.center().toPoint()), ink) << "window " << i;
+      windows += shown.toAlignedRect();
+    }
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (!windows.contains(QPoint(x, y)) && picture.pixelColor(x, y) == ink)
+          ADD_FAILURE() << "ink outside the windows at " << x << "," << y;
+  }
+  EXPECT_NE(Picture(list, 11, altBiSplitH), Picture(list, 11, altBiSplitV));
 }
 
 struct ProgramForms : Screen {
