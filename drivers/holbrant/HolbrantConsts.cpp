@@ -1,13 +1,11 @@
 #include "drivers/holbrant/HolbrantConsts.h"
 
-#include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonVariableTable.h"
 #include "drivers/common/ModelCodes.h"
 
 namespace {
 constexpr bool T = true;
 constexpr bool F = false;
-constexpr TValueBits kReferences = ValueBits({0, 3, 6, 9, 12, 15, 18, 22, 25, 29, 32, 35, 38});
 } // namespace
 
 const std::array<uint8_t, HolbrantModelCount - 1> HolbrantModelCodes = {HolbrantCode, HolbrantLeCode};
@@ -68,6 +66,7 @@ const std::array<int, LayerKindCount> HolbrantLayerCounts = {4, 2, 2};
 
 const TElementInfo HolbrantEmptyElementInfo = EmptyElementInfo();
 
+// Members not set here keep the description's defaults.
 const TFamilySpec HolbrantSpec = [] {
   TFamilySpec s = CommonTableFamilySpec();
   s.ModelCodes = HolbrantModelCodes;
@@ -78,12 +77,10 @@ const TFamilySpec HolbrantSpec = [] {
   s.DisplayCounts = HolbrantDisplayCounts;
   s.FamilyWord = "Holbrant";
   s.DeviceLiteral = "HolbrantDevice";
-  s.NeverDroppedVar = -1;
   s.LayersFreeAtCreation = false;
   s.SourceInputSkipsNoInput = true;
 
   s.SwitcherModes.fill(1);
-  s.ConvertsInputIndexes = true;
   s.MaxDevices = {0, 0, 1, 0, 0}; // asmMatrix alone
   s.ModelCaps = HolbrantTypes;
   s.MaxScalers = HolbrantMaxScalers;
@@ -91,9 +88,6 @@ const TFamilySpec HolbrantSpec = [] {
   s.MaxPIPs = HolbrantMaxPIPs;
   s.MaxDisplayLayers = HolbrantMaxDisplayLayers;
   s.MaxDisplayPIPs = HolbrantMaxDisplayPIPs;
-  s.LayersLoweredByDevices = true;
-  s.PIPsLoweredByDevices = true;
-  s.DisplayPIPsLoweredByDevices = true;
   s.FrameMemories = 8;
   s.LogoMemories = 8;
   s.FrameLogoModes = ValueBits({0, 1});
@@ -101,24 +95,13 @@ const TFamilySpec HolbrantSpec = [] {
   s.OutputFormatNames = HolbrantOutputFormatNames;
   // No input to read the clock's limit at: the widest the protocol carries.
   s.MaxClockDefault = 65535;
-  s.References = {kReferences, HolbrantLeCode, kReferences & ~ValueBits({35, 38})};
-  s.OutputReferenceMap = {CommonOutputReferencePairs, 0};
-  s.BorderPositionMap = {CommonBorderPositionPairs, 0};
-  s.EDIDInputMap = {CommonEDIDInputPairs, -1};
+  // A ready Le refuses the last two references.
+  s.References.Code = HolbrantLeCode;
+  s.References.Narrowed = s.References.Values & ~ValueBits({35, 38});
   s.RecordingModes[1] = {ValueRange(0, 3)};
-  s.Borders = {ValueBits({0, 3})};
-  s.DirectionEffects = ValueBits({3, 4, 5, 6});
-  s.ValidInputs = ValueRange(0, FamilyInputCount - 1);
-  s.ValidAudioInputs = ValueRange(0, FamilyInputCount - 1);
-  s.AnalogInputs = 6;
-  s.InputPlugs = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2};
   s.AnimatedLogos = FamilyLogoCount;
-  s.FirstSDIEmbeddedAudioInput = 8;
-  s.CaptureAnimation = true;
   s.FlipHorizontal = true;
   s.AudioOutputsByModel = false;
-  s.OutputsByModel = false;
-  s.KeyingByModel = false;
   s.LiveEffects = ValueRange(0, 4);
   s.LiveEffectsMultiDevice = s.LiveEffects;
   s.ImageEffects = ValueBits({0, 2, 3, 4});
@@ -128,10 +111,5 @@ const TFamilySpec HolbrantSpec = [] {
   s.LiveCloneModes = ValueRange(0, 7);
   s.ImageCloneModes = ValueBits({0, 1, 2, 4, 6});
   s.ScreenSize = {cv::OUTIL_H, cv::OUTIL_V, 0};
-  s.LogDeviceWord = "";
-  s.InitialMatrixMirror = true;
-  s.WritesFlip = true;
-  s.PreviewIdModes = 0;
-  s.WritesPreviewId = false;
   return s;
 }();
