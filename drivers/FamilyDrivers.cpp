@@ -3,9 +3,11 @@
 #include "drivers/dorvik/DorvikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/lirat/LiratMultiDriver.h"
 
 void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterKaleonMultiDriver(Factory);
   RegisterHolbrantMultiDriver(Factory);
   RegisterDorvikMultiDriver(Factory);
+  RegisterLiratMultiDriver(Factory);
 }

@@ -10,6 +10,7 @@
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDevice.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/lirat/LiratMultiDriver.h"
 #include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
@@ -335,6 +336,73 @@ const Expected &Dorvik() {
       .readyKeying = true,
       .readyLiveLayers = 2,
       .readyDisplayPIPs = 2,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {},
+      .writesFlip = false,
+      .writesPreviewId = true,
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+  return e;
+}
+
+const Expected &Lirat() {
+  static const Expected e{
+      .family = "Lirat",
+      .spec = LiratSpec,
+      .make = [] { return std::make_unique<TCommonDevice>(LiratSpec); },
+      .supportedCode = LiratCode,
+      .models = {{LiratCode, ciReady}, {LiratLeCode, ciReady}, {DorvikCode, ciClosing}, {0, ciOpening}},
+      .defaultName = "LRTDevice",
+      .layers = {3, 1, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = false,
+      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1) -1(/-1))]"
+                              "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TLiratMultiDriver>();
+        return std::make_unique<TLiratMultiDriver>(Name, Log);
+      },
+      .logUnit = "LiratMultidriver_",
+      .logDeviceWord = "LiratDevice",
+      .maxDevices = {1, 1, 0, 0, 0},
+      .liveClone = false,
+      .recordingMode3 = false,
+      .sdiOn8 = false,
+      .flip = false,
+      .captureAnim = false,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = false,
+      .maskKeptOnLoad = false,
+      .frames0 = 8,
+      .frames4 = 8,
+      .reference22 = false,
+      .reference38 = true,
+      .outputReference6 = 1,
+      .borderPosition0 = 3,
+      .edid6 = -1,
+      .edid8 = 3,
+      .border1 = false,
+      .circleDirection = false,
+      .input6 = true,
+      .audioInput4 = true,
+      .plug6 = 0,
+      .plug8 = 1,
+      .logoAnim0 = false,
+      .output2 = true,
+      .keying = true,
+      .previewId = true,
+      .watchesOFORMAT = true,
+      .watchesTBAR = false,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "",
+      .readyAudioOutput1 = true,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 3,
+      .readyDisplayPIPs = 3,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
       .writesFlip = false,
@@ -747,7 +815,7 @@ TEST_P(FamilyConformance, ReadyMultiDriver) {
   m->SetActivated(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Variant()),
+INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Variant()),
                          [](const auto &info) { return std::string(info.param->family); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "drivers/dorvik/DorvikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/lirat/LiratMultiDriver.h"
 #include "links/LogCommander.h"
 #include "model/ScreenList.h"
 #include "tests/drivers/DriverTestSupport.h"
@@ -47,6 +48,7 @@ const Row kRows[] = {
     {"Holbrant", astHolbrant, asmMatrix, HolbrantCode, 2, QList<QByteArray>{"1CM"} + MirrorCellsCleared(),
      "[HolbrantSimpleTake][End]"},
     {"Dorvik", astDorvik, asmMixer, DorvikCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[DorvikSimpleTake][End]"},
+    {"Lirat", astLirat, asmMixer, LiratCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[LiratSimpleTake][End]"},
 };
 
 // Whether Wanted stand in Frames in their order, other frames between them.

@@ -5,6 +5,7 @@
 
 #include "drivers/FamilyDrivers.h"
 #include "drivers/dorvik/DorvikMultiDriver.h"
+#include "drivers/lirat/LiratMultiDriver.h"
 #include "tests/support/TestFiles.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ void PrintTo(const Family &f, std::ostream *os) { *os << f.name; }
 const Family kFamilies[] = {
     {"Dorvik", MakeFamily<TDorvikMultiDriver>(), DorvikScreenType, DorvikCode, "DorvikDevice1", "Dorvikdevice",
      "DorvikDevice"},
+    {"Lirat", MakeFamily<TLiratMultiDriver>(), LiratScreenType, LiratCode, "LRTDevice1", "Liratdevice", "LiratDevice"},
 };
 
 // One frame per cell: the cell, then Rest.
