@@ -9,6 +9,7 @@
 
 namespace ryn2 {
 
+using ::CETIBorderPosition;
 using ::CETIBorderStyle;
 using ::CETIFrameIndex;
 using ::CETIInputType;
@@ -17,9 +18,6 @@ using ::CETIPresetIndex;
 using ::CETISignalStandard;
 using ::CETISourceIndex;
 using ::CITESignalStandard;
-
-// The shadow positions as most families map them.
-inline int32_t CETIBorderPosition(int32_t Position) { return TValueMap{CommonBorderPositionPairs, 0}(Position); }
 
 // The device layers of a preset: frame 0, live 1 to 4, logos 5 and 6. Layer kind 1 live, 2 frame, 3 logo
 // (the show's source types); Layer to its position in the kind's table, and back.
