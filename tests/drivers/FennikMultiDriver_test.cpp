@@ -92,10 +92,16 @@ TEST_F(FennikScreen, AnswersByModel) {
     ExpectAnswers(kFennik, g.code, g.rows, Prepare);
 }
 
-TEST(FennikKeying, WithoutSwitchers) {
-  TFennikMultiDriver m;
-  EXPECT_FALSE(m.CheckDevicesKeyingValid(false, asmMixer));
-  EXPECT_FALSE(m.CheckDevicesSourceIsKeyable(false, 0, 2, false));
+// Keying is asked of the first switcher: none refuses it, one still connecting allows it, whatever its
+// model.
+TEST_F(FennikScreen, KeyingWithoutAReadySwitcher) {
+  TFennikMultiDriver none;
+  EXPECT_FALSE(none.CheckDevicesKeyingValid(false, asmMixer));
+  EXPECT_FALSE(none.CheckDevicesSourceIsKeyable(false, 0, 2, false));
+  Build(kFennik, {FennikLeCode});
+  ASSERT_TRUE(drivertest::OpenAndAcknowledge(Driver(0), Peer(0), clock));
+  ASSERT_EQ(Driver(0).ConnectionInfo(), ciInitializing);
+  EXPECT_TRUE(m->CheckDevicesKeyingValid(false, asmMixer));
 }
 
 // Source 6 on input 3 in both switchers' layer tables: a ready "Fennik Le" is left out of every keying
