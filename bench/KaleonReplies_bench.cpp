@@ -42,8 +42,9 @@ QByteArray ReplyLine(int32_t Var, const TIndexList &Cell, uint16_t Value) {
 }
 
 // What the switcher reports between "#1" and "#0": one line per cell, the marker and the rows it never
-// answers left out, values alternating so that half the lines change a cell.
-QByteArray DumpLines(int &Lines) {
+// answers left out. Phase 0 and phase 1 give every cell its two limits in turn, so a driver fed the two
+// alternately sees every line change its cell.
+QByteArray DumpLines(int Phase, int &Lines) {
   QByteArray all;
   Lines = 0;
   for (int32_t n = 0; n < CommonVariableCount; ++n) {
@@ -52,7 +53,7 @@ QByteArray DumpLines(int &Lines) {
       continue;
     int k = 0;
     for (const TIndexList &cell : Cells(v)) {
-      all += ReplyLine(n, cell, uint16_t(k++ % 2 ? v.Min() : v.Max()));
+      all += ReplyLine(n, cell, uint16_t((k++ + Phase) % 2 ? v.Min() : v.Max()));
       ++Lines;
     }
   }
@@ -66,23 +67,30 @@ void Feed(TKaleonDriver &Driver, const QByteArray &Bytes) {
 
 void BM_KaleonDumpThroughDriver(benchmark::State &state) {
   int lines = 0;
-  const QByteArray bytes = DumpLines(lines);
+  const QByteArray dumps[2] = {DumpLines(0, lines), DumpLines(1, lines)};
   TKaleonDriver driver;
-  int64_t records = 0;
+  Feed(driver, dumps[1]); // every cell at the value the first measured dump changes
+  int64_t records = 0, changes = 0;
   driver.OnAfterVariableReceived = [&records](TDeviceDriver *, int32_t, const TIndexList &) { ++records; };
-  for (auto _ : state)
-    Feed(driver, bytes);
+  driver.OnAfterVariableChange = [&changes](TDeviceDriver *, int32_t, const TIndexList &) { ++changes; };
+  int phase = 0;
+  for (auto _ : state) {
+    Feed(driver, dumps[phase]);
+    phase ^= 1;
+  }
   if (records != int64_t(state.iterations()) * lines)
     state.SkipWithError("not every line was matched");
+  else if (changes != records)
+    state.SkipWithError("not every line changed its cell");
   state.SetItemsProcessed(int64_t(state.iterations()) * lines);
-  state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+  state.SetBytesProcessed(int64_t(state.iterations()) * dumps[0].size());
 }
 BENCHMARK(BM_KaleonDumpThroughDriver);
 
 // The floor: the same chunks, only cut at CR LF.
 void BM_KaleonDumpSplitOnly(benchmark::State &state) {
   int lines = 0;
-  const QByteArray bytes = DumpLines(lines);
+  const QByteArray bytes = DumpLines(0, lines);
   QByteArray pending;
   for (auto _ : state) {
     const int64_t cut = SplitAtCrLf(bytes, kChunk, pending);

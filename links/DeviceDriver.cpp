@@ -125,12 +125,12 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
       fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
   }
   // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10), and
-  // only one within the limits.
-  if (cell >= 0 && Value >= Hot.Min && Value <= Hot.Max) {
-    Hot.Cells[cell] = uint16_t(Value);
-    if (fConnectionState == csRETREIVING)
-      Hot.LastRequests[cell] = uint16_t(Value);
-  }
+  // only one within the limits. A refused reply changed nothing, so it raises no change.
+  if (cell < 0 || Value < Hot.Min || Value > Hot.Max)
+    return true;
+  Hot.Cells[cell] = uint16_t(Value);
+  if (fConnectionState == csRETREIVING)
+    Hot.LastRequests[cell] = uint16_t(Value);
   if (Value != old && OnAfterVariableChange) {
     OnAfterVariableChange(this, Hot.Number, Indexes);
     if (Life.Dead())
@@ -315,6 +315,8 @@ void TDeviceDriver::OnTimerUpdate() {
       break;
     }
     fPreviousConnected = fConnected;
+    if (fConnected)
+      fAcknowledgedType = fDeviceType;
     if (!fConnected) {
       SetConnectionInfo(ciClosed);
       fConnectionState = csSEND;
@@ -361,6 +363,7 @@ void TDeviceDriver::OnDeviceComDriverReopened(TDeviceComDriver *Sender) {
   // Nothing heard on the new link counts yet: it is probed at the next tick, and its acknowledgement
   // starts the full query even when the old link's was given.
   fPreviousConnected = false;
+  fAcknowledgedType = 0;
   fTime_LastReception = 0;
   BeginConnection();
   ConnectionOpened(fComDriver->ConType() != ctNONE);
@@ -384,6 +387,7 @@ void TDeviceDriver::CloseConnection() {
   Log(QStringLiteral("CloseConnection"), QString());
   SetConnectionInfo(ciClosing);
   fPreviousConnected = false;
+  fAcknowledgedType = 0;
   fConnectionState = csSEND;
   fTimer.Stop();
   fComDriver->Close();
@@ -397,6 +401,11 @@ void TDeviceDriver::ScheduleReconnection() {
   fTime_Reconnection = platform::TickCount() + ReconnectionDelay;
   fTimer.SetEnabled(true);
   SetConnectionInfo(ciClosed);
+}
+
+void TDeviceDriver::RestartLink() {
+  fComDriver->Close();
+  ScheduleReconnection();
 }
 
 void TDeviceDriver::SetConnectionInfo(TConnectionInfo Info) {

@@ -77,7 +77,7 @@ public:
 
   // Raised on every change of ConnectionInfo (Sender: this driver).
   std::function<void(TDeviceDriver *Sender)> OnConnectionChange;
-  // A reply changed a value.
+  // A reply changed a stored value (one refused by the limits or the index list changes none).
   std::function<void(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes)> OnAfterVariableChange;
   // A reply for a known variable arrived (raised before OnAfterVariableChange).
   std::function<void(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes)> OnAfterVariableReceived;
@@ -127,6 +127,8 @@ protected:
   void Log(const QString &Name, const QString &Value);
   // Marks the link dead: ciClosed and a reconnection in ReconnectionDelay ms.
   void ScheduleReconnection();
+  // Closes the transport and reconnects as after a dead link: probe and full query again.
+  void RestartLink();
   // The start of every open: ciOpening, the machine back at its first step, no reconnection pending.
   void BeginConnection();
   // The timer for a link that opened; for one that did not, ciClosed (no link type) or a reconnection.
@@ -149,6 +151,9 @@ protected:
   TConnectionState fConnectionState = csSEND;
   TConnectionInfo fConnectionInfo = ciClosed;
   bool fQueryAllVarsOnConnect = true;
+  // The model of the link's last acknowledgement since its owner opened it or a setter reopened it;
+  // 0 for none. Reconnections keep it: the same switcher is expected back.
+  TDeviceType fAcknowledgedType = 0;
 
 private:
   // What a reply touches of its variable, kept in the answer index so that matching a line reads one

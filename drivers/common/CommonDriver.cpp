@@ -105,8 +105,17 @@ void TCommonDriver::OnTimerUpdate() {
 bool TCommonDriver::CheckConnectionAcknowledged() {
   fDeviceType = TDeviceType(GetVar(fSpec.VarDEV, {}) & 0xFF);
   const bool result = ComDriver()->Opened() && CheckDeviceSupported(fDeviceType);
-  // A model this family does not drive; a code still 0 is only no answer yet.
-  if (fDeviceType != 0 && !result)
+  // A code still 0 is only no answer yet.
+  if (fDeviceType == 0)
+    return result;
+  // Once the link has answered a model, another code is a stray line or a damaged one (a digit lost),
+  // not a switcher this family does not drive: the link starts over.
+  if (fAcknowledgedType != 0 && (!result || fDeviceType != fAcknowledgedType)) {
+    RestartLink();
+    return false;
+  }
+  // At the first acknowledgement: a model this family does not drive.
+  if (!result)
     CloseConnection();
   return result;
 }
@@ -124,8 +133,14 @@ void TCommonDriver::SendConnectionRequest() {
 }
 
 void TCommonDriver::SendQueryAllVars() {
-  if (ComDriver()->ConMode() != cmRAW)
-    ComDriver()->Send(QStringLiteral("1#"));
+  if (ComDriver()->ConMode() == cmRAW)
+    return;
+  // Pending until the switcher's "#0": a switcher that never reports its variables is never ready.
+  SetVar(fSpec.VarDIESE, {}, 1);
+  // Nothing of the old link's writes waits for an echo from this one.
+  ClearCommandHistory();
+  ClearCommandSendBuffer();
+  ComDriver()->Send(QStringLiteral("1#"));
 }
 
 bool TCommonDriver::CheckDeviceSupported(TDeviceType DeviceType) { return fSpec.IsSupported(DeviceType); }

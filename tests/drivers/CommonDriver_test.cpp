@@ -1,11 +1,14 @@
-// The write flow control of the common driver against a simulated switcher, on the Kaleon description.
+// The write flow control and the handshake of the common driver against a simulated switcher, on the
+// Kaleon description.
 #include "drivers/common/CommonVariableTable.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDriver.h"
+#include "drivers/kaleon/KaleonMultiDriver.h"
 #include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -239,6 +242,177 @@ TEST_F(FlowControl, NeverAnsweredRowsAwaitNoEcho) {
   ASSERT_TRUE(ProcessEventsUntil([&] { return d->GetVar(cv::TBAR, {}) == 5; }));
   EXPECT_FALSE(d->waitingAnswer());
   EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"3AM", "5NT"}));
+}
+
+// ---- the handshake: probe, full query and reconnection of one switcher of a screen
+
+class Handshake : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m.AddDevice();
+    m.SetDeviceConnectionSettings(0, ctTCP, 2, 10500, QStringLiteral("127.0.0.1"), peer.TcpPort());
+    d().Timer().SetInterval(INT_MAX); // the test runs the connection machine
+    m.OnMultiDriverConnectionChange = [this](void *) { infos.push_back(d().ConnectionInfo()); };
+    m.OnMultiDriverEvent = [this](void *) { ++events; };
+    m.SetActivated(true);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d().ComDriver()->Opened(); }));
+  }
+  void TearDown() override {
+    for (int i = 0; i < 3; ++i)
+      QCoreApplication::processEvents();
+  }
+  TCommonDriver &d() { return *m.GetItem(0)->Driver(); }
+  // One tick; what it sends (the probe, the full query) has reached the peer, and the probe's answer
+  // the driver, when it returns.
+  void Step() {
+    const qsizetype sent = peer.Frames().size();
+    const TConnectionState before = d().ConnectionState();
+    Tick(d(), clock);
+    const TConnectionState after = d().ConnectionState();
+    if (before == csSEND && after == csWAIT)
+      ASSERT_TRUE(ProcessEventsUntil([&] { return peer.Frames().size() > sent && d().GetVar(cv::DEV, {}) != 0; }));
+    else if (before == csWAIT && after == csRETREIVING)
+      ASSERT_TRUE(ProcessEventsUntil([&] { return peer.Frames().size() > sent; }));
+  }
+  // From the probe to ciReady, the whole full query received.
+  void ProbeAndQuery() {
+    Step();
+    Step();
+    ASSERT_EQ(d().ConnectionInfo(), ciInitializing);
+    FinishFullQuery(d(), clock);
+  }
+  // The reconnection that the link has scheduled, as far as the open.
+  void Reconnect() {
+    ASSERT_NE(d().TimeReconnection(), 0u);
+    clock.Set(d().TimeReconnection() - 1);
+    Tick(d(), clock, 0);
+    EXPECT_FALSE(d().ComDriver()->Opened()); // not yet
+    Tick(d(), clock, 1);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d().ComDriver()->Opened(); }));
+  }
+
+  platform::ManualClock clock;
+  peers::CommonSwitcherPeer peer{CommonVariableTable, CommonVariableCount, KaleonCode};
+  TKaleonMultiDriver m;
+  std::vector<TConnectionInfo> infos;
+  int events = 0;
+};
+
+// The probe answered, the full query never: the link is never ready and nothing is written to it; each
+// full query that falls silent for more than 1000 ms closes it, and the next probe asks again.
+TEST_F(Handshake, ASwitcherThatNeverReportsItsVariablesIsNeverReady) {
+  peer.Script("1#", "");
+  d().setFilterSend(false);
+  for (int tick = 0; tick < 12; ++tick) {
+    Step();
+    ASSERT_NE(d().ConnectionInfo(), ciReady) << tick;
+    EXPECT_FALSE(m.CheckDevicesReady(false)) << tick;
+    d().SendVar(cv::OFORMAT, {0}, uint16_t(1 + tick));
+  }
+  d().QueryVar(cv::DEV, {}); // goes out in any state: every frame before it has arrived with it
+  ASSERT_TRUE(peer.WaitForFrames(9));
+  EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"?", "1#", "?", "1#", "?", "1#", "?", "1#", "?"}));
+  EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciClosed, ciInitializing, ciClosed,
+                                                 ciInitializing, ciClosed, ciInitializing, ciClosed}));
+}
+
+// A link that died and came back is asked for everything again: until the new full query has ended it
+// is not ready, and only what that query reports is taken as the switcher's values.
+TEST_F(Handshake, AReconnectionAsksForEverythingAgain) {
+  peer.SetValue(cv::OFORMAT, {0}, 22);
+  ProbeAndQuery();
+  ASSERT_EQ(d().GetVar(cv::OFORMAT, {0}), 22);
+  // Writes that wait for an echo, and more behind them, when the link dies.
+  d().setFilterSend(false);
+  peer.SetEcho(false);
+  for (int k = 0; k < 45; ++k)
+    d().SendVar(Nth(k).var, Nth(k).cell, Nth(k).value);
+  ASSERT_TRUE(peer.WaitForFrames(int(peer.Frames().size()) + 41));
+  ASSERT_FALSE(d().CommandSendBuffer().empty());
+  peer.SetEcho(true);
+  peer.Script("1#", "");
+  peer.DropSocket();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d().TimeReconnection() != 0; }));
+  EXPECT_EQ(d().ConnectionInfo(), ciClosed);
+  peer.SetValue(cv::OFORMAT, {0}, 0); // changed while the link was down
+  peer.ClearFrames();
+
+  Reconnect();
+  Step();
+  Step();
+  EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"?", "1#"}));
+  EXPECT_EQ(d().ConnectionInfo(), ciInitializing);
+  EXPECT_TRUE(d().CommandHistory().empty());
+  EXPECT_TRUE(d().CommandSendBuffer().empty());
+  Step();
+  EXPECT_EQ(d().ConnectionInfo(), ciClosed);
+  EXPECT_EQ(d().GetVar(cv::OFORMAT, {0}), 22);
+
+  peer.ClearScripts();
+  ProbeAndQuery();
+  EXPECT_EQ(d().GetVar(cv::OFORMAT, {0}), 0);
+  peer.ClearFrames();
+  d().SendVar(Nth(0).var, Nth(0).cell, Nth(0).value); // the switcher holds it: dropped
+  d().SendVar(cv::OFORMAT, {0}, 22);
+  ASSERT_TRUE(peer.WaitForFrames(1));
+  EXPECT_EQ(peer.FrameTexts(), (QList<QByteArray>{"0,22OF"}));
+}
+
+// Once the link has answered a model, another code on it is a stray or damaged line: the link starts
+// over, and the switcher is ready again after a new probe and full query.
+TEST_F(Handshake, AnotherModelOnAReadyLinkReconnects) {
+  const struct {
+    const char *name;
+    QByteArray answer;
+    uint16_t model;
+  } cases[] = {
+      {"a stray line", "DEV95\r\nDEV7\r\n", 7},
+      {"a byte lost", "DEV9\r\n", 9},
+  };
+  ProbeAndQuery();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    infos.clear();
+    peer.Script("?", c.answer);
+    Step(); // the heartbeat
+    ASSERT_TRUE(ProcessEventsUntil([&] { return d().GetVar(cv::DEV, {}) == c.model; }));
+    Step();
+    EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciClosed}));
+    EXPECT_FALSE(d().ComDriver()->Opened());
+    peer.ClearScripts();
+    peer.ClearFrames();
+    Reconnect();
+    ProbeAndQuery();
+    EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciClosed, ciOpening, ciInitializing, ciReady}));
+    EXPECT_EQ(peer.FrameTexts().mid(0, 2), (QList<QByteArray>{"?", "1#"}));
+    EXPECT_EQ(int(d().DeviceType()), int(KaleonCode));
+  }
+}
+
+// A model this family does not drive, at the first acknowledgement, closes the link for good.
+TEST_F(Handshake, AnUnsupportedModelAtTheFirstAcknowledgementCloses) {
+  peer.SetModel(94);
+  Step();
+  Step();
+  EXPECT_EQ(d().ConnectionInfo(), ciClosing);
+  EXPECT_EQ(d().TimeReconnection(), 0u);
+  EXPECT_FALSE(d().Timer().Enabled());
+}
+
+// A reply the driver refuses (a value outside the limits, no such cell) changes nothing and so raises no
+// event of the screen; a valid one raises one.
+TEST_F(Handshake, RefusedRepliesRaiseNoEvent) {
+  ProbeAndQuery();
+  events = 0;
+  // The model's line behind them (a variable the screen does not watch) tells when they have arrived.
+  d().SetVar(cv::DEV, {}, 0);
+  peer.SendToClient("OF0,200\r\nOF0,200\r\nOF0,200\r\nOF7,1\r\nDEV95\r\n");
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d().GetVar(cv::DEV, {}) == KaleonCode; }));
+  EXPECT_EQ(d().GetVar(cv::OFORMAT, {0}), 0);
+  EXPECT_EQ(events, 0);
+  peer.SendToClient("OF0,5\r\n");
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d().GetVar(cv::OFORMAT, {0}) == 5; }));
+  EXPECT_EQ(events, 1);
 }
 
 } // namespace

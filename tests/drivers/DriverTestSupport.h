@@ -42,7 +42,6 @@ inline bool AcknowledgeOpening(TCommonDriver &Driver, peers::CommonSwitcherPeer 
   Tick(Driver, Clock);
   if (!ProcessEventsUntil([&] { return LastFrame(Peer) == "?" && Driver.GetVar(Driver.Spec().VarDEV, {}) != 0; }))
     return false;
-  Driver.SetVar(Driver.Spec().VarDIESE, {}, 1);
   Tick(Driver, Clock);
   return Driver.ConnectionInfo() == ciInitializing && ProcessEventsUntil([&] { return LastFrame(Peer) == "1#"; });
 }

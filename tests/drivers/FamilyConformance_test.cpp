@@ -334,7 +334,6 @@ TEST_P(FamilyConformance, ModelCodes) {
         break;
       ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(cv::DEV, {}) == m.code; }))
           << int(m.code);
-      d.SetVar(cv::DIESE, {}, 1);
       Tick(d, clock); // acknowledgement
       if (d.ConnectionInfo() == ciInitializing) {
         ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(cv::DIESE, {}) == 0; }));

@@ -173,16 +173,17 @@ void SwitcherPeer::Handle(const PeerClient &From, SwitcherFrame &Frame) {
   TDeviceVariable *v = Frame.VarNumber >= 0 ? fVariables[size_t(Frame.VarNumber)].get() : nullptr;
   if (v && Frame.Write && Frame.Value >= 0 && Frame.Value <= 0xFFFF)
     v->SetValue(Frame.Indexes, uint16_t(Frame.Value));
+  // A script overrides the family's logic as well as the peer's own answer.
+  const auto script = fScripts.constFind(Frame.Text);
+  if (script != fScripts.constEnd()) {
+    Answer(From, script.value());
+    return;
+  }
   if (OnFrame) {
     if (std::optional<QByteArray> own = OnFrame(Frame)) {
       Answer(From, *own);
       return;
     }
-  }
-  const auto script = fScripts.constFind(Frame.Text);
-  if (script != fScripts.constEnd()) {
-    Answer(From, script.value());
-    return;
   }
   if (!v || !Frame.WellFormed || !v->CheckListIndexValid(Frame.Indexes))
     return;

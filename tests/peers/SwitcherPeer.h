@@ -47,8 +47,8 @@ public:
   // One reply line per cell of every variable, in table order: what a full query reports.
   QByteArray AllVariablesReply() const;
 
-  // Instead of its own answer, the peer sends Reply whenever a frame reads exactly Frame ("?", "1#").
-  // An empty Reply makes the frame go unanswered. The frame still updates the table.
+  // Instead of its own answer and of OnFrame's, the peer sends Reply whenever a frame reads exactly
+  // Frame ("?", "1#"). An empty Reply makes the frame go unanswered. The frame still updates the table.
   void Script(const QByteArray &Frame, const QByteArray &Reply);
   void ClearScripts() { fScripts.clear(); }
   // A family's own logic: return the bytes to answer with, or nothing to let the peer answer itself.

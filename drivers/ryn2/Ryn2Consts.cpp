@@ -1,0 +1,73 @@
+#include "drivers/ryn2/Ryn2Consts.h"
+
+namespace {
+constexpr bool T = true;
+constexpr bool F = false;
+} // namespace
+
+const std::array<uint8_t, Ryn2ModelCount - 1> Ryn2ModelCodes = {Ryn2CodeG, Ryn2CodeH};
+
+int ConvertDevsToRyn2Gamme(uint8_t Code) {
+  for (size_t i = 0; i < Ryn2ModelCodes.size(); ++i)
+    if (Ryn2ModelCodes[i] == Code)
+      return int(i) + 1;
+  return 0;
+}
+
+const std::array<const char *, Ryn2ModelCount> Ryn2ModelNames = {"Unknown", "Polvaryn2", "Polvaryn Le"};
+// The second model is recognised by name only.
+const std::array<bool, Ryn2ModelCount> Ryn2Supported = {F, T, F};
+
+// The limits by mode are the family's, not the model's: a row holds only its inputs, memories and modes.
+const TRyn2Gamme Ryn2Types = {{
+    {},
+    {.maxInputs = 8, .maxAudioInputs = 8, .maxLogos = 8, .maxFrames = 8, .modeEnabled = {T, F, T, T}},
+    {},
+}};
+
+const std::array<int, LayerKindCount> Ryn2LayerCounts = {4, 1, 2};
+const std::array<int, Ryn2SwitcherModeCount> Ryn2DisplayCounts = {1, 2, 1, 2};
+const std::array<int, Ryn2SwitcherModeCount> Ryn2MaxScalers = {4, 2, 4, 2};
+// With two displays a device has one live layer on each.
+const std::array<std::array<int, LayerKindCount>, Ryn2SwitcherModeCount> Ryn2MaxLayers = {{
+    {4, 1, 2},
+    {2, 0, 0},
+    {4, 1, 2},
+    {2, 0, 0},
+}};
+const std::array<std::array<int, LayerKindCount>, Ryn2SwitcherModeCount> Ryn2MaxDisplayLayers = {{
+    {4, 1, 2},
+    {1, 0, 0},
+    {4, 1, 2},
+    {1, 0, 0},
+}};
+const std::array<int, Ryn2SwitcherModeCount> Ryn2MaxPIPs = {4, 0, 4, 0};
+const std::array<int, Ryn2SwitcherModeCount> Ryn2MaxDisplayPIPs = {4, 0, 4, 0};
+
+const TElementInfo Ryn2EmptyElementInfo = EmptyElementInfo();
+
+const TRyn2SEBCurve Ryn2DefaultSEBCurve = {TPoint(26, 129), TPoint(128, 232)};
+const TRGBColor Ryn2DefaultBackgroundColor = {0, 0, 0};
+
+// "Unkown" is the text the console has always shown.
+const std::array<const char *, 42> Ryn2InputFormatNames = {
+    "None", "Invalid", "Unkown", "SDTV NTSC", "SDTV PAL", "SDTV SECAM", "SDTV BW", "SDTV 480i", "SDTV 576i",
+    "EDTV 480p", "EDTV 576p", "HDTV 720p", "HDTV 1035i", "HDTV 1080i", "HDTV 1080p", "HDTV 1080sF", "640x480",
+    "800x600", "1024x768", "1280x960", "1280x1024", "1364x1024", "1400x1050", "1600x900", "1600x1200", "848x480",
+    "800x480", "1152x864", "1280x720", "1280x768", "1280x600", "1360x768", "1360x1024", "1366x800", "1200x800",
+    "1680x1050", "1920x1080", "1920x1200", "1920x1440", "1440x900", "2048x1080", "1366x768",
+};
+
+// Distinct switcher formats may share a name: only the number reaches the switcher.
+const std::array<const char *, 39> Ryn2OutputFormatNames = {
+    "SDTV PAL", "SDTV NTSC", "EDTV 480p", "EDTV 576p", "HDTV 720p", "HDTV 1035i", "HDTV 1080i", "HDTV 1080p",
+    "HDTV 1080sF", "640x480", "848x480", "800x600", "1024x768", "1360x768", "1280x800", "1280x1024", "1400x1050",
+    "1680x1050", "1600x1200", "1920x1200", "2048x1080", "1280x720", "1920x1080", "1920x1080", "1440x900", "1280x768",
+    "1366x800", "1920x1080", "1920x1080", "1366x768", "1280x720", "Computer Custom1", "Computer Custom2",
+    "Computer Custom3", "Computer Custom4", "Computer Custom5", "Computer Custom6", "Computer Custom7",
+    "Computer Custom8",
+};
+
+const std::array<const char *, 2> Ryn2SideNames = {"LT", "RB"};
+const std::array<const char *, 2> Ryn2HDCPNames = {"", "HDCP"};
+const std::array<const char *, 2> Ryn2LockNames = {"UnLocked", "Locked"};
