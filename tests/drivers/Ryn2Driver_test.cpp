@@ -124,4 +124,21 @@ TEST_F(Ryn2Ready, WaitingEndsOnItsOwnReport) {
   EXPECT_EQ(device.WaitingStatus(), dwNothing);
 }
 
+// The simulated switcher ends a layer copy later than its echo.
+TEST_F(Ryn2Ready, LayerCopyEndsLater) {
+  peer->SetLayerCopyDelay(-1);
+  d.SendVar(rv::COPY_LAYER_CTRL, {}, 2);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(rv::COPY_LAYER_CTRL, {}) == 2 && !d.waitingAnswer(); }));
+  EXPECT_TRUE(peer->LayerCopyPending());
+  peer->ReleaseLayerCopy();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(rv::COPY_LAYER_CTRL, {}) == 0; }));
+  EXPECT_FALSE(peer->LayerCopyPending());
+  // With no delay the report follows on its own.
+  peer->SetLayerCopyDelay(0);
+  d.SendVar(rv::COPY_LAYER_CTRL, {}, 2);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(rv::COPY_LAYER_CTRL, {}) == 2; }));
+  EXPECT_TRUE(ProcessEventsUntil([&] { return d.GetVar(rv::COPY_LAYER_CTRL, {}) == 0; }));
+  EXPECT_EQ(peer->FrameTexts(), (QList<QByteArray>{"2LC", "2LC"}));
+}
+
 } // namespace
