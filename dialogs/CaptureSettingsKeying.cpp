@@ -249,7 +249,7 @@ void TCaptureSettingsKeying::OnExternalTimerUpdate() {
   TobScreen *screen = Screen();
   if (!Displayed() || !screen || !chkGrabber->isChecked() || !ReadJoystick())
     return;
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   const TPoint limit = screen->GetDisplayDeviceSize(0);
   d.SetDevicesCaptureKeyingGrabberPosition(false, Moved(d.GetDevicesCaptureKeyingGrabberPosition(false), {}, limit));
 }

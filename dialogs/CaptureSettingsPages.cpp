@@ -185,7 +185,7 @@ void TCaptureSettingsSource::ApplyArea(bool Size) {
   TobScreen *screen = Screen();
   if (!screen || !isEnabledTo(parentWidget()))
     return;
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   const TCaptureArea area = Area();
   for (int32_t i = 0, n = d.GetNbDevices(); i < n; ++i) {
     const std::optional<TPoint> q = CaptureSwitcherArea(area, Size, d.GetDevicePlacement(i));
@@ -275,7 +275,7 @@ void TCaptureSettingsCapture::RetrieveMemorySlots() {
   TobScreen *screen = Screen();
   if (!screen)
     return;
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   const int32_t mode = screen->ScreenMode();
   int32_t count = 0;
   std::function<bool(int32_t)> used;
@@ -377,7 +377,7 @@ void TCaptureSettingsCapture::ApplyDefaultPosSize() {
   if (!screen)
     return;
   const TCaptureLogoBox box = CaptureDefaultLogoBox(screen->GetDisplayDeviceSize(0));
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   d.SetDevicesCaptureLogoPosition(false, box.Position);
   d.SetDevicesCaptureLogoSize(false, box.Size);
 }
@@ -390,7 +390,7 @@ void TCaptureSettingsCapture::OnExternalTimerUpdate() {
   RetrievePosSize();
   if (!moved)
     return;
-  IMultiDriver &d = *screen->GetIMultiDriver();
+  IMultiDriver &d = screen->Devices();
   const TPoint limit = screen->GetDisplayDeviceSize(0);
   if (fJoystickMode == cscjmPosition)
     d.SetDevicesCaptureLogoPosition(false, Moved(d.GetDevicesCaptureLogoPosition(false), {}, limit));

@@ -88,7 +88,7 @@ void TSoftedgeBlack::RetrieveBorders() {
   TobScreen *screen = Screen();
   if (!screen)
     return;
-  IMultiDriver *d = screen->GetIMultiDriver();
+  IMultiDriver *d = &screen->Devices();
   rdoBorder->SetItems({VEKSoftedgeBorderName(screen->SoftedgeType(), asbLeftTop),
                        VEKSoftedgeBorderName(screen->SoftedgeType(), asbRightBottom)});
   const TSoftedgeRowPosition at = SoftedgeRowPosition(d->GetDevicePlacement(fCurrentDeviceIndex), d->GetNbDevices(),

@@ -111,6 +111,7 @@ int32_t CETITransitionWay(int32_t Direction) {
 
 int32_t CETIBorderStyle(int32_t Border) { return Map(Border, {{1, 3}, {2, 2}, {3, 1}, {4, 4}}, 0); }
 int32_t CETIBorderPosition(const TFamilySpec &Spec, int32_t Position) { return Spec.BorderPositionMap(Position); }
+int32_t CETIBorderPosition(int32_t Position) { return TValueMap{CommonBorderPositionPairs, 0}(Position); }
 int32_t CETIEDIDInputIndex(const TFamilySpec &Spec, int32_t Input) { return Spec.EDIDInputMap(Input); }
 
 int32_t CETIEDIDFormat(int32_t Format) {
@@ -187,8 +188,3 @@ int32_t CETITBarPosition(int32_t StartPosition, int32_t Reading) {
     return p;
   return StartPosition == 10000 ? 10000 - p : 0;
 }
-
-const std::array<std::pair<int32_t, int32_t>, 11> CommonOutputReferencePairs = {
-    {{6, 1}, {9, 2}, {12, 3}, {15, 4}, {18, 5}, {22, 8}, {25, 9}, {29, 10}, {32, 11}, {35, 12}, {38, 13}}};
-const std::array<std::pair<int32_t, int32_t>, 3> CommonBorderPositionPairs = {{{0, 2}, {1, 3}, {3, 1}}};
-const std::array<std::pair<int32_t, int32_t>, 4> CommonEDIDInputPairs = {{{0, 0}, {1, 1}, {6, 3}, {7, 4}}};

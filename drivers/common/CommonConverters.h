@@ -29,6 +29,8 @@ int32_t CETIInputType(int32_t ElementType);
 int32_t CETITransitionWay(int32_t Direction);
 int32_t CETIBorderStyle(int32_t Border);
 int32_t CETIBorderPosition(const TFamilySpec &Spec, int32_t Position);
+// By the map most families share, for a family whose converters take no spec.
+int32_t CETIBorderPosition(int32_t Position);
 // -1: the input has no EDID plug.
 int32_t CETIEDIDInputIndex(const TFamilySpec &Spec, int32_t Input);
 int32_t CETIEDIDFormat(int32_t Format);
@@ -64,9 +66,3 @@ int32_t CETIAudioInputBalance(int32_t Value);
 // The console T-bar's Reading 0..1024 as the switcher's TBAR 0..10000, for a transition that started
 // at StartPosition (0 or 10000; any other start gives 0).
 int32_t CETITBarPosition(int32_t StartPosition, int32_t Reading);
-
-// The maps most families share: show reference to REFREQUEST (other 0), border shadow position (other
-// 0), show input to EDID index (other -1).
-extern const std::array<std::pair<int32_t, int32_t>, 11> CommonOutputReferencePairs;
-extern const std::array<std::pair<int32_t, int32_t>, 3> CommonBorderPositionPairs;
-extern const std::array<std::pair<int32_t, int32_t>, 4> CommonEDIDInputPairs;

@@ -219,7 +219,7 @@ public:
 
   // ---- Status of the first selected device
   int32_t GetDevicesOperationProgress(bool Filtered) override;
-  // 0 for inputs 0..5, 1 for 6 and 7, 2 for 8..11; no device is asked.
+  // The spec's InputPlugs; no device is asked.
   int32_t GetDevicesInputPlug(bool Filtered, int32_t Input) override;
   int32_t GetDevicesInputPlugSignalType(bool Filtered, int32_t Input, int32_t Plug) override;
   int32_t GetDevicesInputPlugSignalStandard(bool Filtered, int32_t Input, int32_t Plug) override;

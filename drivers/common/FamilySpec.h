@@ -81,6 +81,13 @@ struct TValueMap {
   }
 };
 
+// The maps most families share: show reference to REFREQUEST (other 0), border shadow position (other
+// 0), show input to EDID index (other -1).
+inline constexpr std::array<std::pair<int32_t, int32_t>, 11> CommonOutputReferencePairs = {
+    {{6, 1}, {9, 2}, {12, 3}, {15, 4}, {18, 5}, {22, 8}, {25, 9}, {29, 10}, {32, 11}, {35, 12}, {38, 13}}};
+inline constexpr std::array<std::pair<int32_t, int32_t>, 3> CommonBorderPositionPairs = {{{0, 2}, {1, 3}, {3, 1}}};
+inline constexpr std::array<std::pair<int32_t, int32_t>, 4> CommonEDIDInputPairs = {{{0, 0}, {1, 1}, {6, 3}, {7, 4}}};
+
 // Screen modes of the show (asmMixer .. asmTessarine).
 constexpr int FamilyScreenModeCount = 5;
 
@@ -170,26 +177,28 @@ struct TFamilySpec {
   // What a reader of SIG_HTOTAL_MAXI answers without a device or an input.
   int32_t MaxClockDefault = 0;
 
+  // The members below start as most families have them; a family sets those it has otherwise.
+
   // Output references the screen offers.
-  TNarrowedSet References;
+  TNarrowedSet References{ValueBits({0, 3, 6, 9, 12, 15, 18, 22, 25, 29, 32, 35, 38})};
   // Show reference to REFREQUEST, border shadow position to PE_BORDER_SHADOW_POS, show input to the
   // EDID index (Other -1: no EDID plug).
-  TValueMap OutputReferenceMap;
-  TValueMap BorderPositionMap;
-  TValueMap EDIDInputMap{{}, -1};
+  TValueMap OutputReferenceMap{CommonOutputReferencePairs, 0};
+  TValueMap BorderPositionMap{CommonBorderPositionPairs, 0};
+  TValueMap EDIDInputMap{CommonEDIDInputPairs, -1};
   // Recording modes by device switcher mode.
   std::array<TNarrowedSet, FamilyModeCount> RecordingModes{};
   // Border styles.
-  TNarrowedSet Borders;
+  TNarrowedSet Borders{ValueBits({0, 3})};
   // Transition effects that take a direction; any other effect takes direction 0 only.
-  TValueBits DirectionEffects = 0;
+  TValueBits DirectionEffects = ValueBits({3, 4, 5, 6});
   // Show inputs and audio inputs valid before any device is asked.
-  TValueBits ValidInputs = 0;
-  TValueBits ValidAudioInputs = 0;
+  TValueBits ValidInputs = ValueRange(0, FamilyInputCount - 1);
+  TValueBits ValidAudioInputs = ValueRange(0, FamilyInputCount - 1);
   // Show inputs below this are analogue.
-  int32_t AnalogInputs = 0;
+  int32_t AnalogInputs = 6;
   // The plug (TVEKInputPlug) of each show input.
-  std::array<int32_t, FamilyInputCount> InputPlugs{};
+  std::array<int32_t, FamilyInputCount> InputPlugs{0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2};
   // Logo stores 0 .. AnimatedLogos - 1 may hold an animation (then by the rows' logoAnimated).
   int32_t AnimatedLogos = 0;
   int32_t FirstSDIEmbeddedAudioInput = 8;

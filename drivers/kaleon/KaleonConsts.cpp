@@ -7,7 +7,6 @@ namespace {
 constexpr bool T = true;
 constexpr bool F = false;
 constexpr std::array<uint8_t, 2> kModelCodes = {KaleonCodeXX, KaleonCode};
-constexpr TValueBits kReferences = ValueBits({0, 3, 6, 9, 12, 15, 18, 22, 25, 29, 32, 35, 38});
 } // namespace
 
 int ConvertDevsToKaleonGamme(uint8_t Code) { return KaleonSpec.ModelIndex(Code); }
@@ -126,7 +125,9 @@ const TFamilySpec KaleonSpec = [] {
   s.HalvedFrameModes = 0;
   s.MaxInputs = KaleonInputCount;
   s.MaxClockDefault = 0;
-  s.References = {kReferences, KaleonCode, kReferences & ~ValueBits({35, 38})};
+  // The 13 references; a ready Kaleon refuses 35 and 38.
+  s.References.Code = KaleonCode;
+  s.References.Narrowed = s.References.Values & ~ValueBits({35, 38});
   s.OutputReferenceMap = {CommonOutputReferencePairs, 0};
   s.BorderPositionMap = {CommonBorderPositionPairs, 0};
   s.EDIDInputMap = {CommonEDIDInputPairs, -1};
