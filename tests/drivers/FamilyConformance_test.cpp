@@ -1,6 +1,7 @@
 // The cases every family on the common core answers, run over each family's description with the
-// answers expected of it. Kaleon first; the second description turns every knob the other way, so the
-// core is seen to follow the description and not one family.
+// answers expected of it. Kaleon first; the second description turns the knobs of the common-table
+// families the other way, so the core is seen to follow the description and not one family; Ryn2, on a
+// table of its own, turns the rest.
 #include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/SoftEdgeDevice.h"
@@ -8,6 +9,10 @@
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDevice.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/ryn2/Ryn2Consts.h"
+#include "drivers/ryn2/Ryn2Device.h"
+#include "drivers/ryn2/Ryn2MultiDriver.h"
+#include "drivers/ryn2/Ryn2VariableTable.h"
 #include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
@@ -39,6 +44,8 @@ struct Expected {
   int32_t sourceInputPastNoInput;
   bool switcherModeResent;
   const char *layersInfoAfterReset;
+  // Where the table has it.
+  int32_t varSWITCHER_MODE;
   // Cell lines of the full query.
   int dumpLines;
 
@@ -48,6 +55,10 @@ struct Expected {
   // The word of the "Getting" log text.
   const char *logDeviceWord;
   std::array<int32_t, FamilyScreenModeCount> maxDevices;
+  // CheckDevicesSwitcherModeSupported by screen mode with one switcher of the supported model ready.
+  std::array<bool, FamilyScreenModeCount> modeSupport;
+  // A variable whose change the screen hears of, and one it does not.
+  int32_t watched, unwatched;
   // A live clone in mirror mode 3, recording mode 3, SDI audio on input 8, a horizontal flip, an
   // animation capture, all without devices.
   bool liveClone, recordingMode3, sdiOn8, flip, captureAnim;
@@ -67,7 +78,7 @@ struct Expected {
   int32_t outputReference6, borderPosition0, edid6, edid8;
   bool border1, circleDirection, input6, audioInput4;
   int32_t plug6, plug8;
-  bool logoAnim0, output2, keying, previewId, watchesOFORMAT, watchesTBAR;
+  bool logoAnim0, output2, keying, previewId;
   // A source on device input 2 is analogue.
   bool analogInput2;
   // The first device's placement after SetDevicePlacement 5; a curve key of the device file.
@@ -85,8 +96,8 @@ struct Expected {
   bool writesFlip, writesPreviewId;
 };
 
-// A description with every knob the other way: two supported models, larger layer tables, zero-filled
-// tables, inputs looked past, SWITCHER_MODE always sent, and every rule of the multi-driver turned.
+// A description with the common-table knobs the other way: two supported models, larger layer tables,
+// and every rule of the multi-driver turned.
 const uint8_t kVariantCodes[] = {91, 92};
 const char *const kVariantNames[] = {"Unknown", "Variant", "Variant Le"};
 const bool kVariantSupported[] = {false, true, true};
@@ -95,7 +106,6 @@ const std::pair<int32_t, int32_t> kVariantBorders[] = {{0, 3}};
 const std::pair<int32_t, int32_t> kVariantEDID[] = {{0, 0}, {1, 1}, {8, 3}, {9, 4}};
 const std::array<std::array<int, LayerKindCount>, FamilyModeCount> kVariantLayers = {{{0, 0, 0}, {4, 2, 2}, {0, 0, 0}, {0, 0, 0}}};
 const std::array<int, FamilyModeCount> kVariantDisplayPIPs = {0, 4, 0, 0};
-const int32_t kVariantWatched[] = {cv::TBAR};
 const TSEBCurve kVariantCurve = {TPoint(1, 2), TPoint(3, 4)};
 const TFamilySpec kVariantSpec = [] {
   TFamilySpec s = KaleonSpec;
@@ -107,9 +117,6 @@ const TFamilySpec kVariantSpec = [] {
   s.LayerCounts[lkLogo] = 2;
   s.FamilyWord = "Variant";
   s.DeviceLiteral = "VariantDevice";
-  s.NeverDroppedVar = cv::SWITCHER_MODE;
-  s.LayersFreeAtCreation = false;
-  s.SourceInputSkipsNoInput = true;
   s.SwitcherModes = {1, 1, 1, 1, 0};
   s.ConvertsInputIndexes = false;
   s.MaxDevices = {0, 0, 1, 0, 0};
@@ -152,9 +159,6 @@ const TFamilySpec kVariantSpec = [] {
   s.WritesFlip = false;
   s.PreviewIdModes = ValueBits({1});
   s.WritesPreviewId = false;
-  s.WatchedVars = kVariantWatched;
-  s.CurveKeyPrefix = "VarCurve";
-  s.MaxPlacement = 15;
   return s;
 }();
 
@@ -164,7 +168,6 @@ public:
   TVariantMultiDriver() : TCommonMultiDriver(kVariantSpec) {}
   TVariantMultiDriver(const QString &Name, TLogCommander *Log) : TCommonMultiDriver(kVariantSpec, Name, Log) {}
   int32_t GetDevicePlacement(int32_t Index) override { return Placement(Index); }
-  void SetDevicePlacement(int32_t Index, int32_t Placement_) override { SetPlacement(Index, Placement_); }
 
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *Log) override {
@@ -189,6 +192,7 @@ const Expected &Kaleon() {
       .switcherModeResent = false,
       .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
                               "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -198,6 +202,9 @@ const Expected &Kaleon() {
       .logUnit = "KaleonMultidriver_",
       .logDeviceWord = "KaleonDevice",
       .maxDevices = {0, 3, 0, 0, 0},
+      .modeSupport = {true, true, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = false,
       .recordingMode3 = false,
       .sdiOn8 = true,
@@ -224,8 +231,6 @@ const Expected &Kaleon() {
       .output2 = true,
       .keying = true,
       .previewId = false,
-      .watchesOFORMAT = true,
-      .watchesTBAR = false,
       .analogInput2 = true,
       .placementAfter5 = 0,
       .curveKey = "SEBCurve3_CV1_Y",
@@ -250,12 +255,13 @@ const Expected &Variant() {
       .models = {{91, ciReady}, {92, ciReady}, {93, ciClosing}, {95, ciClosing}, {0, ciOpening}},
       .defaultName = "VariantDevice",
       .layers = {4, 2, 2},
-      .initialEntry = TElementInfo{0, QString(), 0, 0},
-      .sourceInputPastNoInput = 3,
-      .switcherModeResent = true,
+      .initialEntry = TElementInfo{-1, QString(), -1, -1},
+      .sourceInputPastNoInput = -1,
+      .switcherModeResent = false,
       .layersInfoAfterReset =
           "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
           "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -265,6 +271,9 @@ const Expected &Variant() {
       .logUnit = "VariantMultidriver_",
       .logDeviceWord = "VariantUnit",
       .maxDevices = {0, 0, 1, 0, 0},
+      .modeSupport = {false, false, false, false, false}, // the rows know device mode 3 alone
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = true,
       .recordingMode3 = true,
       .sdiOn8 = false,
@@ -291,11 +300,9 @@ const Expected &Variant() {
       .output2 = false,
       .keying = false,
       .previewId = true,
-      .watchesOFORMAT = false,
-      .watchesTBAR = true,
       .analogInput2 = false,
-      .placementAfter5 = 5,
-      .curveKey = "VarCurve3_CV1_Y",
+      .placementAfter5 = 0,
+      .curveKey = "SEBCurve3_CV1_Y",
       .readyAudioOutput1 = true,
       .readyOutput1 = false,
       .readyKeying = false,
@@ -305,6 +312,39 @@ const Expected &Variant() {
       .beforePattern = {"0NM"},
       .writesFlip = false,
       .writesPreviewId = false};
+  return e;
+}
+
+const Expected &Ryn2() {
+  static const Expected e{
+      .family = "Ryn2",
+      .spec = Ryn2Spec,
+      .make = [] { return std::make_unique<TRyn2Device>(); },
+      .supportedCode = Ryn2CodeG,
+      .models = {{Ryn2CodeG, ciReady}, {Ryn2CodeH, ciClosing}, {70, ciClosing}, {0, ciOpening}},
+      .defaultName = "Ryn2Device",
+      .layers = {4, 1, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = true,
+      .layersInfoAfterReset = "Current -> Live -1(/-1) -1(/-1) -1(/-1) -1(/-1) Frame -1(/-1) Logo -1(/-1) -1(/-1)"
+                              " / Next -> Live -1(/-1) -1(/-1) -1(/-1) -1(/-1) Frame -1(/-1) Logo -1(/-1) -1(/-1)",
+      .varSWITCHER_MODE = rv::SWITCHER_MODE,
+      .dumpLines = 4000,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TRyn2MultiDriver>();
+        return std::make_unique<TRyn2MultiDriver>(Name, Log);
+      },
+      .logUnit = "Ryn2Multidriver_",
+      .logDeviceWord = "Ryn2Device",
+      .maxDevices = {16, 1, 0, 1, 0},
+      .modeSupport = {true, true, false, true, true},
+      .watched = rv::REFLOCKSTATUS,
+      .unwatched = rv::OSCREEN_UTIL_H,
+      .maskKeptOnLoad = false,
+      .placementAfter5 = 5,
+      .curveKey = "Ryn2SEBCurve3_CV1_Y"};
   return e;
 }
 
@@ -332,11 +372,11 @@ TEST_P(FamilyConformance, ModelCodes) {
       Tick(d, clock, 1001); // probe
       if (!d.Timer().Enabled())
         break;
-      ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(cv::DEV, {}) == m.code; }))
+      ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(e().spec.VarDEV, {}) == m.code; }))
           << int(m.code);
       Tick(d, clock); // acknowledgement
       if (d.ConnectionInfo() == ciInitializing) {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(cv::DIESE, {}) == 0; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(e().spec.VarDIESE, {}) == 0; }));
         Tick(d, clock);
         break;
       }
@@ -426,8 +466,8 @@ TEST_P(FamilyConformance, SwitcherModeRewrite) {
   ReachReady(d, *peer, clock);
   d.setFilterSend(false);
   peer->ClearFrames();
-  d.SendVar(cv::SWITCHER_MODE, {}, d.GetVar(cv::SWITCHER_MODE, {}));
-  d.SendVar(cv::DEV, {}, 0);
+  d.SendVar(e().varSWITCHER_MODE, {}, d.GetVar(e().varSWITCHER_MODE, {}));
+  d.SendVar(e().spec.VarDEV, {}, 0);
   ASSERT_TRUE(ProcessEventsUntil([&] { return LastFrame(*peer) == "0?"; }));
   EXPECT_EQ(peer->FrameTexts().contains("0CM"), e().switcherModeResent);
 }
@@ -463,36 +503,37 @@ TEST_P(FamilyConformance, DeviceShape) {
   EXPECT_EQ(device->TBarStartPosition(), 0);
   EXPECT_EQ(device->GetLayersInfo(), QString::fromLatin1(e().layersInfoAfterReset));
   device->SetLayerElementInfo(1, 1, TElementInfo{12, "pip", 4, 3}, 0);
-  EXPECT_TRUE(device->GetLayersInfo().startsWith(QStringLiteral("[C: Live( -1(/-1)")));
-  EXPECT_TRUE(device->GetLayersInfo().contains(QStringLiteral("[N: Live( 12(pip/4) -1(/-1)")));
+  EXPECT_NE(device->GetLayersInfo(), QString::fromLatin1(e().layersInfoAfterReset));
+  EXPECT_TRUE(device->GetLayersInfo().contains(QStringLiteral(" 12(pip/4) -1(/-1)")));
 }
 
 // Where a source is used, from the switcher's preset variables of the live layers.
 TEST_P(FamilyConformance, SourcesAndInputs) {
   auto device = e().make();
   TCommonDriver &d = *device->Driver();
+  const TFamilySpec &s = e().spec;
   const int first = e().spec.FirstLiveLayer;
   const int last = first + e().layers[lkLive] - 1;
   // Source 5: bank 0 first live layer without input, bank 1 first live layer on input 4.
-  d.SetVar(cv::PE_SOURCENUM, {0, first}, 5);
-  d.SetVar(cv::PE_INPUTNUM, {0, first}, 0);
-  d.SetVar(cv::PE_SOURCENUM, {1, first}, 5);
-  d.SetVar(cv::PE_INPUTNUM, {1, first}, 4);
+  d.SetVar(s.VarPE_SOURCENUM, {0, first}, 5);
+  d.SetVar(s.VarPE_INPUTNUM, {0, first}, 0);
+  d.SetVar(s.VarPE_SOURCENUM, {1, first}, 5);
+  d.SetVar(s.VarPE_INPUTNUM, {1, first}, 4);
   EXPECT_EQ(device->GetSourceInput(5), e().sourceInputPastNoInput);
   EXPECT_TRUE(device->CheckSourceUsed(5));
   // Source 6 in bank 0 on the last live layer, input 2, and in bank 1 too: bank 0 answers.
-  d.SetVar(cv::PE_SOURCENUM, {0, last}, 6);
-  d.SetVar(cv::PE_INPUTNUM, {0, last}, 2);
-  d.SetVar(cv::PE_SOURCENUM, {1, last}, 6);
-  d.SetVar(cv::PE_INPUTNUM, {1, last}, 9);
+  d.SetVar(s.VarPE_SOURCENUM, {0, last}, 6);
+  d.SetVar(s.VarPE_INPUTNUM, {0, last}, 2);
+  d.SetVar(s.VarPE_SOURCENUM, {1, last}, 6);
+  d.SetVar(s.VarPE_INPUTNUM, {1, last}, 7);
   EXPECT_EQ(device->GetSourceInput(6), 1);
   EXPECT_TRUE(device->CheckPresetInputUsed(0, 2));
-  EXPECT_FALSE(device->CheckPresetInputUsed(0, 9));
-  EXPECT_TRUE(device->CheckPresetInputUsed(1, 9));
-  EXPECT_FALSE(device->CheckPresetInputUsed(2, 9));
+  EXPECT_FALSE(device->CheckPresetInputUsed(0, 7));
+  EXPECT_TRUE(device->CheckPresetInputUsed(1, 7));
+  EXPECT_FALSE(device->CheckPresetInputUsed(2, 7));
   // Outside the live layers nothing counts.
-  d.SetVar(cv::PE_SOURCENUM, {0, last + 1}, 8);
-  d.SetVar(cv::PE_INPUTNUM, {0, last + 1}, 3);
+  d.SetVar(s.VarPE_SOURCENUM, {0, last + 1}, 8);
+  d.SetVar(s.VarPE_INPUTNUM, {0, last + 1}, 3);
   EXPECT_EQ(device->GetSourceInput(8), -1);
   EXPECT_FALSE(device->CheckSourceUsed(8));
   EXPECT_FALSE(device->CheckPresetInputUsed(0, 3));
@@ -510,8 +551,8 @@ TEST_P(FamilyConformance, SourcesAndInputs) {
   EXPECT_EQ(device->GetLayerSourceInput(12), -1);
 }
 
-// The multi-driver's texts, limits and rules come from the description.
-TEST_P(FamilyConformance, MultiDriver) {
+// The device list's texts, limits and rules come from the description.
+TEST_P(FamilyConformance, DeviceList) {
   QTemporaryDir dir;
   TLogCommander log(true, dir.path(), int64_t(1) << 30, 1 << 20, 3600000);
   auto m = e().makeMulti("Screen1", &log);
@@ -520,6 +561,49 @@ TEST_P(FamilyConformance, MultiDriver) {
   for (int32_t mode = -1; mode <= FamilyScreenModeCount; ++mode)
     EXPECT_EQ(m->GetMaxDevices(mode), mode >= 0 && mode < FamilyScreenModeCount ? e().maxDevices[size_t(mode)] : 0)
         << mode;
+  EXPECT_TRUE(m->IsWatched(e().watched));
+  EXPECT_FALSE(m->IsWatched(e().unwatched));
+
+  m->AddDevice();
+  m->AddDevice();
+  EXPECT_EQ(m->GetDeviceName(0), QString::fromLatin1(e().defaultName) + "1");
+  EXPECT_EQ(m->GetDeviceName(5), QString::fromLatin1(e().defaultName));
+  m->SetDevicePlacement(0, 5);
+  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
+
+  m->FilterDeviceByIndex(0);
+  const QString path = dir.filePath("Devices.xml");
+  ASSERT_TRUE(m->SaveToFile(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains(QByteArray("<") + e().curveKey + ">")) << e().curveKey;
+  ASSERT_TRUE(m->LoadFromFile(path));
+  EXPECT_EQ(m->Mask(), e().maskKeptOnLoad ? (std::vector<bool>{true, false}) : (std::vector<bool>{false, false}));
+  EXPECT_EQ(m->GetDeviceName(1), QString::fromLatin1(e().defaultName) + "2");
+  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
+  m.reset();
+  EXPECT_TRUE(testfiles::ReadLogs(dir.path()).contains(QStringLiteral("Getting %1 n°0").arg(QLatin1String(e().logDeviceWord))));
+}
+
+// The screen modes a ready switcher of the supported model runs.
+TEST_P(FamilyConformance, ModeSupport) {
+  auto peer = Peer(e().supportedCode);
+  auto m = e().makeMulti(QString(), nullptr);
+  m->AddDevice();
+  TCommonDriver &d = *m->GetItem(0)->Driver();
+  Attach(d, *peer);
+  ReachReady(d, *peer, clock);
+  for (int32_t mode = 0; mode < FamilyScreenModeCount; ++mode)
+    EXPECT_EQ(m->CheckDevicesSwitcherModeSupported(false, mode), e().modeSupport[size_t(mode)]) << mode;
+  m->SetActivated(false);
+}
+
+// The families on the common table.
+class CommonTableConformance : public FamilyConformance {};
+
+// The multi-driver's limits and rules come from the description.
+TEST_P(CommonTableConformance, MultiDriver) {
+  auto m = e().makeMulti(QString(), nullptr);
   EXPECT_EQ(m->CheckDevicesCloneValid(false, 0, 1, 3), e().liveClone);
   EXPECT_EQ(m->CheckDevicesRecordingModeValid(false, 0, 3), e().recordingMode3);
   EXPECT_EQ(m->CheckDevicesAudioInputSDIEmbedded(false, 8), e().sdiOn8);
@@ -549,13 +633,9 @@ TEST_P(FamilyConformance, MultiDriver) {
   EXPECT_EQ(m->CheckDevicesOutputValid(false, 2), e().output2);
   EXPECT_EQ(m->CheckDevicesKeyingValid(false, 0), e().keying);
   EXPECT_EQ(m->CheckDevicesPreviewIdValid(false, 0), e().previewId);
-  EXPECT_EQ(m->IsWatched(cv::OFORMAT), e().watchesOFORMAT);
-  EXPECT_EQ(m->IsWatched(cv::TBAR), e().watchesTBAR);
 
   m->AddDevice();
   m->AddDevice();
-  EXPECT_EQ(m->GetDeviceName(0), QString::fromLatin1(e().defaultName) + "1");
-  EXPECT_EQ(m->GetDeviceName(5), QString::fromLatin1(e().defaultName));
   TCommonDriver &d = *m->GetItem(0)->Driver();
   d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
   d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 13);
@@ -565,26 +645,11 @@ TEST_P(FamilyConformance, MultiDriver) {
   d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer + 1}, 5);
   d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer + 1}, 3);
   EXPECT_EQ(m->CheckDevicesSourceIsAnalogic(false, 4), e().analogInput2);
-  m->SetDevicePlacement(0, 5);
-  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
-
-  m->FilterDeviceByIndex(0);
-  const QString path = dir.filePath("Devices.xml");
-  ASSERT_TRUE(m->SaveToFile(path));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().contains(QByteArray("<") + e().curveKey + ">")) << e().curveKey;
-  ASSERT_TRUE(m->LoadFromFile(path));
-  EXPECT_EQ(m->Mask(), e().maskKeptOnLoad ? (std::vector<bool>{true, false}) : (std::vector<bool>{false, false}));
-  EXPECT_EQ(m->GetDeviceName(1), QString::fromLatin1(e().defaultName) + "2");
-  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
-  m.reset();
-  EXPECT_TRUE(testfiles::ReadLogs(dir.path()).contains(QStringLiteral("Getting %1 n°0").arg(QLatin1String(e().logDeviceWord))));
 }
 
 // One switcher of the supported model ready: what its row and the description's rules answer, and
 // what the writers the description governs send.
-TEST_P(FamilyConformance, ReadyMultiDriver) {
+TEST_P(CommonTableConformance, ReadyMultiDriver) {
   auto peer = Peer(e().supportedCode);
   peer->SetValue(cv::OSCREEN_UTIL_H, {}, 1024);
   peer->SetValue(cv::OSCREEN_UTIL_V, {}, 768);
@@ -628,7 +693,8 @@ TEST_P(FamilyConformance, ReadyMultiDriver) {
   m->SetActivated(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Variant()),
-                         [](const auto &info) { return std::string(info.param->family); });
+const auto kFamilyName = [](const auto &info) { return std::string(info.param->family); };
+INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Variant(), &Ryn2()), kFamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, CommonTableConformance, ::testing::Values(&Kaleon(), &Variant()), kFamilyName);
 
 } // namespace
