@@ -5,6 +5,7 @@
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
+#include "drivers/ryn2/Ryn2MultiDriver.h"
 
 void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterKaleonMultiDriver(Factory);
@@ -12,4 +13,5 @@ void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterDorvikMultiDriver(Factory);
   RegisterLiratMultiDriver(Factory);
   RegisterFennikMultiDriver(Factory);
+  RegisterRyn2MultiDriver(Factory);
 }
