@@ -1,9 +1,13 @@
 #include "drivers/FamilyDrivers.h"
 
+#include "drivers/dorvik/DorvikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/lirat/LiratMultiDriver.h"
 
 void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterKaleonMultiDriver(Factory);
   RegisterHolbrantMultiDriver(Factory);
+  RegisterDorvikMultiDriver(Factory);
+  RegisterLiratMultiDriver(Factory);
 }

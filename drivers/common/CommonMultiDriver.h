@@ -319,6 +319,9 @@ protected:
   virtual int32_t AssignLayerEntry(int32_t ScreenMode, int32_t Display, int32_t ElementType, int32_t Position) const;
   virtual int32_t AssignFirstPosition(const TCommonDevice &Device, int32_t ElementType, int32_t Running,
                                       const QString &Tag) const;
+  // A live element not tagged "1" starts at position 1 while none is placed, position 0 waiting for the
+  // element tagged "1"; otherwise Running.
+  static int32_t FirstLiveKeptForTagOne(int32_t ElementType, int32_t Running, const QString &Tag);
   // Two displays that share the device's entries alternately: display 0 takes live entries 0 and 2,
   // display 1 live entries 1 and 3; each takes the frame and the logo entry of its number. AssignNoEntry
   // past them.

@@ -96,6 +96,8 @@ int32_t TCommonMultiDriver::GetMaxPIPs(int32_t ScreenMode) {
 }
 
 int32_t TCommonMultiDriver::GetMaxDisplayLayers(int32_t ScreenMode, int32_t, int32_t ElementType) {
+  if (fSpec.DisplayLayersFromPlain)
+    return GetMaxLayers(ScreenMode, ElementType);
   const int32_t m = Mode(ScreenMode);
   const int32_t start = At(fSpec.MaxDisplayLayers, m)[size_t(CETIInputType(ElementType))];
   if (!fSpec.LayersLoweredByDevices || !Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
@@ -105,6 +107,8 @@ int32_t TCommonMultiDriver::GetMaxDisplayLayers(int32_t ScreenMode, int32_t, int
 }
 
 int32_t TCommonMultiDriver::GetMaxDisplayPIPs(int32_t ScreenMode, int32_t) {
+  if (fSpec.DisplayPIPsFromPlain)
+    return GetMaxPIPs(ScreenMode);
   const int32_t m = Mode(ScreenMode);
   const int32_t start = At(fSpec.MaxDisplayPIPs, m);
   if (!fSpec.DisplayPIPsLoweredByDevices || !Within(m, 0, FamilyModeCount - 1))
@@ -341,7 +345,7 @@ bool TCommonMultiDriver::CheckDevicesInputValid(bool Filtered, int32_t Input) {
 }
 
 bool TCommonMultiDriver::CheckDevicesInputPlugEDID(bool Filtered, int32_t Input, int32_t) {
-  return Within(Input, 0, FamilyInputCount - 1) &&
+  return Has(fSpec.ValidInputs, Input) && Within(Input, 0, FamilyInputCount - 1) &&
          All(Filtered, [&](const TCommonDevice &d) { return !IsReady(d) || Caps(d).inputEDIDEnabled[size_t(Input)]; });
 }
 
@@ -437,7 +441,7 @@ bool TCommonMultiDriver::CheckDevicesFlipValid(bool, int32_t SourceType) {
 bool TCommonMultiDriver::CheckDevicesCloneValid(bool, int32_t ScreenMode, int32_t SourceType, int32_t CloneMode) {
   if (Mode(ScreenMode) != 1)
     return false;
-  if (SourceType == 1)
+  if (SourceType == 1 || fSpec.ClonesWhateverSource)
     return Has(fSpec.LiveCloneModes, CloneMode);
   return (SourceType == 2 || SourceType == 3) && Has(fSpec.ImageCloneModes, CloneMode);
 }

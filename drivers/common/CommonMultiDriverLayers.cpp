@@ -106,6 +106,10 @@ int32_t TCommonMultiDriver::AssignFirstPosition(const TCommonDevice &, int32_t, 
   return Running;
 }
 
+int32_t TCommonMultiDriver::FirstLiveKeptForTagOne(int32_t ElementType, int32_t Running, const QString &Tag) {
+  return ElementType == 1 && Running == 0 && Tag != QLatin1String("1") ? 1 : Running;
+}
+
 void TCommonMultiDriver::SetDeviceAssignPresetElementsToLayers(int32_t Index, int32_t ScreenMode, int32_t Preset,
                                                                int32_t ElementType, const TIntegerList &Displays,
                                                                const TIntegerList &Ids, const QStringList &Tags,

@@ -152,6 +152,10 @@ struct TFamilySpec {
   bool LayersLoweredByDevices = true;
   bool PIPsLoweredByDevices = true;
   bool DisplayPIPsLoweredByDevices = true;
+  // Whether a display's layer and PIP limits are the screen's plain ones rather than the display tables
+  // and row fields.
+  bool DisplayLayersFromPlain = false;
+  bool DisplayPIPsFromPlain = false;
   // Frame and logo memories: the start of GetMaxFrames and GetMaxLogos, and the range of GetFrameValid
   // and GetLogoValid. Device modes (bits) that have the stores; elsewhere there are none.
   int FrameMemories = 0;
@@ -206,6 +210,8 @@ struct TFamilySpec {
   // Clone modes (bits) valid in device switcher mode 1, for live elements and for frames and logos.
   TValueBits LiveCloneModes = 0;
   TValueBits ImageCloneModes = 0;
+  // Whether the live clone modes hold for every source type, black included.
+  bool ClonesWhateverSource = false;
 
   // What GetDevicesScreenSize reads: two variables at one cell (no index when Index is -1).
   struct TScreenSizeVars {

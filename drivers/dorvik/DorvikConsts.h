@@ -40,3 +40,8 @@ extern const TElementInfo DorvikEmptyElementInfo;
 // The core's shared format names.
 inline constexpr const auto &DorvikInputFormatNames = CommonInputFormatNames;
 inline constexpr const auto &DorvikOutputFormatNames = CommonOutputFormatNames;
+
+// The family on the common core, and the description it is built from, where the families sharing its
+// rules start.
+TFamilySpec DorvikFamilySpec();
+extern const TFamilySpec DorvikSpec;

@@ -43,3 +43,6 @@ extern const TElementInfo LiratEmptyElementInfo;
 // The core's shared format names.
 inline constexpr const auto &LiratInputFormatNames = CommonInputFormatNames;
 inline constexpr const auto &LiratOutputFormatNames = CommonOutputFormatNames;
+
+// The family on the common core.
+extern const TFamilySpec LiratSpec;

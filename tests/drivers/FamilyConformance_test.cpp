@@ -5,10 +5,12 @@
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/SoftEdgeDevice.h"
 #include "drivers/common/CommonVariableTable.h"
+#include "drivers/dorvik/DorvikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDevice.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/lirat/LiratMultiDriver.h"
 #include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
@@ -275,6 +277,140 @@ const Expected &Holbrant() {
   return e;
 }
 
+const Expected &Dorvik() {
+  static const Expected e{
+      .family = "Dorvik",
+      .spec = DorvikSpec,
+      .make = [] { return std::make_unique<TCommonDevice>(DorvikSpec); },
+      .supportedCode = DorvikCode,
+      .models = {{DorvikCode, ciReady}, {DorvikLeCode, ciReady}, {'M', ciClosing}, {0, ciOpening}},
+      .defaultName = "DorvikDevice",
+      .layers = {2, 1, 1},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = false,
+      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
+                              "[N: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TDorvikMultiDriver>();
+        return std::make_unique<TDorvikMultiDriver>(Name, Log);
+      },
+      .logUnit = "DorvikMultidriver_",
+      .logDeviceWord = "DorvikDevice",
+      .maxDevices = {1, 0, 0, 0, 0},
+      .liveClone = false,
+      .recordingMode3 = false,
+      .sdiOn8 = false,
+      .flip = false,
+      .captureAnim = false,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = false,
+      .maskKeptOnLoad = false,
+      .frames0 = 6,
+      .frames4 = 6,
+      .reference22 = true,
+      .reference38 = false,
+      .outputReference6 = 1,
+      .borderPosition0 = 3,
+      .edid6 = -1,
+      .edid8 = 3,
+      .border1 = false,
+      .circleDirection = false,
+      .input6 = false,
+      .audioInput4 = false,
+      .plug6 = 0,
+      .plug8 = 1,
+      .logoAnim0 = false,
+      .output2 = true,
+      .keying = true,
+      .previewId = true,
+      .watchesOFORMAT = true,
+      .watchesTBAR = false,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "",
+      .readyAudioOutput1 = false,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 2,
+      .readyDisplayPIPs = 2,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {},
+      .writesFlip = false,
+      .writesPreviewId = true,
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+  return e;
+}
+
+const Expected &Lirat() {
+  static const Expected e{
+      .family = "Lirat",
+      .spec = LiratSpec,
+      .make = [] { return std::make_unique<TCommonDevice>(LiratSpec); },
+      .supportedCode = LiratCode,
+      .models = {{LiratCode, ciReady}, {LiratLeCode, ciReady}, {DorvikCode, ciClosing}, {0, ciOpening}},
+      .defaultName = "LRTDevice",
+      .layers = {3, 1, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = false,
+      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1) -1(/-1))]"
+                              "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TLiratMultiDriver>();
+        return std::make_unique<TLiratMultiDriver>(Name, Log);
+      },
+      .logUnit = "LiratMultidriver_",
+      .logDeviceWord = "LiratDevice",
+      .maxDevices = {1, 1, 0, 0, 0},
+      .liveClone = false,
+      .recordingMode3 = false,
+      .sdiOn8 = false,
+      .flip = false,
+      .captureAnim = false,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = false,
+      .maskKeptOnLoad = false,
+      .frames0 = 8,
+      .frames4 = 8,
+      .reference22 = false,
+      .reference38 = true,
+      .outputReference6 = 1,
+      .borderPosition0 = 3,
+      .edid6 = -1,
+      .edid8 = 3,
+      .border1 = false,
+      .circleDirection = false,
+      .input6 = true,
+      .audioInput4 = true,
+      .plug6 = 0,
+      .plug8 = 1,
+      .logoAnim0 = false,
+      .output2 = true,
+      .keying = true,
+      .previewId = true,
+      .watchesOFORMAT = true,
+      .watchesTBAR = false,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "",
+      .readyAudioOutput1 = true,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 3,
+      .readyDisplayPIPs = 3,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {},
+      .writesFlip = false,
+      .writesPreviewId = true,
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+  return e;
+}
+
 const Expected &Variant() {
   static const Expected e{
       .family = "Variant",
@@ -537,7 +673,7 @@ TEST_P(FamilyConformance, SourcesAndInputs) {
   device->SetLayerElementInfo(0, 1, TElementInfo{2, "b", 5, 4}, 1);
   EXPECT_EQ(device->GetLayerSourceInput(5), e().sourceInputPastNoInput);
   // Next may take an input that Current leaves free or shows the same source on.
-  device->SetLayerElementInfo(0, 1, TElementInfo{3, "c", 9, 7}, 2);
+  device->SetLayerElementInfo(0, 1, TElementInfo{3, "c", 9, 7}, e().layers[lkLive] - 1);
   device->SetLayerElementInfo(1, 1, TElementInfo{4, "d", 11, 7}, 0);
   device->SetLayerElementInfo(1, 1, TElementInfo{5, "e", 11, 8}, 1);
   EXPECT_EQ(device->GetLayerSourceInput(11), 7);
@@ -665,10 +801,10 @@ TEST_P(FamilyConformance, ReadyMultiDriver) {
   EXPECT_EQ(frames.contains(QByteArray("0,2,1pf")), e().writesFlip) << frames.join(' ').toStdString();
   EXPECT_EQ(frames.contains(QByteArray("1bI")), e().writesPreviewId);
 
-  // Each screen mode's switcher mode, to a switcher that holds none of them.
+  // Each screen mode's switcher mode, to a switcher that holds another one.
   for (int32_t mode = 0; mode < FamilyScreenModeCount; ++mode) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return !d.CheckCommandHistory(); }));
-    d.SetVar(cv::SWITCHER_MODE, {}, 0);
+    d.SetVar(cv::SWITCHER_MODE, {}, (CETISwitcherMode(e().spec, mode) + 1) % 4);
     peer->ClearFrames();
     m->SetDevicesSwitcherMode(false, mode);
     const QByteArray sentinel = QByteArray::number(80 + mode) + "Pt";
@@ -679,7 +815,7 @@ TEST_P(FamilyConformance, ReadyMultiDriver) {
   m->SetActivated(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Variant()),
+INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Variant()),
                          [](const auto &info) { return std::string(info.param->family); });
 
 } // namespace

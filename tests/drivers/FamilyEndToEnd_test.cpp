@@ -5,8 +5,10 @@
 
 #include "drivers/common/CommonMultiDriver.h"
 #include "drivers/common/CommonVariableTable.h"
+#include "drivers/dorvik/DorvikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
+#include "drivers/lirat/LiratMultiDriver.h"
 #include "links/LogCommander.h"
 #include "model/ScreenList.h"
 #include "tests/drivers/DriverTestSupport.h"
@@ -45,6 +47,8 @@ const Row kRows[] = {
     {"Kaleon", astKaleon, asmSEB, KaleonCode, 2, {"3CM", "1JE"}, "[KaleonSimpleTake][End]"},
     {"Holbrant", astHolbrant, asmMatrix, HolbrantCode, 2, QList<QByteArray>{"1CM"} + MirrorCellsCleared(),
      "[HolbrantSimpleTake][End]"},
+    {"Dorvik", astDorvik, asmMixer, DorvikCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[DorvikSimpleTake][End]"},
+    {"Lirat", astLirat, asmMixer, LiratCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[LiratSimpleTake][End]"},
 };
 
 // Whether Wanted stand in Frames in their order, other frames between them.
