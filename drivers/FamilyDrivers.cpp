@@ -4,10 +4,12 @@
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
+#include "drivers/tavrin/TavrinMultiDriver.h"
 
 void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterKaleonMultiDriver(Factory);
   RegisterHolbrantMultiDriver(Factory);
   RegisterDorvikMultiDriver(Factory);
   RegisterLiratMultiDriver(Factory);
+  RegisterTavrinMultiDriver(Factory);
 }
