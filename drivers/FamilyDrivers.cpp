@@ -5,6 +5,7 @@
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
 #include "drivers/tavrin/TavrinMultiDriver.h"
+#include "drivers/wendrel/WendrelMultiDriver.h"
 
 void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterKaleonMultiDriver(Factory);
@@ -12,4 +13,5 @@ void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterDorvikMultiDriver(Factory);
   RegisterLiratMultiDriver(Factory);
   RegisterTavrinMultiDriver(Factory);
+  RegisterWendrelMultiDriver(Factory);
 }
