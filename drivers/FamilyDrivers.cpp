@@ -1,6 +1,7 @@
 #include "drivers/FamilyDrivers.h"
 
 #include "drivers/dorvik/DorvikMultiDriver.h"
+#include "drivers/fennik/FennikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
@@ -12,6 +13,7 @@ void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterHolbrantMultiDriver(Factory);
   RegisterDorvikMultiDriver(Factory);
   RegisterLiratMultiDriver(Factory);
+  RegisterFennikMultiDriver(Factory);
   RegisterTavrinMultiDriver(Factory);
   RegisterWendrelMultiDriver(Factory);
 }

@@ -1,6 +1,9 @@
 #include "drivers/fennik/FennikConsts.h"
 
 #include "drivers/common/ModelCodes.h"
+#include "drivers/dorvik/DorvikConsts.h"
+
+#include <utility>
 
 namespace {
 constexpr bool T = true;
@@ -80,3 +83,43 @@ const std::array<int, FennikSwitcherModeCount> FennikDisplayCounts = {1, 0, 0};
 const std::array<int, LayerKindCount> FennikLayerCounts = {2, 1, 1};
 
 const TElementInfo FennikEmptyElementInfo = EmptyElementInfo();
+
+namespace {
+const std::pair<int32_t, int32_t> kOutputReferences[] = {{6, 1}, {9, 2}, {12, 3}, {16, 8}, {20, 10}, {23, 11}};
+constexpr TValueBits kValidInputs = ValueBits({0, 1, 2, 3, 8, 10, 11});
+} // namespace
+
+// The Dorvik rules, over this family's tables.
+const TFamilySpec FennikSpec = [] {
+  TFamilySpec s = DorvikFamilySpec();
+  s.ModelCodes = FennikModelCodes;
+  s.ModelNames = FennikModelNames;
+  s.Supported = FennikSupported;
+  for (int k = 0; k < LayerKindCount; ++k)
+    s.LayerCounts[k] = FennikLayerCounts[size_t(k)];
+  s.DisplayCounts = FennikDisplayCounts;
+  s.FamilyWord = "Fennik";
+  s.DeviceLiteral = "FennikDevice";
+
+  s.ModelCaps = FennikTypes;
+  s.MaxScalers = FennikMaxScalers;
+  s.MaxLayers = FennikMaxLayers;
+  s.MaxPIPs = FennikMaxPIPs;
+  s.FrameMemories = 4;
+  s.LogoMemories = 4;
+  s.InputFormatNames = FennikInputFormatNames;
+  s.OutputFormatNames = FennikOutputFormatNames;
+  // A ready "Fennik Le" refuses the two SDI references.
+  s.References = {ValueBits({0, 3, 6, 9, 12, 16, 20, 23}), FennikLeCode};
+  s.References.Narrowed = s.References.Values & ~ValueBits({20, 23});
+  s.OutputReferenceMap = {kOutputReferences, 0};
+  s.ValidInputs = kValidInputs;
+  s.ValidAudioInputs = kValidInputs;
+  s.OutputsByModel = true;
+  s.KeyingByModel = true;
+  // A ready "Fennik Le" cuts and fades only, whatever the source.
+  s.EffectLimitedCode = FennikLeCode;
+  s.LiveEffectsLimited = ValueBits({0, 2});
+  s.ImageEffectsLimited = ValueBits({0, 2});
+  return s;
+}();

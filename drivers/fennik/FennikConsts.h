@@ -44,3 +44,7 @@ extern const TElementInfo FennikEmptyElementInfo;
 // The core's shared format names.
 inline constexpr const auto &FennikInputFormatNames = CommonInputFormatNames;
 inline constexpr const auto &FennikOutputFormatNames = CommonOutputFormatNames;
+
+// The family on the common core. Its model lookups read the code as the switcher stores it: DEV holds
+// 0..95, so a code with bit 7 set never reaches them.
+extern const TFamilySpec FennikSpec;

@@ -102,24 +102,13 @@ TEST_F(DorvikScreen, LayersByModelAndTag) {
   Build(MakeFamily<TDorvikMultiDriver>(), {DorvikCode, DorvikLeCode});
   Ready(0);
   Ready(1);
-  struct Case {
-    const char *name;
-    int device;
-    int32_t type;
-    std::vector<std::pair<int, QString>> elements;
-    std::vector<int32_t> layers;
-  };
-  const std::vector<Case> cases = {
-      {"the first model from entry 0", 0, astLive, {{0, "A"}}, {2}},
-      {"the second keeps entry 0 for the tag 1", 1, astLive, {{0, "A"}}, {3}},
-      {"the tag 1 takes it", 1, astLive, {{0, "1"}, {0, "A"}}, {2, 3}},
-      {"no room left after entry 1", 1, astLive, {{0, "A"}, {0, "B"}}, {3, -1}},
-      {"frames start at their one entry", 1, astFrame, {{0, "A"}}, {0}},
-      {"no display but 0", 0, astLive, {{1, "A"}}, {-1}},
-  };
-  for (const Case &c : cases) {
-    m->GetItem(c.device)->Reset();
-    EXPECT_EQ(Assign(c.device, asmMixer, c.type, c.elements), c.layers) << c.name;
-  }
-  EXPECT_EQ(Assign(0, asmSEB, astLive, {{0, "A"}}), std::vector<int32_t>{-1});
+  ExpectAssignments({
+      {"the first model from entry 0", 0, asmMixer, astLive, {{0, "A"}}, {2}},
+      {"the second keeps entry 0 for the tag 1", 1, asmMixer, astLive, {{0, "A"}}, {3}},
+      {"the tag 1 takes it", 1, asmMixer, astLive, {{0, "1"}, {0, "A"}}, {2, 3}},
+      {"no room left after entry 1", 1, asmMixer, astLive, {{0, "A"}, {0, "B"}}, {3, -1}},
+      {"frames start at their one entry", 1, asmMixer, astFrame, {{0, "A"}}, {0}},
+      {"no display but 0", 0, asmMixer, astLive, {{1, "A"}}, {-1}},
+      {"asmSEB", 0, asmSEB, astLive, {{0, "A"}}, {-1}},
+  });
 }

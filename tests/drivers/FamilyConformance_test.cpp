@@ -6,6 +6,7 @@
 #include "drivers/common/SoftEdgeDevice.h"
 #include "drivers/common/CommonVariableTable.h"
 #include "drivers/dorvik/DorvikMultiDriver.h"
+#include "drivers/fennik/FennikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonConsts.h"
 #include "drivers/kaleon/KaleonDevice.h"
@@ -403,6 +404,74 @@ const Expected &Lirat() {
       .readyKeying = true,
       .readyLiveLayers = 3,
       .readyDisplayPIPs = 3,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {},
+      .writesFlip = false,
+      .writesPreviewId = true,
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+  return e;
+}
+
+const Expected &Fennik() {
+  static const Expected e{
+      .family = "Fennik",
+      .spec = FennikSpec,
+      .make = [] { return std::make_unique<TCommonDevice>(FennikSpec); },
+      .supportedCode = FennikCodeP,
+      .models = {{FennikCodeP, ciReady}, {FennikCodeS, ciReady}, {FennikLeCode, ciReady}, {DorvikCode, ciClosing},
+                 {0, ciOpening}},
+      .defaultName = "FennikDevice",
+      .layers = {2, 1, 1},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = false,
+      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
+                              "[N: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TFennikMultiDriver>();
+        return std::make_unique<TFennikMultiDriver>(Name, Log);
+      },
+      .logUnit = "FennikMultidriver_",
+      .logDeviceWord = "FennikDevice",
+      .maxDevices = {1, 0, 0, 0, 0},
+      .liveClone = false,
+      .recordingMode3 = false,
+      .sdiOn8 = false,
+      .flip = false,
+      .captureAnim = false,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = false,
+      .maskKeptOnLoad = false,
+      .frames0 = 4,
+      .frames4 = 4,
+      .reference22 = false,
+      .reference38 = false,
+      .outputReference6 = 1,
+      .borderPosition0 = 3,
+      .edid6 = -1,
+      .edid8 = 3,
+      .border1 = false,
+      .circleDirection = false,
+      .input6 = false,
+      .audioInput4 = false,
+      .plug6 = 0,
+      .plug8 = 1,
+      .logoAnim0 = false,
+      .output2 = false,
+      .keying = false,
+      .previewId = true,
+      .watchesOFORMAT = true,
+      .watchesTBAR = false,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "",
+      .readyAudioOutput1 = false,
+      .readyOutput1 = false,
+      .readyKeying = true,
+      .readyLiveLayers = 2,
+      .readyDisplayPIPs = 1,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
       .writesFlip = false,
@@ -815,7 +884,7 @@ TEST_P(FamilyConformance, ReadyMultiDriver) {
   m->SetActivated(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Variant()),
+INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant()),
                          [](const auto &info) { return std::string(info.param->family); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "drivers/common/CommonMultiDriver.h"
 #include "drivers/common/CommonVariableTable.h"
 #include "drivers/dorvik/DorvikMultiDriver.h"
+#include "drivers/fennik/FennikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
@@ -49,6 +50,7 @@ const Row kRows[] = {
      "[HolbrantSimpleTake][End]"},
     {"Dorvik", astDorvik, asmMixer, DorvikCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[DorvikSimpleTake][End]"},
     {"Lirat", astLirat, asmMixer, LiratCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[LiratSimpleTake][End]"},
+    {"Fennik", astFennik, asmMixer, FennikCodeP, 3, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[FennikSimpleTake][End]"},
 };
 
 // Whether Wanted stand in Frames in their order, other frames between them.

@@ -117,6 +117,22 @@ protected:
     return layers;
   }
 
+  // One assignment: the elements given to device's next preset, its table reset first, and the show
+  // layers they take.
+  struct TAssignment {
+    const char *name;
+    int device;
+    int32_t mode, type;
+    std::vector<std::pair<int, QString>> elements;
+    std::vector<int32_t> layers;
+  };
+  void ExpectAssignments(const std::vector<TAssignment> &Cases) {
+    for (const TAssignment &c : Cases) {
+      m->GetItem(c.device)->Reset();
+      EXPECT_EQ(Assign(c.device, c.mode, c.type, c.elements), c.layers) << c.name;
+    }
+  }
+
   QTemporaryDir dir;
   TLogCommander log{true, dir.path() + "/", int64_t(1) << 30, 1 << 20, 3600000};
   platform::ManualClock clock;

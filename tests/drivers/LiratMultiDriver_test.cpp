@@ -68,24 +68,14 @@ TEST_F(LiratScreen, TheSecondModelNarrows) {
 TEST_F(LiratScreen, LayersByDisplay) {
   Build(MakeFamily<TLiratMultiDriver>(), {LiratCode});
   Ready(0);
-  struct Case {
-    const char *name;
-    int32_t mode, type;
-    std::vector<std::pair<int, QString>> elements;
-    std::vector<int32_t> layers;
-  };
-  const std::vector<Case> cases = {
-      {"one display, no entry kept", asmMixer, astLive, {{0, "A"}, {0, "B"}, {0, "C"}}, {2, 3, 4}},
-      {"a second display in asmMixer", asmMixer, astLive, {{1, "A"}}, {-1}},
-      {"a live on each display", asmSEB, astLive, {{0, "A"}, {1, "B"}}, {2, 3}},
-      {"the display's index whatever the order", asmSEB, astLive, {{1, "A"}, {0, "B"}}, {3, 2}},
-      {"a second on one display", asmSEB, astLive, {{0, "A"}, {0, "B"}, {1, "C"}}, {2, -1, 3}},
-      {"frames in asmSEB", asmSEB, astFrame, {{0, "A"}}, {-1}},
-      {"logos in asmSEB", asmSEB, astLogo, {{0, "A"}, {1, "B"}}, {-1, -1}},
-      {"logos in asmMixer", asmMixer, astLogo, {{0, "A"}, {0, "B"}}, {6, 7}},
-  };
-  for (const Case &c : cases) {
-    m->GetItem(0)->Reset();
-    EXPECT_EQ(Assign(0, c.mode, c.type, c.elements), c.layers) << c.name;
-  }
+  ExpectAssignments({
+      {"one display, no entry kept", 0, asmMixer, astLive, {{0, "A"}, {0, "B"}, {0, "C"}}, {2, 3, 4}},
+      {"a second display in asmMixer", 0, asmMixer, astLive, {{1, "A"}}, {-1}},
+      {"a live on each display", 0, asmSEB, astLive, {{0, "A"}, {1, "B"}}, {2, 3}},
+      {"the display's index whatever the order", 0, asmSEB, astLive, {{1, "A"}, {0, "B"}}, {3, 2}},
+      {"a second on one display", 0, asmSEB, astLive, {{0, "A"}, {0, "B"}, {1, "C"}}, {2, -1, 3}},
+      {"frames in asmSEB", 0, asmSEB, astFrame, {{0, "A"}}, {-1}},
+      {"logos in asmSEB", 0, asmSEB, astLogo, {{0, "A"}, {1, "B"}}, {-1, -1}},
+      {"logos in asmMixer", 0, asmMixer, astLogo, {{0, "A"}, {0, "B"}}, {6, 7}},
+  });
 }

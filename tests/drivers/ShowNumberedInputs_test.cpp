@@ -5,6 +5,7 @@
 
 #include "drivers/FamilyDrivers.h"
 #include "drivers/dorvik/DorvikMultiDriver.h"
+#include "drivers/fennik/FennikMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
 #include "tests/support/TestFiles.h"
 
@@ -26,6 +27,8 @@ const Family kFamilies[] = {
     {"Dorvik", MakeFamily<TDorvikMultiDriver>(), DorvikScreenType, DorvikCode, "DorvikDevice1", "Dorvikdevice",
      "DorvikDevice"},
     {"Lirat", MakeFamily<TLiratMultiDriver>(), LiratScreenType, LiratCode, "LRTDevice1", "Liratdevice", "LiratDevice"},
+    {"Fennik", MakeFamily<TFennikMultiDriver>(), FennikScreenType, FennikCodeP, "FennikDevice1", "Fennikdevice",
+     "FennikDevice"},
 };
 
 // One frame per cell: the cell, then Rest.
