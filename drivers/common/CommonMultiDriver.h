@@ -28,23 +28,7 @@ public:
   // With the log unit "<family word>Multidriver_" + ScreenName of LogCommander.
   TCommonMultiDriver(const TFamilySpec &Spec, const QString &ScreenName, TLogCommander *LogCommander);
 
-  // ---- Capacities: the ready devices count, whatever the selection
-  int32_t GetMaxDevices(int32_t Mode) override;
-  int32_t GetMaxScalers(int32_t Mode) override;
-  int32_t GetMaxVideoInputs() override;
-  int32_t GetMaxAudioInputs() override;
-  int32_t GetMaxFrames(int32_t Mode) override;
-  int32_t GetMaxLogos(int32_t Mode) override;
-  int32_t GetMaxLayers(int32_t Mode, int32_t ElementType) override;
-  int32_t GetMaxPIPs(int32_t Mode) override;
-  int32_t GetMaxDisplayLayers(int32_t Mode, int32_t Display, int32_t ElementType) override;
-  int32_t GetMaxDisplayPIPs(int32_t Mode, int32_t Display) override;
-  bool GetFrameValid(int32_t Frame) override;
-  bool GetLogoValid(int32_t Logo) override;
-
   // ---- Checks
-  QString CheckDevicesVersion(bool Filtered, const QString &Text) override;
-  bool CheckDevicesSwitcherModeSupported(bool Filtered, int32_t Mode) override;
   bool CheckDevicesVideoOutOption(bool Filtered) override;
   bool CheckDevicesInputsAutoSetting(bool Filtered) override;
   bool CheckDevicesSourceSettingsCentering(bool Filtered, int32_t Source) override;
@@ -330,7 +314,6 @@ protected:
   virtual bool TakesLayerFocus(const TCommonDevice &Device) const;
   // Every cell of MATRIX_MIRROR back to 0, one write a cell.
   static void ClearMatrixMirrorCells(TPlan &Writes);
-  int32_t Mode(int32_t ScreenMode) const;
   // Value in Set, and allowed by every selected ready switcher of the set's narrowing model.
   bool InNarrowedSet(bool Filtered, const TNarrowedSet &Set, int32_t Value) const;
   // Whether a keying write may go to Device: not a ready model without keying, where rows decide.

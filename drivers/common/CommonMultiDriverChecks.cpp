@@ -16,22 +16,10 @@ bool In(int32_t Value, std::initializer_list<int32_t> Values) {
 }
 bool Has(TValueBits Bits, int32_t Value) { return HasValue(Bits, Value); }
 
-template <class T> T At(std::span<const T> Table, int32_t Index, T Default = T{}) {
-  return Index >= 0 && size_t(Index) < Table.size() ? Table[size_t(Index)] : Default;
-}
-
-// A version the switcher's updater accepts.
-bool CheckDeviceVersionValid(uint16_t Value) { return (Value / 256) % 128 >= 4; }
 
 } // namespace
 
 // ---- helpers
-
-int32_t TCommonMultiDriver::Mode(int32_t ScreenMode) const { return CETISwitcherMode(fSpec, ScreenMode); }
-
-
-
-
 
 int32_t TCommonMultiDriver::SourceDeviceInput(const TCommonDevice &Device, int32_t Source) const {
   const int32_t input = Device.GetSourceInput(CETISourceIndex(Source));
@@ -51,133 +39,9 @@ bool TCommonMultiDriver::SourceCheck(bool Filtered, int32_t Source,
   return input >= 0 && Test(*device, input);
 }
 
-// ---- capacities
-
-int32_t TCommonMultiDriver::GetMaxDevices(int32_t ScreenMode) {
-  return Within(ScreenMode, 0, FamilyScreenModeCount - 1) ? fSpec.MaxDevices[size_t(ScreenMode)] : 0;
-}
-
-int32_t TCommonMultiDriver::GetMaxScalers(int32_t ScreenMode) { return At(fSpec.MaxScalers, Mode(ScreenMode)); }
-
-int32_t TCommonMultiDriver::GetMaxVideoInputs() {
-  return LowestOfReady(FamilyInputCount, [](const TFamilyModelCaps &c) { return c.maxInputs; });
-}
-
-int32_t TCommonMultiDriver::GetMaxAudioInputs() {
-  return LowestOfReady(FamilyInputCount, [](const TFamilyModelCaps &c) { return c.maxAudioInputs; });
-}
-
-int32_t TCommonMultiDriver::GetMaxFrames(int32_t ScreenMode) {
-  if (!Has(fSpec.FrameLogoModes, Mode(ScreenMode)))
-    return 0;
-  return LowestOfReady(fSpec.FrameMemories, [](const TFamilyModelCaps &c) { return c.maxFrames; });
-}
-
-int32_t TCommonMultiDriver::GetMaxLogos(int32_t ScreenMode) {
-  if (!Has(fSpec.FrameLogoModes, Mode(ScreenMode)))
-    return 0;
-  return LowestOfReady(fSpec.LogoMemories, [](const TFamilyModelCaps &c) { return c.maxLogos; });
-}
-
-int32_t TCommonMultiDriver::GetMaxLayers(int32_t ScreenMode, int32_t ElementType) {
-  const int32_t m = Mode(ScreenMode);
-  const int32_t start = At(fSpec.MaxLayers, m)[size_t(CETIInputType(ElementType))];
-  if (!fSpec.LayersLoweredByDevices || !Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
-    return start;
-  return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxLayers[size_t(m)][size_t(ElementType - 1)]; });
-}
-
-int32_t TCommonMultiDriver::GetMaxPIPs(int32_t ScreenMode) {
-  const int32_t m = Mode(ScreenMode);
-  const int32_t start = At(fSpec.MaxPIPs, m);
-  if (!fSpec.PIPsLoweredByDevices || !Within(m, 0, FamilyModeCount - 1))
-    return start;
-  return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxPIPs[size_t(m)]; });
-}
-
-int32_t TCommonMultiDriver::GetMaxDisplayLayers(int32_t ScreenMode, int32_t, int32_t ElementType) {
-  if (fSpec.DisplayLayersFromPlain)
-    return GetMaxLayers(ScreenMode, ElementType);
-  const int32_t m = Mode(ScreenMode);
-  const int32_t start = At(fSpec.MaxDisplayLayers, m)[size_t(CETIInputType(ElementType))];
-  if (!fSpec.LayersLoweredByDevices || !Within(ElementType, 1, 3) || !Within(m, 0, FamilyModeCount - 1))
-    return start;
-  return LowestOfReady(start,
-                       [&](const TFamilyModelCaps &c) { return c.maxDisplayLayers[size_t(m)][size_t(ElementType - 1)]; });
-}
-
-int32_t TCommonMultiDriver::GetMaxDisplayPIPs(int32_t ScreenMode, int32_t Display) {
-  if (fSpec.DisplayPIPs == TDisplayPIPLimit::PlainPIPs)
-    return GetMaxPIPs(ScreenMode);
-  if (fSpec.DisplayPIPs == TDisplayPIPLimit::DisplayLiveLayers)
-    return GetMaxDisplayLayers(ScreenMode, Display, 1);
-  const int32_t m = Mode(ScreenMode);
-  const int32_t start = At(fSpec.MaxDisplayPIPs, m);
-  if (!fSpec.DisplayPIPsLoweredByDevices || !Within(m, 0, FamilyModeCount - 1))
-    return start;
-  return LowestOfReady(start, [&](const TFamilyModelCaps &c) { return c.maxDisplayPIPs[size_t(m)]; });
-}
-
-bool TCommonMultiDriver::GetFrameValid(int32_t Frame) {
-  if (!Within(Frame, 1, fSpec.FrameMemories))
-    return false;
-  return All(false, [&](const TCommonDevice &d) { return (Var(d, cv::PFRAMES_VALID) >> (Frame - 1)) & 1; });
-}
-
-bool TCommonMultiDriver::GetLogoValid(int32_t Logo) {
-  if (!Within(Logo, 1, fSpec.LogoMemories))
-    return false;
-  return All(false, [&](const TCommonDevice &d) { return (Var(d, cv::PLOGOS_VALID) >> (Logo - 1)) & 1; });
-}
-
 // ---- state of the devices
 
 
-
-QString TCommonMultiDriver::CheckDevicesVersion(bool Filtered, const QString &Text) {
-  const int32_t expected = Count() > 0 ? Device(0)->Driver()->GetVarDefaultValue(cv::VERV) : 0;
-  int32_t highest = 0;
-  for (int i = 0; i < Count(); ++i) {
-    const TCommonDevice &d = *Device(i);
-    if (Selected(Filtered, i) && d.Driver()->Connected())
-      highest = std::max<int32_t>(highest, Var(d, cv::VERV));
-  }
-  QStringList entries;
-  if (expected < highest)
-    entries << Text;
-  for (int i = 0; i < Count(); ++i) {
-    const TCommonDevice &d = *Device(i);
-    if (!Selected(Filtered, i) || !d.Driver()->Connected())
-      continue;
-    const int32_t version = Var(d, cv::VERV);
-    bool outdated;
-    if (expected < highest)
-      outdated = version < highest;
-    else if (highest < expected)
-      outdated = version < expected;
-    else
-      outdated = version < expected || !CheckDeviceVersionValid(Var(d, cv::VERUPD));
-    if (outdated)
-      entries << QStringLiteral("%1 - %2").arg(fSpec.ModelName(d.Driver()->DeviceType()),
-                                                d.Driver()->ComDriver()->IPRemoteAddress());
-  }
-  // Two entries to a line.
-  QString list;
-  for (qsizetype k = 0; k < entries.size(); ++k)
-    list += (k % 2 == 0 ? QStringLiteral("\r\n") : QStringLiteral(" | ")) + entries[k];
-  if (Count() > 0)
-    Log(QStringLiteral("CheckDevicesVersion()"), list);
-  if (list.isEmpty())
-    return QString();
-  return QStringLiteral("Controller && Devices are not fully compatible.\r\nYou should update :\r\n") + list;
-}
-
-bool TCommonMultiDriver::CheckDevicesSwitcherModeSupported(bool Filtered, int32_t ScreenMode) {
-  const int32_t m = Mode(ScreenMode);
-  return All(Filtered, [&](const TCommonDevice &d) {
-    return Within(m, 0, FamilyModeCount - 1) && Caps(d).modeEnabled[size_t(m)];
-  });
-}
 
 bool TCommonMultiDriver::CheckDevicesVideoOutOption(bool Filtered) {
   return Any(Filtered, [this](const TCommonDevice &d) { return (Var(d, cv::OPT) & 4) != 0; });

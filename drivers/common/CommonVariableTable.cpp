@@ -336,6 +336,10 @@ TFamilySpec CommonTableFamilySpec() {
   s.VarTAKEAVA = cv::TAKEAVA;
   s.VarPE_INPUTNUM = cv::PE_INPUTNUM;
   s.VarPE_SOURCENUM = cv::PE_SOURCENUM;
+  s.VarPFRAMES_VALID = cv::PFRAMES_VALID;
+  s.VarPLOGOS_VALID = cv::PLOGOS_VALID;
+  s.VarVERV = cv::VERV;
+  s.VarVERUPD = cv::VERUPD;
   s.FirstLiveLayer = 2;
   s.WatchedVars = CommonWatchedVars;
   return s;

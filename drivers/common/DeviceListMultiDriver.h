@@ -50,7 +50,7 @@ public:
 
   // The device's handlers; Sender is the device's protocol driver.
   void OnDeviceConnectionChange(TDeviceDriver *Sender);
-  void OnDeviceAfterVariableChange(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
+  virtual void OnDeviceAfterVariableChange(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
   void OnDeviceAfterVariableReceived(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
 
   // The variables whose change raises OnMultiDriverEvent: the spec's WatchedVars.
@@ -82,6 +82,24 @@ public:
   void FilterDeviceBySource(int32_t Source) override;
   void FilterDeviceByTBar() override;
 
+  // ---- Capacities: the ready devices count, whatever the selection
+  int32_t GetMaxDevices(int32_t Mode) override;
+  int32_t GetMaxScalers(int32_t Mode) override;
+  int32_t GetMaxVideoInputs() override;
+  int32_t GetMaxAudioInputs() override;
+  int32_t GetMaxFrames(int32_t Mode) override;
+  int32_t GetMaxLogos(int32_t Mode) override;
+  int32_t GetMaxLayers(int32_t Mode, int32_t ElementType) override;
+  int32_t GetMaxPIPs(int32_t Mode) override;
+  int32_t GetMaxDisplayLayers(int32_t Mode, int32_t Display, int32_t ElementType) override;
+  int32_t GetMaxDisplayPIPs(int32_t Mode, int32_t Display) override;
+  bool GetFrameValid(int32_t Frame) override;
+  bool GetLogoValid(int32_t Logo) override;
+
+  // The screen's switchers and their versions: the report that starts with Text, empty when none is behind.
+  QString CheckDevicesVersion(bool Filtered, const QString &Text) override;
+  bool CheckDevicesSwitcherModeSupported(bool Filtered, int32_t Mode) override;
+
   // ---- Checks of the devices' state
   bool CheckDevicesSupported(bool Filtered) override;
   bool CheckDevicesReady(bool Filtered) override;
@@ -91,6 +109,10 @@ public:
   void SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) override;
 
 protected:
+  // The device switcher mode of a screen mode.
+  int32_t Mode(int32_t ScreenMode) const;
+  // A firmware version VERUPD at least the family's oldest without update.
+  bool FirmwareRecent(uint16_t Value) const;
   // One write an operation plans: a cell and the value its conversion gave, not yet narrowed.
   struct TPlannedWrite {
     int32_t var;

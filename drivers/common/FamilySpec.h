@@ -108,6 +108,15 @@ struct TFamilySpec {
   int32_t VarTAKEAVA = -1;
   int32_t VarPE_INPUTNUM = -1;
   int32_t VarPE_SOURCENUM = -1;
+  // What the capacity and version checks read: the stored pictures' bits, the protocol version (at
+  // VersionIndex; -1 for a variable without index) and the firmware version.
+  int32_t VarPFRAMES_VALID = -1;
+  int32_t VarPLOGOS_VALID = -1;
+  int32_t VarVERV = -1;
+  int32_t VersionIndex = -1;
+  int32_t VarVERUPD = -1;
+  // The oldest firmware that needs no update, as major * 256 + minor.
+  int32_t MinFirmware = 4 * 256;
   // The switcher's layer number of the first live layer ([preset, layer] of the PE_ variables).
   int32_t FirstLiveLayer = 0;
 
@@ -165,6 +174,11 @@ struct TFamilySpec {
   int FrameMemories = 0;
   int LogoMemories = 0;
   TValueBits FrameLogoModes = 0;
+  // Device modes (bits) in which two outputs share each frame store: the start and every model's frames
+  // are halved.
+  TValueBits HalvedFrameModes = 0;
+  // The start of GetMaxVideoInputs and GetMaxAudioInputs.
+  int32_t MaxInputs = FamilyInputCount;
   // Status names by the value of SIG_DETECTED_FORMAT and of OFORMAT.
   std::span<const char *const> InputFormatNames;
   std::span<const char *const> OutputFormatNames;

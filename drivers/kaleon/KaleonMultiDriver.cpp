@@ -5,10 +5,10 @@
 #include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonVariableTable.h"
 
-TKaleonMultiDriver::TKaleonMultiDriver() : TCommonMultiDriver(KaleonSpec) {}
+TKaleonMultiDriver::TKaleonMultiDriver() : TSoftEdgeMultiDriver(KaleonSpec, KaleonDefaultSEBCurve) {}
 
 TKaleonMultiDriver::TKaleonMultiDriver(const QString &ScreenName, TLogCommander *LogCommander)
-    : TCommonMultiDriver(KaleonSpec, ScreenName, LogCommander) {}
+    : TSoftEdgeMultiDriver(KaleonSpec, KaleonDefaultSEBCurve, ScreenName, LogCommander) {}
 
 std::unique_ptr<TCommonDevice> TKaleonMultiDriver::CreateDevice(TLogCommander *LogCommander) {
   return std::make_unique<TKaleonDevice>(LogCommander);
@@ -24,60 +24,6 @@ int32_t TKaleonMultiDriver::GetMaxScalers(int32_t ScreenMode) {
       scalers = std::min<int32_t>(
           scalers, KaleonTypes[size_t(ConvertDevsToKaleonGamme(Kaleon(i)->Driver()->DeviceType()))].maxScalers[size_t(m)]);
   return scalers;
-}
-
-int32_t TKaleonMultiDriver::GetMaxSEBCurveCV() { return int32_t(KaleonDefaultSEBCurve.size()); }
-
-int32_t TKaleonMultiDriver::GetDevicePlacement(int32_t Index) { return Placement(Index); }
-
-int32_t TKaleonMultiDriver::Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const {
-  const TKaleonDevice *d = Kaleon(Index);
-  return d ? (d->*Get)(Output, Side) : 0;
-}
-
-void TKaleonMultiDriver::SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value) {
-  if (TKaleonDevice *d = Kaleon(Index))
-    for (int side = 0; side < TKaleonDevice::SideCount; ++side)
-      (d->*Set)(Output, side, Value);
-}
-
-int32_t TKaleonMultiDriver::GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TSoftEdgeDevice::GetBlackSize, Output, Side);
-}
-int32_t TKaleonMultiDriver::GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TSoftEdgeDevice::GetBlackRLevel, Output, Side);
-}
-int32_t TKaleonMultiDriver::GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TSoftEdgeDevice::GetBlackGLevel, Output, Side);
-}
-int32_t TKaleonMultiDriver::GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) {
-  return Black(Index, &TSoftEdgeDevice::GetBlackBLevel, Output, Side);
-}
-
-TPoint TKaleonMultiDriver::GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) {
-  const bool cv = ControlValue >= 0 && ControlValue < int32_t(KaleonDefaultSEBCurve.size());
-  TPoint point = KaleonDefaultSEBCurve[cv ? size_t(ControlValue) : 0];
-  const TKaleonDevice *d = Kaleon(Index);
-  if (d && cv && Curve >= 0 && Curve < TKaleonDevice::CurveCount)
-    point = d->SEBCurves[size_t(Curve)][size_t(ControlValue)];
-  return point;
-}
-
-void TKaleonMultiDriver::SetDevicePlacement(int32_t Index, int32_t Placement_) { SetPlacement(Index, Placement_); }
-
-void TKaleonMultiDriver::SetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side, int32_t Value) {
-  if (TKaleonDevice *d = Kaleon(Index))
-    d->SetBlackSize(Output, Side, Value);
-}
-
-void TKaleonMultiDriver::SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  SetBlackLevel(Index, &TSoftEdgeDevice::SetBlackRLevel, Output, Value);
-}
-void TKaleonMultiDriver::SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  SetBlackLevel(Index, &TSoftEdgeDevice::SetBlackGLevel, Output, Value);
-}
-void TKaleonMultiDriver::SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t, int32_t Value) {
-  SetBlackLevel(Index, &TSoftEdgeDevice::SetBlackBLevel, Output, Value);
 }
 
 void RegisterKaleonMultiDriver(TMultiDriverFactory &Factory) {

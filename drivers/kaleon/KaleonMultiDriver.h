@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "drivers/common/CommonMultiDriver.h"
+#include "drivers/common/SoftEdgeMultiDriver.h"
 #include "drivers/kaleon/KaleonDevice.h"
 
-class TKaleonMultiDriver : public TCommonMultiDriver {
+class TKaleonMultiDriver : public TSoftEdgeMultiDriver<TCommonMultiDriver> {
 public:
   TKaleonMultiDriver();
   // With the log unit "KaleonMultidriver_" + ScreenName.
@@ -16,21 +17,6 @@ public:
   // Null outside the list.
   TKaleonDevice *GetItem(int Index) const { return static_cast<TKaleonDevice *>(TCommonMultiDriver::GetItem(Index)); }
   int32_t GetMaxScalers(int32_t Mode) override;
-  int32_t GetMaxSEBCurveCV() override;
-  int32_t GetDevicePlacement(int32_t Index) override;
-  int32_t GetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side) override;
-  int32_t GetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side) override;
-  int32_t GetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side) override;
-  int32_t GetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side) override;
-  TPoint GetDeviceSoftEdgeCurveCV(int32_t Index, int32_t Curve, int32_t ControlValue) override;
-  // 0..2; nothing else is stored, and no other device moves.
-  void SetDevicePlacement(int32_t Index, int32_t Placement) override;
-  void SetDeviceBlackSize(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
-  // The switcher has one level per output: both sides take it, whatever Side.
-  void SetDeviceBlackRLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
-  void SetDeviceBlackGLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
-  void SetDeviceBlackBLevel(int32_t Index, int32_t Output, int32_t Side, int32_t Value) override;
-
   // Soft-edge blending of a screen made of several switchers.
   void SetDevicesSoftEdgeType(bool Filtered, int32_t Mode) override;
   void SetDevicesSoftEdgeOverlap(bool Filtered, int32_t Overlap) override;
@@ -52,11 +38,6 @@ protected:
   void InitialStateAfterInputs(TCommonDevice &Device, int Index, TPlan &Writes) override;
 
 private:
-  using TBlackGetter = int32_t (TSoftEdgeDevice::*)(int, int) const;
-  using TBlackSetter = void (TSoftEdgeDevice::*)(int, int, int32_t);
-  int32_t Black(int32_t Index, TBlackGetter Get, int32_t Output, int32_t Side) const;
-  // Both sides of Output.
-  void SetBlackLevel(int32_t Index, TBlackSetter Set, int32_t Output, int32_t Value);
   TKaleonDevice *Kaleon(int Index) const { return static_cast<TKaleonDevice *>(Device(Index)); }
 };
 

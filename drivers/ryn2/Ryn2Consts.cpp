@@ -1,5 +1,8 @@
 #include "drivers/ryn2/Ryn2Consts.h"
 
+#include "drivers/common/CommonConverters.h"
+#include "drivers/ryn2/Ryn2VariableTable.h"
+
 namespace {
 constexpr bool T = true;
 constexpr bool F = false;
@@ -71,3 +74,75 @@ const std::array<const char *, 39> Ryn2OutputFormatNames = {
 const std::array<const char *, 2> Ryn2SideNames = {"LT", "RB"};
 const std::array<const char *, 2> Ryn2HDCPNames = {"", "HDCP"};
 const std::array<const char *, 2> Ryn2LockNames = {"UnLocked", "Locked"};
+
+const std::array<int32_t, 21> Ryn2WatchedVars = {
+    rv::FACTORYRESET, rv::POSMEMORYRESET, rv::COPKIND,        rv::COPPROGRESS,    rv::IN_TYPE,
+    rv::SIG_FREQ_FIELD, rv::SIG_DETECTED_FORMAT, rv::SIG_CURRENT_FORMAT, rv::SIG_SCANTYPE, rv::SIG_HDCP,
+    rv::SET_AUTOCAD, rv::P_PLUGNUM,   rv::P_KEYING_ENABLE, rv::P_KEYING_TYPE,  rv::OFORMAT,
+    rv::OISHDCP,     rv::REFSTATUS,   rv::REFFREQ,         rv::REFLOCKSTATUS,  rv::PSTATUS,
+    rv::PCAPTURE_FRAME_COUNT,
+};
+
+const std::array<std::pair<int32_t, int32_t>, 15> Ryn2OutputReferencePairs = {{
+    {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7},
+    {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14},
+}};
+
+const TFamilySpec Ryn2Spec = [] {
+  TFamilySpec s;
+  s.Table = Ryn2VariableTable;
+  s.Count = Ryn2VariableCount;
+  s.VarDEV = rv::DEV;
+  s.VarDIESE = rv::DIESE;
+  s.VarORBEL = rv::ORBEL;
+  s.VarCOPKIND = rv::COPKIND;
+  s.VarTAKE = rv::TAKE;
+  s.VarTAKEAVA = rv::TAKEAVA;
+  s.VarPE_INPUTNUM = rv::PE_INPUTNUM;
+  s.VarPE_SOURCENUM = rv::PE_SOURCENUM;
+  s.VarPFRAMES_VALID = rv::PFRAMES_VALID;
+  s.VarPLOGOS_VALID = rv::PLOGOS_VALID;
+  // The protocol version is the first of six.
+  s.VarVERV = rv::VERV;
+  s.VersionIndex = 0;
+  s.VarVERUPD = rv::VERUPD;
+  s.MinFirmware = 5 * 256 + 30;
+  s.FirstLiveLayer = 1;
+  s.ModelCodes = Ryn2ModelCodes;
+  s.ModelNames = Ryn2ModelNames;
+  s.Supported = Ryn2Supported;
+  for (int k = 0; k < LayerKindCount; ++k)
+    s.LayerCounts[k] = Ryn2LayerCounts[size_t(k)];
+  s.DisplayCounts = Ryn2DisplayCounts;
+  s.InputFormatNames = Ryn2InputFormatNames;
+  s.OutputFormatNames = Ryn2OutputFormatNames;
+  s.FamilyWord = "Ryn2";
+  s.DeviceLiteral = "Ryn2Device";
+  s.NeverDroppedVar = rv::SWITCHER_MODE;
+  s.LayersFreeAtCreation = false;
+  s.SourceInputSkipsNoInput = true;
+
+  s.SwitcherModes = {0, 2, 1, 3, 0};
+  s.MaxDevices = {16, 1, 0, 1, 0};
+  s.ModelCaps = Ryn2Types;
+  s.MaxScalers = Ryn2MaxScalers;
+  s.MaxLayers = Ryn2MaxLayers;
+  s.MaxPIPs = Ryn2MaxPIPs;
+  s.MaxDisplayLayers = Ryn2MaxDisplayLayers;
+  s.MaxDisplayPIPs = Ryn2MaxDisplayPIPs;
+  // The model rows hold no layer limits: the mode tables alone answer.
+  s.LayersLoweredByDevices = false;
+  s.PIPsLoweredByDevices = false;
+  s.DisplayPIPsLoweredByDevices = false;
+  s.FrameMemories = 8;
+  s.LogoMemories = 8;
+  s.FrameLogoModes = ValueBits({0, 2});
+  s.HalvedFrameModes = ValueBits({2});
+  s.MaxInputs = 8;
+  s.OutputReferenceMap = {Ryn2OutputReferencePairs, 0};
+  s.BorderPositionMap = {CommonBorderPositionPairs, 0};
+  s.WatchedVars = Ryn2WatchedVars;
+  s.CurveKeyPrefix = "Ryn2SEBCurve";
+  s.MaxPlacement = 15;
+  return s;
+}();

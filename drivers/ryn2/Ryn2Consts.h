@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/FamilySpec.h"
@@ -57,3 +58,12 @@ extern const std::array<const char *, 2> Ryn2SideNames;
 // Status texts by the value of SIG_HDCP or OISHDCP, and of REFLOCKSTATUS.
 extern const std::array<const char *, 2> Ryn2HDCPNames;
 extern const std::array<const char *, 2> Ryn2LockNames;
+
+// The variables whose change the screen hears of.
+extern const std::array<int32_t, 21> Ryn2WatchedVars;
+// References 0 to 14 (internal, the two genlocks, the three plugs of inputs 1 to 4) go to REFREQUEST
+// as they are.
+extern const std::array<std::pair<int32_t, int32_t>, 15> Ryn2OutputReferencePairs;
+
+// The family on the common core.
+extern const TFamilySpec Ryn2Spec;

@@ -2,6 +2,7 @@
 // preset, layer, source or frame number) into the Ryn2 switcher's value, CITE turns a switcher value back
 // into the show's. All are pure; an argument they do not list gives their default. Where the family's
 // mapping is the core's, the core's converter serves under the same name.
+// The switcher mode and the output reference are the core's over Ryn2Spec.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +11,8 @@
 namespace ryn2 {
 
 using ::CETIBorderPosition;
+using ::CETIOutputReference;
+using ::CETISwitcherMode;
 using ::CETIBorderStyle;
 using ::CETIFrameIndex;
 using ::CETIInputType;

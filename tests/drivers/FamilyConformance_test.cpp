@@ -1,6 +1,7 @@
 // The cases every family on the common core answers, run over each family's description with the
-// answers expected of it: the real families, then a description that turns the knobs no real family
-// turns, so the core is seen to follow the description and not one family.
+// answers expected of it: the real families, then a description that turns the knobs of the common-table
+// families no real family turns, so the core is seen to follow the description and not one family; Ryn2,
+// on a table of its own, turns the rest.
 #include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/SoftEdgeDevice.h"
@@ -12,6 +13,10 @@
 #include "drivers/kaleon/KaleonDevice.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
+#include "drivers/ryn2/Ryn2Consts.h"
+#include "drivers/ryn2/Ryn2Device.h"
+#include "drivers/ryn2/Ryn2MultiDriver.h"
+#include "drivers/ryn2/Ryn2VariableTable.h"
 #include "links/LogCommander.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
@@ -43,6 +48,8 @@ struct Expected {
   int32_t sourceInputPastNoInput;
   bool switcherModeResent;
   const char *layersInfoAfterReset;
+  // Where the table has it.
+  int32_t varSWITCHER_MODE;
   // Cell lines of the full query.
   int dumpLines;
 
@@ -52,6 +59,10 @@ struct Expected {
   // The word of the "Getting" log text.
   const char *logDeviceWord;
   std::array<int32_t, FamilyScreenModeCount> maxDevices;
+  // CheckDevicesSwitcherModeSupported by screen mode with one switcher of the supported model ready.
+  std::array<bool, FamilyScreenModeCount> modeSupport;
+  // A variable whose change the screen hears of, and one it does not.
+  int32_t watched, unwatched;
   // A live clone in mirror mode 3, recording mode 3, SDI audio on input 8, a horizontal flip, an
   // animation capture, all without devices.
   bool liveClone, recordingMode3, sdiOn8, flip, captureAnim;
@@ -71,7 +82,7 @@ struct Expected {
   int32_t outputReference6, borderPosition0, edid6, edid8;
   bool border1, circleDirection, input6, audioInput4;
   int32_t plug6, plug8;
-  bool logoAnim0, output2, keying, previewId, watchesOFORMAT, watchesTBAR;
+  bool logoAnim0, output2, keying, previewId;
   // A source on device input 2 is analogue.
   bool analogInput2;
   // The first device's placement after SetDevicePlacement 5; a curve key of the device file.
@@ -95,11 +106,9 @@ struct Expected {
 const std::pair<int32_t, int32_t> kVariantReferences[] = {{6, 7}};
 const std::pair<int32_t, int32_t> kVariantBorders[] = {{0, 3}};
 const std::pair<int32_t, int32_t> kVariantEDID[] = {{0, 0}, {1, 1}, {8, 3}, {9, 4}};
-const int32_t kVariantWatched[] = {cv::TBAR};
 const TSEBCurve kVariantCurve = {TPoint(1, 2), TPoint(3, 4)};
 const TFamilySpec kVariantSpec = [] {
   TFamilySpec s = KaleonSpec;
-  s.NeverDroppedVar = cv::SWITCHER_MODE;
   s.ConvertsInputIndexes = false;
   s.LayersLoweredByDevices = false;
   s.DisplayPIPsLoweredByDevices = false;
@@ -120,9 +129,6 @@ const TFamilySpec kVariantSpec = [] {
   s.InitialMatrixMirror = false;
   s.WritesFlip = false;
   s.PreviewIdModes = ValueBits({3});
-  s.WatchedVars = kVariantWatched;
-  s.CurveKeyPrefix = "VarCurve";
-  s.MaxPlacement = 15;
   return s;
 }();
 
@@ -132,7 +138,6 @@ public:
   TVariantMultiDriver() : TCommonMultiDriver(kVariantSpec) {}
   TVariantMultiDriver(const QString &Name, TLogCommander *Log) : TCommonMultiDriver(kVariantSpec, Name, Log) {}
   int32_t GetDevicePlacement(int32_t Index) override { return Placement(Index); }
-  void SetDevicePlacement(int32_t Index, int32_t Placement_) override { SetPlacement(Index, Placement_); }
 
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *Log) override {
@@ -157,6 +162,7 @@ const Expected &Kaleon() {
       .switcherModeResent = false,
       .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
                               "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -166,6 +172,9 @@ const Expected &Kaleon() {
       .logUnit = "KaleonMultidriver_",
       .logDeviceWord = "KaleonDevice",
       .maxDevices = {0, 3, 0, 0, 0},
+      .modeSupport = {true, true, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = false,
       .recordingMode3 = false,
       .sdiOn8 = true,
@@ -192,8 +201,6 @@ const Expected &Kaleon() {
       .output2 = true,
       .keying = true,
       .previewId = false,
-      .watchesOFORMAT = true,
-      .watchesTBAR = false,
       .analogInput2 = true,
       .placementAfter5 = 0,
       .curveKey = "SEBCurve3_CV1_Y",
@@ -225,6 +232,7 @@ const Expected &Holbrant() {
       .layersInfoAfterReset =
           "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
           "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -234,6 +242,9 @@ const Expected &Holbrant() {
       .logUnit = "HolbrantMultidriver_",
       .logDeviceWord = "HolbrantDevice",
       .maxDevices = {0, 0, 1, 0, 0},
+      .modeSupport = {true, true, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = true,
       .recordingMode3 = true,
       .sdiOn8 = true,
@@ -260,8 +271,6 @@ const Expected &Holbrant() {
       .output2 = true,
       .keying = true,
       .previewId = false,
-      .watchesOFORMAT = true,
-      .watchesTBAR = false,
       .analogInput2 = true,
       .placementAfter5 = 0,
       .curveKey = "",
@@ -292,6 +301,7 @@ const Expected &Dorvik() {
       .switcherModeResent = false,
       .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
                               "[N: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -301,6 +311,9 @@ const Expected &Dorvik() {
       .logUnit = "DorvikMultidriver_",
       .logDeviceWord = "DorvikDevice",
       .maxDevices = {1, 0, 0, 0, 0},
+      .modeSupport = {true, false, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = false,
       .recordingMode3 = false,
       .sdiOn8 = false,
@@ -327,8 +340,6 @@ const Expected &Dorvik() {
       .output2 = true,
       .keying = true,
       .previewId = true,
-      .watchesOFORMAT = true,
-      .watchesTBAR = false,
       .analogInput2 = true,
       .placementAfter5 = 0,
       .curveKey = "",
@@ -359,6 +370,7 @@ const Expected &Lirat() {
       .switcherModeResent = false,
       .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1) -1(/-1))]"
                               "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -368,6 +380,9 @@ const Expected &Lirat() {
       .logUnit = "LiratMultidriver_",
       .logDeviceWord = "LiratDevice",
       .maxDevices = {1, 1, 0, 0, 0},
+      .modeSupport = {true, true, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = false,
       .recordingMode3 = false,
       .sdiOn8 = false,
@@ -394,8 +409,6 @@ const Expected &Lirat() {
       .output2 = true,
       .keying = true,
       .previewId = true,
-      .watchesOFORMAT = true,
-      .watchesTBAR = false,
       .analogInput2 = true,
       .placementAfter5 = 0,
       .curveKey = "",
@@ -427,6 +440,7 @@ const Expected &Fennik() {
       .switcherModeResent = false,
       .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
                               "[N: Live( -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -436,6 +450,9 @@ const Expected &Fennik() {
       .logUnit = "FennikMultidriver_",
       .logDeviceWord = "FennikDevice",
       .maxDevices = {1, 0, 0, 0, 0},
+      .modeSupport = {true, false, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = false,
       .recordingMode3 = false,
       .sdiOn8 = false,
@@ -462,8 +479,6 @@ const Expected &Fennik() {
       .output2 = false,
       .keying = false,
       .previewId = true,
-      .watchesOFORMAT = true,
-      .watchesTBAR = false,
       .analogInput2 = true,
       .placementAfter5 = 0,
       .curveKey = "",
@@ -491,9 +506,10 @@ const Expected &Variant() {
       .layers = {3, 1, 1},
       .initialEntry = TElementInfo{-1, QString(), -1, -1},
       .sourceInputPastNoInput = -1,
-      .switcherModeResent = true,
+      .switcherModeResent = false,
       .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
                               "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
       .dumpLines = 4585,
       .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
         if (!Log)
@@ -503,6 +519,9 @@ const Expected &Variant() {
       .logUnit = "KaleonMultidriver_",
       .logDeviceWord = "VariantUnit",
       .maxDevices = {0, 3, 0, 0, 0},
+      .modeSupport = {true, true, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
       .liveClone = false,
       .recordingMode3 = false,
       .sdiOn8 = false,
@@ -529,11 +548,9 @@ const Expected &Variant() {
       .output2 = false,
       .keying = false,
       .previewId = true,
-      .watchesOFORMAT = false,
-      .watchesTBAR = true,
       .analogInput2 = false,
-      .placementAfter5 = 5,
-      .curveKey = "VarCurve3_CV1_Y",
+      .placementAfter5 = 0,
+      .curveKey = "SEBCurve3_CV1_Y",
       .readyAudioOutput1 = false,
       .readyOutput1 = false,
       .readyKeying = false,
@@ -544,6 +561,39 @@ const Expected &Variant() {
       .writesFlip = false,
       .writesPreviewId = true,
       .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
+  return e;
+}
+
+const Expected &Ryn2() {
+  static const Expected e{
+      .family = "Ryn2",
+      .spec = Ryn2Spec,
+      .make = [] { return std::make_unique<TRyn2Device>(); },
+      .supportedCode = Ryn2CodeG,
+      .models = {{Ryn2CodeG, ciReady}, {Ryn2CodeH, ciClosing}, {70, ciClosing}, {0, ciOpening}},
+      .defaultName = "Ryn2Device",
+      .layers = {4, 1, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = true,
+      .layersInfoAfterReset = "Current -> Live -1(/-1) -1(/-1) -1(/-1) -1(/-1) Frame -1(/-1) Logo -1(/-1) -1(/-1)"
+                              " / Next -> Live -1(/-1) -1(/-1) -1(/-1) -1(/-1) Frame -1(/-1) Logo -1(/-1) -1(/-1)",
+      .varSWITCHER_MODE = rv::SWITCHER_MODE,
+      .dumpLines = 4000,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TRyn2MultiDriver>();
+        return std::make_unique<TRyn2MultiDriver>(Name, Log);
+      },
+      .logUnit = "Ryn2Multidriver_",
+      .logDeviceWord = "Ryn2Device",
+      .maxDevices = {16, 1, 0, 1, 0},
+      .modeSupport = {true, true, false, true, true},
+      .watched = rv::REFLOCKSTATUS,
+      .unwatched = rv::OSCREEN_UTIL_H,
+      .maskKeptOnLoad = false,
+      .placementAfter5 = 5,
+      .curveKey = "Ryn2SEBCurve3_CV1_Y"};
   return e;
 }
 
@@ -571,11 +621,11 @@ TEST_P(FamilyConformance, ModelCodes) {
       Tick(d, clock, 1001); // probe
       if (!d.Timer().Enabled())
         break;
-      ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(cv::DEV, {}) == m.code; }))
+      ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(e().spec.VarDEV, {}) == m.code; }))
           << int(m.code);
       Tick(d, clock); // acknowledgement
       if (d.ConnectionInfo() == ciInitializing) {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(cv::DIESE, {}) == 0; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(e().spec.VarDIESE, {}) == 0; }));
         Tick(d, clock);
         break;
       }
@@ -665,8 +715,8 @@ TEST_P(FamilyConformance, SwitcherModeRewrite) {
   ReachReady(d, *peer, clock);
   d.setFilterSend(false);
   peer->ClearFrames();
-  d.SendVar(cv::SWITCHER_MODE, {}, d.GetVar(cv::SWITCHER_MODE, {}));
-  d.SendVar(cv::DEV, {}, 0);
+  d.SendVar(e().varSWITCHER_MODE, {}, d.GetVar(e().varSWITCHER_MODE, {}));
+  d.SendVar(e().spec.VarDEV, {}, 0);
   ASSERT_TRUE(ProcessEventsUntil([&] { return LastFrame(*peer) == "0?"; }));
   EXPECT_EQ(peer->FrameTexts().contains("0CM"), e().switcherModeResent);
 }
@@ -702,36 +752,37 @@ TEST_P(FamilyConformance, DeviceShape) {
   EXPECT_EQ(device->TBarStartPosition(), 0);
   EXPECT_EQ(device->GetLayersInfo(), QString::fromLatin1(e().layersInfoAfterReset));
   device->SetLayerElementInfo(1, 1, TElementInfo{12, "pip", 4, 3}, 0);
-  EXPECT_TRUE(device->GetLayersInfo().startsWith(QStringLiteral("[C: Live( -1(/-1)")));
-  EXPECT_TRUE(device->GetLayersInfo().contains(QStringLiteral("[N: Live( 12(pip/4) -1(/-1)")));
+  EXPECT_NE(device->GetLayersInfo(), QString::fromLatin1(e().layersInfoAfterReset));
+  EXPECT_TRUE(device->GetLayersInfo().contains(QStringLiteral(" 12(pip/4) -1(/-1)")));
 }
 
 // Where a source is used, from the switcher's preset variables of the live layers.
 TEST_P(FamilyConformance, SourcesAndInputs) {
   auto device = e().make();
   TCommonDriver &d = *device->Driver();
+  const TFamilySpec &s = e().spec;
   const int first = e().spec.FirstLiveLayer;
   const int last = first + e().layers[lkLive] - 1;
   // Source 5: bank 0 first live layer without input, bank 1 first live layer on input 4.
-  d.SetVar(cv::PE_SOURCENUM, {0, first}, 5);
-  d.SetVar(cv::PE_INPUTNUM, {0, first}, 0);
-  d.SetVar(cv::PE_SOURCENUM, {1, first}, 5);
-  d.SetVar(cv::PE_INPUTNUM, {1, first}, 4);
+  d.SetVar(s.VarPE_SOURCENUM, {0, first}, 5);
+  d.SetVar(s.VarPE_INPUTNUM, {0, first}, 0);
+  d.SetVar(s.VarPE_SOURCENUM, {1, first}, 5);
+  d.SetVar(s.VarPE_INPUTNUM, {1, first}, 4);
   EXPECT_EQ(device->GetSourceInput(5), e().sourceInputPastNoInput);
   EXPECT_TRUE(device->CheckSourceUsed(5));
   // Source 6 in bank 0 on the last live layer, input 2, and in bank 1 too: bank 0 answers.
-  d.SetVar(cv::PE_SOURCENUM, {0, last}, 6);
-  d.SetVar(cv::PE_INPUTNUM, {0, last}, 2);
-  d.SetVar(cv::PE_SOURCENUM, {1, last}, 6);
-  d.SetVar(cv::PE_INPUTNUM, {1, last}, 9);
+  d.SetVar(s.VarPE_SOURCENUM, {0, last}, 6);
+  d.SetVar(s.VarPE_INPUTNUM, {0, last}, 2);
+  d.SetVar(s.VarPE_SOURCENUM, {1, last}, 6);
+  d.SetVar(s.VarPE_INPUTNUM, {1, last}, 7);
   EXPECT_EQ(device->GetSourceInput(6), 1);
   EXPECT_TRUE(device->CheckPresetInputUsed(0, 2));
-  EXPECT_FALSE(device->CheckPresetInputUsed(0, 9));
-  EXPECT_TRUE(device->CheckPresetInputUsed(1, 9));
-  EXPECT_FALSE(device->CheckPresetInputUsed(2, 9));
+  EXPECT_FALSE(device->CheckPresetInputUsed(0, 7));
+  EXPECT_TRUE(device->CheckPresetInputUsed(1, 7));
+  EXPECT_FALSE(device->CheckPresetInputUsed(2, 7));
   // Outside the live layers nothing counts.
-  d.SetVar(cv::PE_SOURCENUM, {0, last + 1}, 8);
-  d.SetVar(cv::PE_INPUTNUM, {0, last + 1}, 3);
+  d.SetVar(s.VarPE_SOURCENUM, {0, last + 1}, 8);
+  d.SetVar(s.VarPE_INPUTNUM, {0, last + 1}, 3);
   EXPECT_EQ(device->GetSourceInput(8), -1);
   EXPECT_FALSE(device->CheckSourceUsed(8));
   EXPECT_FALSE(device->CheckPresetInputUsed(0, 3));
@@ -749,8 +800,8 @@ TEST_P(FamilyConformance, SourcesAndInputs) {
   EXPECT_EQ(device->GetLayerSourceInput(12), -1);
 }
 
-// The multi-driver's texts, limits and rules come from the description.
-TEST_P(FamilyConformance, MultiDriver) {
+// The device list's texts, limits and rules come from the description.
+TEST_P(FamilyConformance, DeviceList) {
   QTemporaryDir dir;
   TLogCommander log(true, dir.path(), int64_t(1) << 30, 1 << 20, 3600000);
   auto m = e().makeMulti("Screen1", &log);
@@ -759,6 +810,54 @@ TEST_P(FamilyConformance, MultiDriver) {
   for (int32_t mode = -1; mode <= FamilyScreenModeCount; ++mode)
     EXPECT_EQ(m->GetMaxDevices(mode), mode >= 0 && mode < FamilyScreenModeCount ? e().maxDevices[size_t(mode)] : 0)
         << mode;
+  EXPECT_TRUE(m->IsWatched(e().watched));
+  EXPECT_FALSE(m->IsWatched(e().unwatched));
+
+  m->AddDevice();
+  m->AddDevice();
+  EXPECT_EQ(m->GetDeviceName(0), QString::fromLatin1(e().defaultName) + "1");
+  EXPECT_EQ(m->GetDeviceName(5), QString::fromLatin1(e().defaultName));
+  m->SetDevicePlacement(0, 5);
+  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
+
+  m->FilterDeviceByIndex(0);
+  const QString path = dir.filePath("Devices.xml");
+  ASSERT_TRUE(m->SaveToFile(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  // A family without soft edge stores no curve.
+  const QByteArray saved = file.readAll();
+  if (*e().curveKey)
+    EXPECT_TRUE(saved.contains(QByteArray("<") + e().curveKey + ">")) << e().curveKey;
+  else
+    EXPECT_FALSE(saved.contains("Curve"));
+  ASSERT_TRUE(m->LoadFromFile(path));
+  EXPECT_EQ(m->Mask(), e().maskKeptOnLoad ? (std::vector<bool>{true, false}) : (std::vector<bool>{false, false}));
+  EXPECT_EQ(m->GetDeviceName(1), QString::fromLatin1(e().defaultName) + "2");
+  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
+  m.reset();
+  EXPECT_TRUE(testfiles::ReadLogs(dir.path()).contains(QStringLiteral("Getting %1 n°0").arg(QLatin1String(e().logDeviceWord))));
+}
+
+// The screen modes a ready switcher of the supported model runs.
+TEST_P(FamilyConformance, ModeSupport) {
+  auto peer = Peer(e().supportedCode);
+  auto m = e().makeMulti(QString(), nullptr);
+  m->AddDevice();
+  TCommonDriver &d = *m->GetItem(0)->Driver();
+  Attach(d, *peer);
+  ReachReady(d, *peer, clock);
+  for (int32_t mode = 0; mode < FamilyScreenModeCount; ++mode)
+    EXPECT_EQ(m->CheckDevicesSwitcherModeSupported(false, mode), e().modeSupport[size_t(mode)]) << mode;
+  m->SetActivated(false);
+}
+
+// The families on the common table.
+class CommonTableConformance : public FamilyConformance {};
+
+// The multi-driver's limits and rules come from the description.
+TEST_P(CommonTableConformance, MultiDriver) {
+  auto m = e().makeMulti(QString(), nullptr);
   EXPECT_EQ(m->CheckDevicesCloneValid(false, 0, 1, 3), e().liveClone);
   EXPECT_EQ(m->CheckDevicesRecordingModeValid(false, 0, 3), e().recordingMode3);
   EXPECT_EQ(m->CheckDevicesAudioInputSDIEmbedded(false, 8), e().sdiOn8);
@@ -788,13 +887,9 @@ TEST_P(FamilyConformance, MultiDriver) {
   EXPECT_EQ(m->CheckDevicesOutputValid(false, 2), e().output2);
   EXPECT_EQ(m->CheckDevicesKeyingValid(false, 0), e().keying);
   EXPECT_EQ(m->CheckDevicesPreviewIdValid(false, 0), e().previewId);
-  EXPECT_EQ(m->IsWatched(cv::OFORMAT), e().watchesOFORMAT);
-  EXPECT_EQ(m->IsWatched(cv::TBAR), e().watchesTBAR);
 
   m->AddDevice();
   m->AddDevice();
-  EXPECT_EQ(m->GetDeviceName(0), QString::fromLatin1(e().defaultName) + "1");
-  EXPECT_EQ(m->GetDeviceName(5), QString::fromLatin1(e().defaultName));
   TCommonDriver &d = *m->GetItem(0)->Driver();
   d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
   d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 13);
@@ -804,31 +899,11 @@ TEST_P(FamilyConformance, MultiDriver) {
   d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer + 1}, 5);
   d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer + 1}, 3);
   EXPECT_EQ(m->CheckDevicesSourceIsAnalogic(false, 4), e().analogInput2);
-  m->SetDevicePlacement(0, 5);
-  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
-
-  m->FilterDeviceByIndex(0);
-  const QString path = dir.filePath("Devices.xml");
-  ASSERT_TRUE(m->SaveToFile(path));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  // A family without soft edge stores no curve.
-  const QByteArray saved = file.readAll();
-  if (*e().curveKey)
-    EXPECT_TRUE(saved.contains(QByteArray("<") + e().curveKey + ">")) << e().curveKey;
-  else
-    EXPECT_FALSE(saved.contains("Curve"));
-  ASSERT_TRUE(m->LoadFromFile(path));
-  EXPECT_EQ(m->Mask(), e().maskKeptOnLoad ? (std::vector<bool>{true, false}) : (std::vector<bool>{false, false}));
-  EXPECT_EQ(m->GetDeviceName(1), QString::fromLatin1(e().defaultName) + "2");
-  EXPECT_EQ(m->GetDevicePlacement(0), e().placementAfter5);
-  m.reset();
-  EXPECT_TRUE(testfiles::ReadLogs(dir.path()).contains(QStringLiteral("Getting %1 n°0").arg(QLatin1String(e().logDeviceWord))));
 }
 
 // One switcher of the supported model ready: what its row and the description's rules answer, and
 // what the writers the description governs send.
-TEST_P(FamilyConformance, ReadyMultiDriver) {
+TEST_P(CommonTableConformance, ReadyMultiDriver) {
   auto peer = Peer(e().supportedCode);
   peer->SetValue(cv::OSCREEN_UTIL_H, {}, 1024);
   peer->SetValue(cv::OSCREEN_UTIL_V, {}, 768);
@@ -884,7 +959,11 @@ TEST_P(FamilyConformance, ReadyMultiDriver) {
   m->SetActivated(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance, ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant()),
-                         [](const auto &info) { return std::string(info.param->family); });
+const auto kFamilyName = [](const auto &info) { return std::string(info.param->family); };
+INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance,
+                         ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant(), &Ryn2()),
+                         kFamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, CommonTableConformance,
+                         ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant()), kFamilyName);
 
 } // namespace

@@ -48,6 +48,11 @@ TConverter One(int32_t (*f)(int32_t), TValueReader Argument, TValueReader Result
   return {[f](const TArgs &a) { return f(a[0]); }, {Argument}, Result, Names};
 }
 
+// The core's converter over the Ryn2 description.
+TConverter BySpec(int32_t (*f)(const TFamilySpec &, int32_t), TValueReader Argument) {
+  return {[f](const TArgs &a) { return f(Ryn2Spec, a[0]); }, {Argument}, Number, {}};
+}
+
 TConverter Two(int32_t (*f)(int32_t, int32_t), TValueReader First, TValueReader Second) {
   return {[f](const TArgs &a) { return f(a[0], a[1]); }, {First, Second}, Number, {}};
 }
@@ -67,7 +72,9 @@ const QMap<QString, TConverter> &Converters() {
       {"CETIFrameMaskIndex", One(ryn2::CETIFrameMaskIndex, Number)},
       {"CETITransitionEffect", One(ryn2::CETITransitionEffect, ValueOf<TVEKElementTransitionEffect>())},
       {"CETITransitionWay", One(ryn2::CETITransitionWay, ValueOf<TVEKElementTransitionDirection>())},
-      {"CETIBorderPosition", One(ryn2::CETIBorderPosition, ValueOf<TVEKElementBorderPosition>())},
+      {"CETIBorderPosition", BySpec(ryn2::CETIBorderPosition, ValueOf<TVEKElementBorderPosition>())},
+      {"CETISwitcherMode", BySpec(ryn2::CETISwitcherMode, ValueOf<TVEKScreenMode>())},
+      {"CETIOutputReference", BySpec(ryn2::CETIOutputReference, ValueOf<TVEKOutputReference>())},
       {"CETIEDIDRate", One(ryn2::CETIEDIDRate, ValueOf<TVEKEDIDRate>())},
       {"CETIAspectRatioOut", One(ryn2::CETIAspectRatioOut, Number)},
       {"CITEAspectRatioOut", One(ryn2::CITEAspectRatioOut, Number)},

@@ -19,7 +19,8 @@ QByteArray LineMnemonic(const QByteArray &Line) {
 } // namespace
 
 CommonSwitcherPeer::CommonSwitcherPeer(const TDeviceVariableDescriptor *Table, int Count, uint8_t ModelCode)
-    : SwitcherPeer(Table, Count), fModel(ModelCode), fTakeTimer(std::make_unique<QTimer>()) {
+    : SwitcherPeer(Table, Count), fModel(ModelCode), fTakeTimer(std::make_unique<QTimer>()),
+      fLayerCopyTimer(std::make_unique<QTimer>()) {
   for (int n = 0; n < Count; ++n) {
     fNumbers.insert(QByteArray(Table[n].Name), n);
     fAnswers << QByteArray(Table[n].Answer);
@@ -30,9 +31,12 @@ CommonSwitcherPeer::CommonSwitcherPeer(const TDeviceVariableDescriptor *Table, i
   fCOPKIND = Number("COPKIND");
   fTAKE = Number("TAKE");
   fCOPY_CTRL = Number("COPY_CTRL");
+  fCOPY_LAYER_CTRL = Number("COPY_LAYER_CTRL");
   SetModel(ModelCode);
   fTakeTimer->setSingleShot(true);
   QObject::connect(fTakeTimer.get(), &QTimer::timeout, [this] { ReleaseTake(); });
+  fLayerCopyTimer->setSingleShot(true);
+  QObject::connect(fLayerCopyTimer.get(), &QTimer::timeout, [this] { ReleaseLayerCopy(); });
   OnFrame = [this](const SwitcherFrame &Frame) { return OnConsoleFrame(Frame); };
 }
 
@@ -74,6 +78,15 @@ void CommonSwitcherPeer::ReleaseTake() {
   SendToClient(ReplyLine(fTAKE, {}, 0));
 }
 
+void CommonSwitcherPeer::ReleaseLayerCopy() {
+  fLayerCopyTimer->stop();
+  if (!fLayerCopyPending)
+    return;
+  fLayerCopyPending = false;
+  SetValue(fCOPY_LAYER_CTRL, {}, 0);
+  SendToClient(ReplyLine(fCOPY_LAYER_CTRL, {}, 0));
+}
+
 std::optional<QByteArray> CommonSwitcherPeer::OnConsoleFrame(const SwitcherFrame &Frame) {
   const int n = Frame.VarNumber;
   // The model never changes, whatever the console writes.
@@ -105,6 +118,10 @@ std::optional<QByteArray> CommonSwitcherPeer::OnConsoleFrame(const SwitcherFrame
   } else if (n == fCOPY_CTRL && Frame.Value == 1) {
     reply += ReplyLine(fCOPY_CTRL, {}, 0);
     SetValue(fCOPY_CTRL, {}, 0);
+  } else if (n == fCOPY_LAYER_CTRL && Frame.Value == 2) {
+    fLayerCopyPending = true;
+    if (fLayerCopyDelay >= 0)
+      fLayerCopyTimer->start(fLayerCopyDelay);
   } else if (n == fTAKE && Frame.Value == 1) {
     fTakePending = true;
     if (fTakeDelay >= 0)

@@ -1,7 +1,8 @@
 // A simulated switcher of a family on the common core: given the family's variable table and its model
 // code, it answers the probe "?" with the model, the full query "1#" with every answered cell between
 // "#1" and "#0", echoes every write, and reports what a real switcher reports after a mode switch, a take
-// and a preset copy. Knobs: another model, no echo, a pause in the full query, a dropped socket.
+// and a preset copy, and later the end of a layer copy. Knobs: another model, no echo, a pause in the full
+// query, a dropped socket, the delays of the take's and the layer copy's reports.
 #pragma once
 #include "tests/peers/SwitcherPeer.h"
 
@@ -29,6 +30,11 @@ public:
   void SetTakeDelay(int Ms) { fTakeDelay = Ms; }
   bool TakePending() const { return fTakePending; }
   void ReleaseTake();
+  // A written COPY_LAYER_CTRL 2 (a layer copy, where the table has one) is reported done ("LC0") after
+  // Ms real milliseconds behind its echo; negative: it waits for ReleaseLayerCopy().
+  void SetLayerCopyDelay(int Ms) { fLayerCopyDelay = Ms; }
+  bool LayerCopyPending() const { return fLayerCopyPending; }
+  void ReleaseLayerCopy();
   // Closes the console's connection; the peer keeps listening.
   void DropSocket() { CloseClients(); }
 
@@ -52,7 +58,10 @@ private:
   int fTakeDelay = 0;
   bool fTakePending = false;
   std::unique_ptr<QTimer> fTakeTimer;
-  int fDEV, fDIESE, fSWITCHER_MODE, fCOPKIND, fTAKE, fCOPY_CTRL;
+  int fLayerCopyDelay = 0;
+  bool fLayerCopyPending = false;
+  std::unique_ptr<QTimer> fLayerCopyTimer;
+  int fDEV, fDIESE, fSWITCHER_MODE, fCOPKIND, fTAKE, fCOPY_CTRL, fCOPY_LAYER_CTRL;
 };
 
 } // namespace peers
