@@ -17,7 +17,10 @@
 #include "drivers/ryn2/Ryn2Device.h"
 #include "drivers/ryn2/Ryn2MultiDriver.h"
 #include "drivers/ryn2/Ryn2VariableTable.h"
+#include "drivers/tavrin/TavrinMultiDriver.h"
+#include "drivers/wendrel/WendrelMultiDriver.h"
 #include "links/LogCommander.h"
+#include "model/VEKTypes.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
 
@@ -34,6 +37,14 @@ struct ModelCase {
   uint8_t code;
   TConnectionInfo after; // ciReady, ciClosing (closed for good) or ciOpening (asked again)
 };
+
+// Each cell of MATRIX_MIRROR written back to 0.
+QList<QByteArray> MirrorCellsCleared() {
+  QList<QByteArray> frames;
+  for (int cell = 0; cell < 10; ++cell)
+    frames << QByteArray::number(cell) + ",0Cm";
+  return frames;
+}
 
 struct Expected {
   const char *family;
@@ -80,8 +91,8 @@ struct Expected {
   int32_t frames0, frames4;
   bool reference22, reference38;
   int32_t outputReference6, borderPosition0, edid6, edid8;
-  bool border1, circleDirection, input6, audioInput4;
-  int32_t plug6, plug8;
+  bool border1, circleDirection, liveCircle, input6, audioInput4;
+  int32_t plug6, plug7, plug8;
   bool logoAnim0, output2, keying, previewId;
   // A source on device input 2 is analogue.
   bool analogInput2;
@@ -97,42 +108,36 @@ struct Expected {
   int32_t readyLiveLayers, readyDisplayPIPs;
   TPoint screenSize;
   QList<QByteArray> beforePattern;
+  // On a peer holding every IN_USED cell at 0: the initial state's frames between OSYNCOUTPUT and the
+  // first IN_USED, and the IN_USED cell of show input 7 (one frame for each of the twelve inputs).
+  QList<QByteArray> afterSyncOutput;
+  int32_t inUsedCellOf7;
+  // SetDevicesPresetLayerInput(next preset, layer 2, live, input 7 counted from 1).
+  QByteArray layerInputFrame;
   bool writesFlip, writesPreviewId;
   // The frame that sets the switcher mode of each screen mode.
   std::array<const char *, FamilyScreenModeCount> switcherModeFrames;
+  // In screen mode capacityMode, with no device (code 0) or one switcher of the code ready: live and
+  // frame layers, PIPs, display 0's PIPs and frames.
+  struct TCapacities {
+    uint8_t code;
+    int32_t live, frame, PIPs, displayPIPs, frames;
+  };
+  int32_t capacityMode;
+  std::vector<TCapacities> capacities;
 };
 
 // A description with the knobs no real family turns the other way; the others keep Kaleon's values.
 const std::pair<int32_t, int32_t> kVariantReferences[] = {{6, 7}};
-const std::pair<int32_t, int32_t> kVariantBorders[] = {{0, 3}};
-const std::pair<int32_t, int32_t> kVariantEDID[] = {{0, 0}, {1, 1}, {8, 3}, {9, 4}};
 const TSEBCurve kVariantCurve = {TPoint(1, 2), TPoint(3, 4)};
 const TFamilySpec kVariantSpec = [] {
   TFamilySpec s = KaleonSpec;
-  s.ConvertsInputIndexes = false;
-  s.LayersLoweredByDevices = false;
-  s.DisplayPIPsLoweredByDevices = false;
   s.OutputReferenceMap = {kVariantReferences, 0};
-  s.BorderPositionMap = {kVariantBorders, 0};
-  s.EDIDInputMap = {kVariantEDID, -1};
-  s.Borders = {ValueBits({0, 1, 3})};
-  s.DirectionEffects = ValueBits({3, 4, 6});
-  s.ValidInputs = ValueRange(0, 11) & ~ValueBits({6});
-  s.ValidAudioInputs = ValueRange(0, 11) & ~ValueBits({4});
   s.AnalogInputs = 2;
-  s.InputPlugs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2};
-  s.FirstSDIEmbeddedAudioInput = 10;
-  s.CaptureAnimation = false;
-  s.OutputsByModel = true;
-  s.KeyingByModel = true;
-  s.LogDeviceWord = "VariantUnit";
-  s.InitialMatrixMirror = false;
-  s.WritesFlip = false;
-  s.PreviewIdModes = ValueBits({3});
   return s;
 }();
 
-// A family's hook subclass: soft-edge devices, and one write of its own before the output patterns.
+// A family's hook subclass: soft-edge devices of another curve.
 class TVariantMultiDriver : public TCommonMultiDriver {
 public:
   TVariantMultiDriver() : TCommonMultiDriver(kVariantSpec) {}
@@ -142,9 +147,6 @@ public:
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *Log) override {
     return std::make_unique<TSoftEdgeDevice>(kVariantSpec, kVariantCurve, QString(), Log);
-  }
-  void InitialStateBeforePattern(TCommonDevice &, int, TPlan &Writes) override {
-    Writes.push_back({cv::PREVIEWED_MOSAIC, {}, 0});
   }
 };
 
@@ -193,9 +195,11 @@ const Expected &Kaleon() {
       .edid8 = -1,
       .border1 = false,
       .circleDirection = true,
+      .liveCircle = false,
       .input6 = true,
       .audioInput4 = true,
       .plug6 = 1,
+      .plug7 = 1,
       .plug8 = 2,
       .logoAnim0 = false,
       .output2 = true,
@@ -211,6 +215,9 @@ const Expected &Kaleon() {
       .readyDisplayPIPs = 2,
       .screenSize = TPoint(1024, 768),
       .beforePattern = {}, // the index-less MATRIX_MIRROR write names no cell and goes nowhere
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 9,
+      .layerInputFrame = "1,2,9IN",
       .writesFlip = true,
       .writesPreviewId = true,
       .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
@@ -263,9 +270,11 @@ const Expected &Holbrant() {
       .edid8 = -1,
       .border1 = false,
       .circleDirection = true,
+      .liveCircle = false,
       .input6 = true,
       .audioInput4 = true,
       .plug6 = 1,
+      .plug7 = 1,
       .plug8 = 2,
       .logoAnim0 = true,
       .output2 = true,
@@ -281,9 +290,14 @@ const Expected &Holbrant() {
       .readyDisplayPIPs = 2,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {}, // the matrix mirror cells are cleared after the output patterns
+      .afterSyncOutput = MirrorCellsCleared(),
+      .inUsedCellOf7 = 9,
+      .layerInputFrame = "1,2,9IN",
       .writesFlip = true,
       .writesPreviewId = false,
-      .switcherModeFrames = {"1CM", "1CM", "1CM", "1CM", "1CM"}};
+      .switcherModeFrames = {"1CM", "1CM", "1CM", "1CM", "1CM"},
+      .capacityMode = asmMatrix,
+      .capacities = {{0, 4, 2, 4, 2, 8}, {HolbrantCode, 4, 2, 4, 2, 8}, {HolbrantLeCode, 4, 0, 2, 1, 0}}};
   return e;
 }
 
@@ -332,9 +346,11 @@ const Expected &Dorvik() {
       .edid8 = 3,
       .border1 = false,
       .circleDirection = false,
+      .liveCircle = false,
       .input6 = false,
       .audioInput4 = false,
       .plug6 = 0,
+      .plug7 = 0,
       .plug8 = 1,
       .logoAnim0 = false,
       .output2 = true,
@@ -350,9 +366,14 @@ const Expected &Dorvik() {
       .readyDisplayPIPs = 2,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 7,
+      .layerInputFrame = "1,2,7IN",
       .writesFlip = false,
       .writesPreviewId = true,
-      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"},
+      .capacityMode = asmMixer,
+      .capacities = {{0, 2, 1, 2, 2, 6}, {DorvikCode, 2, 1, 2, 2, 6}, {DorvikLeCode, 2, 0, 1, 1, 0}}};
   return e;
 }
 
@@ -401,9 +422,11 @@ const Expected &Lirat() {
       .edid8 = 3,
       .border1 = false,
       .circleDirection = false,
+      .liveCircle = false,
       .input6 = true,
       .audioInput4 = true,
       .plug6 = 0,
+      .plug7 = 0,
       .plug8 = 1,
       .logoAnim0 = false,
       .output2 = true,
@@ -419,9 +442,14 @@ const Expected &Lirat() {
       .readyDisplayPIPs = 3,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 7,
+      .layerInputFrame = "1,2,7IN",
       .writesFlip = false,
       .writesPreviewId = true,
-      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"},
+      .capacityMode = asmMixer,
+      .capacities = {{0, 3, 1, 3, 3, 8}, {LiratCode, 3, 1, 3, 3, 8}, {LiratLeCode, 3, 1, 3, 3, 7}}};
   return e;
 }
 
@@ -471,9 +499,11 @@ const Expected &Fennik() {
       .edid8 = 3,
       .border1 = false,
       .circleDirection = false,
+      .liveCircle = false,
       .input6 = false,
       .audioInput4 = false,
       .plug6 = 0,
+      .plug7 = 0,
       .plug8 = 1,
       .logoAnim0 = false,
       .output2 = false,
@@ -489,9 +519,169 @@ const Expected &Fennik() {
       .readyDisplayPIPs = 1,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 7,
+      .layerInputFrame = "1,2,7IN",
       .writesFlip = false,
       .writesPreviewId = true,
-      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"},
+      .capacityMode = asmMixer,
+      .capacities = {{0, 2, 1, 1, 1, 4}, {FennikCodeP, 2, 0, 1, 1, 0}, {FennikCodeQ, 2, 0, 1, 1, 0},
+                     {FennikCodeR, 2, 1, 1, 1, 4}, {FennikCodeS, 2, 1, 1, 1, 4}, {FennikLeCode, 1, 0, 0, 0, 0}}};
+  return e;
+}
+
+const Expected &Tavrin() {
+  static const Expected e{
+      .family = "Tavrin",
+      .spec = TavrinSpec,
+      .make = [] { return std::make_unique<TTavrinDevice>(); },
+      .supportedCode = TavrinCode,
+      .models = {{TavrinCode, ciReady}, {TavrinLeCode, ciReady}, {HolbrantCode, ciClosing}, {0, ciOpening}},
+      .defaultName = "TavrinDevice",
+      .layers = {4, 2, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = false,
+      .layersInfoAfterReset =
+          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
+          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TTavrinMultiDriver>();
+        return std::make_unique<TTavrinMultiDriver>(Name, Log);
+      },
+      .logUnit = "TavrinMultidriver_",
+      .logDeviceWord = "TavrinDevice",
+      .maxDevices = {1, 0, 1, 0, 1},
+      .modeSupport = {true, true, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
+      .liveClone = false,
+      .recordingMode3 = false,
+      .sdiOn8 = true,
+      .flip = true,
+      .captureAnim = true,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = true,
+      .maskKeptOnLoad = false,
+      .frames0 = 8,
+      .frames4 = 8,
+      .reference22 = true,
+      .reference38 = true,
+      .outputReference6 = 1,
+      .borderPosition0 = 2,
+      .edid6 = 3,
+      .edid8 = -1,
+      .border1 = true,
+      .circleDirection = true,
+      .liveCircle = true,
+      .input6 = true,
+      .audioInput4 = true,
+      .plug6 = 1,
+      .plug7 = 1,
+      .plug8 = 2,
+      .logoAnim0 = true,
+      .output2 = true,
+      .keying = true,
+      .previewId = true,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "",
+      .readyAudioOutput1 = true,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 3,
+      .readyDisplayPIPs = 3,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {"0NM"},
+      .afterSyncOutput = MirrorCellsCleared(),
+      .inUsedCellOf7 = 9,
+      .layerInputFrame = "1,2,9IN",
+      .writesFlip = true,
+      .writesPreviewId = true,
+      .switcherModeFrames = {"0CM", "0CM", "1CM", "0CM", "2CM"},
+      .capacityMode = asmTessarine,
+      .capacities = {{0, 4, 1, 4, 4, 8}, {TavrinCode, 4, 1, 4, 4, 8}, {TavrinLeCode, 0, 0, 4, 0, 8}}};
+  return e;
+}
+
+const Expected &Wendrel() {
+  static const Expected e{
+      .family = "Wendrel",
+      .spec = WendrelSpec,
+      .make = [] { return std::make_unique<TCommonDevice>(WendrelSpec); },
+      .supportedCode = WendrelCode,
+      .models = {{WendrelCode, ciReady}, {WendrelCode | 0x80, ciOpening}, {TavrinCode, ciClosing}, {0, ciOpening}},
+      .defaultName = "WendrelDevice",
+      .layers = {4, 2, 2},
+      .initialEntry = TElementInfo{0, QString(), 0, 0},
+      .sourceInputPastNoInput = 3,
+      .switcherModeResent = false,
+      .layersInfoAfterReset =
+          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
+          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
+      .varSWITCHER_MODE = cv::SWITCHER_MODE,
+      .dumpLines = 4585,
+      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+        if (!Log)
+          return std::make_unique<TWendrelMultiDriver>();
+        return std::make_unique<TWendrelMultiDriver>(Name, Log);
+      },
+      .logUnit = "WendrelMultidriver_",
+      .logDeviceWord = "WendrelDevice",
+      .maxDevices = {0, 0, 0, 0, 1},
+      .modeSupport = {true, true, true, true, true},
+      .watched = cv::OFORMAT,
+      .unwatched = cv::TBAR,
+      .liveClone = false,
+      .recordingMode3 = false,
+      .sdiOn8 = false,
+      .flip = false,
+      .captureAnim = false,
+      .maxClockDefault = 65535,
+      .readsDeviceInput12 = false,
+      .maskKeptOnLoad = false,
+      .frames0 = 7,
+      .frames4 = 7,
+      .reference22 = true,
+      .reference38 = false,
+      .outputReference6 = 1,
+      .borderPosition0 = 2,
+      .edid6 = -1,
+      .edid8 = 3,
+      .border1 = false,
+      .circleDirection = true,
+      .liveCircle = false,
+      .input6 = true,
+      .audioInput4 = true,
+      .plug6 = 0,
+      .plug7 = 0,
+      .plug8 = 1,
+      .logoAnim0 = true,
+      .output2 = true,
+      .keying = true,
+      .previewId = false,
+      .analogInput2 = true,
+      .placementAfter5 = 0,
+      .curveKey = "",
+      .readyAudioOutput1 = true,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 4,
+      .readyDisplayPIPs = 4,
+      .screenSize = TPoint(1920, 1080),
+      .beforePattern = {},
+      .afterSyncOutput = MirrorCellsCleared(),
+      .inUsedCellOf7 = 7,
+      .layerInputFrame = "1,2,7IN",
+      .writesFlip = true,
+      .writesPreviewId = false,
+      .switcherModeFrames = {"2CM", "2CM", "2CM", "2CM", "2CM"},
+      .capacityMode = asmTessarine,
+      .capacities = {{0, 4, 1, 4, 4, 7}, {WendrelCode, 4, 1, 4, 4, 7}}};
   return e;
 }
 
@@ -517,48 +707,53 @@ const Expected &Variant() {
         return std::make_unique<TVariantMultiDriver>(Name, Log);
       },
       .logUnit = "KaleonMultidriver_",
-      .logDeviceWord = "VariantUnit",
+      .logDeviceWord = "KaleonDevice",
       .maxDevices = {0, 3, 0, 0, 0},
       .modeSupport = {true, true, true, true, true},
       .watched = cv::OFORMAT,
       .unwatched = cv::TBAR,
       .liveClone = false,
       .recordingMode3 = false,
-      .sdiOn8 = false,
+      .sdiOn8 = true,
       .flip = false,
-      .captureAnim = false,
+      .captureAnim = true,
       .maxClockDefault = 0,
-      .readsDeviceInput12 = false,
+      .readsDeviceInput12 = true,
       .maskKeptOnLoad = false,
       .frames0 = 4,
       .frames4 = 4,
       .reference22 = true,
       .reference38 = true,
       .outputReference6 = 7,
-      .borderPosition0 = 3,
-      .edid6 = -1,
-      .edid8 = 3,
-      .border1 = true,
-      .circleDirection = false,
-      .input6 = false,
-      .audioInput4 = false,
-      .plug6 = 0,
-      .plug8 = 1,
+      .borderPosition0 = 2,
+      .edid6 = 3,
+      .edid8 = -1,
+      .border1 = false,
+      .circleDirection = true,
+      .liveCircle = false,
+      .input6 = true,
+      .audioInput4 = true,
+      .plug6 = 1,
+      .plug7 = 1,
+      .plug8 = 2,
       .logoAnim0 = false,
-      .output2 = false,
-      .keying = false,
-      .previewId = true,
+      .output2 = true,
+      .keying = true,
+      .previewId = false,
       .analogInput2 = false,
       .placementAfter5 = 0,
       .curveKey = "SEBCurve3_CV1_Y",
       .readyAudioOutput1 = false,
-      .readyOutput1 = false,
-      .readyKeying = false,
-      .readyLiveLayers = 3,
-      .readyDisplayPIPs = 3,
+      .readyOutput1 = true,
+      .readyKeying = true,
+      .readyLiveLayers = 2,
+      .readyDisplayPIPs = 2,
       .screenSize = TPoint(1024, 768),
-      .beforePattern = {"0NM"},
-      .writesFlip = false,
+      .beforePattern = {}, // the index-less MATRIX_MIRROR write names no cell and goes nowhere
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 9,
+      .layerInputFrame = "1,2,9IN",
+      .writesFlip = true,
       .writesPreviewId = true,
       .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
   return e;
@@ -613,6 +808,12 @@ TEST_P(FamilyConformance, ModelCodes) {
     TCommonDriver &d = *device->Driver();
     std::vector<TConnectionInfo> infos;
     device->OnDeviceConnectionChange = [&](TDeviceDriver *) { infos.push_back(d.ConnectionInfo()); };
+    int devAnswers = 0;
+    device->OnDeviceAfterVariableReceived = [&](TDeviceDriver *, int32_t Var, const TIndexList &) {
+      devAnswers += Var == e().spec.VarDEV;
+    };
+    // A code beyond what DEV holds is never stored.
+    const int stored = m.code <= TDeviceVariable(e().spec.Table[e().spec.VarDEV]).Max() ? m.code : 0;
     Attach(d, *peer);
     d.OpenConnection();
     ASSERT_TRUE(ProcessEventsUntil([&] { return d.ComDriver()->Opened(); }));
@@ -621,8 +822,9 @@ TEST_P(FamilyConformance, ModelCodes) {
       Tick(d, clock, 1001); // probe
       if (!d.Timer().Enabled())
         break;
-      ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(e().spec.VarDEV, {}) == m.code; }))
-          << int(m.code);
+      ASSERT_TRUE(ProcessEventsUntil([&] {
+        return peer->Frames().size() > frames && devAnswers == probe + 1 && d.GetVar(e().spec.VarDEV, {}) == stored;
+      })) << int(m.code);
       Tick(d, clock); // acknowledgement
       if (d.ConnectionInfo() == ciInitializing) {
         ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(e().spec.VarDIESE, {}) == 0; }));
@@ -633,7 +835,7 @@ TEST_P(FamilyConformance, ModelCodes) {
         break;
     }
     EXPECT_EQ(d.ConnectionInfo(), m.after) << int(m.code);
-    EXPECT_EQ(int(d.DeviceType()), int(m.code));
+    EXPECT_EQ(int(d.DeviceType()), stored);
     if (m.after == ciReady) {
       EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady}));
       EXPECT_EQ(peer->FrameTexts().mid(0, 2), (QList<QByteArray>{"?", "1#"}));
@@ -879,9 +1081,12 @@ TEST_P(CommonTableConformance, MultiDriver) {
   EXPECT_TRUE(m->CheckDevicesBorderValid(false, 3));
   EXPECT_EQ(m->CheckDevicesTransitionInDirectionValid(false, 1, 5, 10), e().circleDirection);
   EXPECT_NE(m->CheckDevicesTransitionInDirectionValid(false, 1, 5, 0), e().circleDirection);
+  EXPECT_EQ(m->CheckDevicesTransitionEffectValid(false, 1, 5), e().liveCircle);
+  EXPECT_FALSE(m->CheckDevicesTransitionEffectValid(false, 2, 1)); // a frame's clean cut
   EXPECT_EQ(m->CheckDevicesInputValid(false, 6), e().input6);
   EXPECT_EQ(m->CheckDevicesAudioInputValid(false, 4), e().audioInput4);
   EXPECT_EQ(m->GetDevicesInputPlug(false, 6), e().plug6);
+  EXPECT_EQ(m->GetDevicesInputPlug(false, 7), e().plug7);
   EXPECT_EQ(m->GetDevicesInputPlug(false, 8), e().plug8);
   EXPECT_EQ(m->CheckDevicesLogoAnimValid(false, 0), e().logoAnim0);
   EXPECT_EQ(m->CheckDevicesOutputValid(false, 2), e().output2);
@@ -912,6 +1117,9 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   // Values the initial state changes, so that none of its writes is dropped as unchanged.
   for (int32_t cell = 0; cell < 10; ++cell)
     peer->SetValue(cv::MATRIX_MIRROR, {cell}, 1);
+  for (int32_t cell = 0; cell < 14; ++cell)
+    peer->SetValue(cv::IN_USED, {cell}, 0);
+  peer->SetValue(cv::OSYNCOUTPUT, {}, 1);
   peer->SetValue(cv::PREVIEWED_MOSAIC, {}, 1);
   peer->SetValue(cv::OPATTERN, {0}, 1);
   auto m = e().makeMulti(QString(), nullptr);
@@ -935,6 +1143,7 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   m->SetDevicesInitialState(false);
   m->SetDevicesPresetLayerFlip(false, 1, 2, 1);
   m->SetDevicesPreviewId(false, false);
+  m->SetDevicesPresetLayerInput(false, 2, 2, 1, 7); // next preset, live
   m->SetDevicesCaptureTime(false, 77); // all before it is what the switcher received
   ASSERT_TRUE(ProcessEventsUntil([&] { return peer->FrameTexts().contains("77Pt"); }));
   const QList<QByteArray> frames = peer->FrameTexts();
@@ -942,6 +1151,18 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   ASSERT_GE(tbar, 0);
   ASSERT_GT(pattern, tbar);
   EXPECT_EQ(frames.mid(tbar + 1, pattern - tbar - 1), e().beforePattern) << frames.join(" ").toStdString();
+  const qsizetype sync = frames.indexOf("0Om");
+  QList<QByteArray> inUsed;
+  for (const QByteArray &f : frames)
+    if (f.endsWith("iu"))
+      inUsed << f;
+  ASSERT_EQ(inUsed.size(), 12) << frames.join(' ').toStdString();
+  const qsizetype firstInUsed = frames.indexOf(inUsed[0]);
+  ASSERT_GE(sync, 0);
+  ASSERT_GT(firstInUsed, sync);
+  EXPECT_EQ(frames.mid(sync + 1, firstInUsed - sync - 1), e().afterSyncOutput) << frames.join(' ').toStdString();
+  EXPECT_EQ(inUsed[7], QByteArray::number(e().inUsedCellOf7) + ",1iu");
+  EXPECT_TRUE(frames.contains(e().layerInputFrame)) << frames.join(' ').toStdString();
   EXPECT_EQ(frames.contains(QByteArray("0,2,1pf")), e().writesFlip) << frames.join(' ').toStdString();
   EXPECT_EQ(frames.contains(QByteArray("1bI")), e().writesPreviewId);
 
@@ -959,11 +1180,36 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   m->SetActivated(false);
 }
 
+// The capacities with no device and with each model ready.
+TEST_P(CommonTableConformance, CapacitiesByModel) {
+  for (const Expected::TCapacities &c : e().capacities) {
+    auto m = e().makeMulti(QString(), nullptr);
+    std::unique_ptr<peers::CommonSwitcherPeer> peer;
+    if (c.code != 0) {
+      peer = Peer(c.code);
+      peer->SetValue(cv::PFRAMES_VALID, {}, 0xFF);
+      m->AddDevice();
+      Attach(*m->GetItem(0)->Driver(), *peer);
+      ReachReady(*m->GetItem(0)->Driver(), *peer, clock);
+    }
+    const int32_t mode = e().capacityMode;
+    EXPECT_EQ(m->GetMaxLayers(mode, 1), c.live) << char(c.code);
+    EXPECT_EQ(m->GetMaxLayers(mode, 2), c.frame) << char(c.code);
+    EXPECT_EQ(m->GetMaxPIPs(mode), c.PIPs) << char(c.code);
+    EXPECT_EQ(m->GetMaxDisplayPIPs(mode, 0), c.displayPIPs) << char(c.code);
+    EXPECT_EQ(m->GetMaxFrames(mode), c.frames) << char(c.code);
+    m->SetActivated(false);
+  }
+}
+
 const auto kFamilyName = [](const auto &info) { return std::string(info.param->family); };
 INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance,
-                         ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant(), &Ryn2()),
+                         ::testing::Values(&Kaleon(), &Holbrant(), &Lirat(), &Dorvik(), &Fennik(), &Tavrin(), &Wendrel(),
+                                           &Variant(), &Ryn2()),
                          kFamilyName);
 INSTANTIATE_TEST_SUITE_P(Families, CommonTableConformance,
-                         ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant()), kFamilyName);
+                         ::testing::Values(&Kaleon(), &Holbrant(), &Lirat(), &Dorvik(), &Fennik(), &Tavrin(),
+                                           &Wendrel(), &Variant()),
+                         kFamilyName);
 
 } // namespace

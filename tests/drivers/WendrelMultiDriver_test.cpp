@@ -17,8 +17,6 @@ class WendrelScreen : public FamilySwitchers {};
 
 TEST_F(WendrelScreen, Answers) {
   std::vector<TAnswer> rows = {
-      {"live layers", [](auto &m) { return m.GetMaxLayers(asmTessarine, astLive); }, 4, 4},
-      {"frame layers", [](auto &m) { return m.GetMaxLayers(asmTessarine, astFrame); }, 1, 1},
       {"logo layers", [](auto &m) { return m.GetMaxLayers(asmTessarine, astLogo); }, 1, 1},
       {"display logo layers", [](auto &m) { return m.GetMaxDisplayLayers(asmTessarine, 0, astLogo); }, 1, 1},
       {"input 7", [](auto &m) { return m.CheckDevicesInputValid(false, 7); }, 1, 0},
