@@ -48,7 +48,7 @@ QList<QByteArray> MirrorCellsCleared() {
 
 struct Expected {
   const char *family;
-  const TFamilySpec &spec;
+  const TFamilySpec *spec;
   std::function<std::unique_ptr<TCommonDevice>()> make;
   uint8_t supportedCode;
   std::vector<ModelCase> models;
@@ -150,10 +150,20 @@ protected:
   }
 };
 
+// The maker of TDriver, plain or with a log unit.
+template <class TDriver>
+std::function<std::unique_ptr<TDeviceListMultiDriver>(const QString &, TLogCommander *)> MultiMaker() {
+  return [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+    if (!Log)
+      return std::make_unique<TDriver>();
+    return std::make_unique<TDriver>(Name, Log);
+  };
+}
+
 const Expected &Kaleon() {
   static const Expected e{
       .family = "Kaleon",
-      .spec = KaleonSpec,
+      .spec = &KaleonSpec,
       .make = [] { return std::make_unique<TKaleonDevice>(); },
       .supportedCode = 95,
       .models = {{95, ciReady}, {94, ciClosing}, {93, ciClosing}, {0, ciOpening}},
@@ -227,7 +237,7 @@ const Expected &Kaleon() {
 const Expected &Holbrant() {
   static const Expected e{
       .family = "Holbrant",
-      .spec = HolbrantSpec,
+      .spec = &HolbrantSpec,
       .make = [] { return std::make_unique<TCommonDevice>(HolbrantSpec); },
       .supportedCode = HolbrantCode,
       .models = {{HolbrantCode, ciReady}, {HolbrantLeCode, ciReady}, {93, ciClosing}, {0, ciOpening}},
@@ -304,7 +314,7 @@ const Expected &Holbrant() {
 const Expected &Dorvik() {
   static const Expected e{
       .family = "Dorvik",
-      .spec = DorvikSpec,
+      .spec = &DorvikSpec,
       .make = [] { return std::make_unique<TCommonDevice>(DorvikSpec); },
       .supportedCode = DorvikCode,
       .models = {{DorvikCode, ciReady}, {DorvikLeCode, ciReady}, {'M', ciClosing}, {0, ciOpening}},
@@ -380,7 +390,7 @@ const Expected &Dorvik() {
 const Expected &Lirat() {
   static const Expected e{
       .family = "Lirat",
-      .spec = LiratSpec,
+      .spec = &LiratSpec,
       .make = [] { return std::make_unique<TCommonDevice>(LiratSpec); },
       .supportedCode = LiratCode,
       .models = {{LiratCode, ciReady}, {LiratLeCode, ciReady}, {DorvikCode, ciClosing}, {0, ciOpening}},
@@ -456,7 +466,7 @@ const Expected &Lirat() {
 const Expected &Fennik() {
   static const Expected e{
       .family = "Fennik",
-      .spec = FennikSpec,
+      .spec = &FennikSpec,
       .make = [] { return std::make_unique<TCommonDevice>(FennikSpec); },
       .supportedCode = FennikCodeP,
       .models = {{FennikCodeP, ciReady}, {FennikCodeS, ciReady}, {FennikLeCode, ciReady}, {DorvikCode, ciClosing},
@@ -531,238 +541,99 @@ const Expected &Fennik() {
   return e;
 }
 
+// The template's answers, but where the family differs.
 const Expected &Tavrin() {
-  static const Expected e{
-      .family = "Tavrin",
-      .spec = TavrinSpec,
-      .make = [] { return std::make_unique<TTavrinDevice>(); },
-      .supportedCode = TavrinCode,
-      .models = {{TavrinCode, ciReady}, {TavrinLeCode, ciReady}, {HolbrantCode, ciClosing}, {0, ciOpening}},
-      .defaultName = "TavrinDevice",
-      .layers = {4, 2, 2},
-      .initialEntry = TElementInfo{0, QString(), 0, 0},
-      .sourceInputPastNoInput = 3,
-      .switcherModeResent = false,
-      .layersInfoAfterReset =
-          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
-          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
-      .varSWITCHER_MODE = cv::SWITCHER_MODE,
-      .dumpLines = 4585,
-      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
-        if (!Log)
-          return std::make_unique<TTavrinMultiDriver>();
-        return std::make_unique<TTavrinMultiDriver>(Name, Log);
-      },
-      .logUnit = "TavrinMultidriver_",
-      .logDeviceWord = "TavrinDevice",
-      .maxDevices = {1, 0, 1, 0, 1},
-      .modeSupport = {true, true, true, true, true},
-      .watched = cv::OFORMAT,
-      .unwatched = cv::TBAR,
-      .liveClone = false,
-      .recordingMode3 = false,
-      .sdiOn8 = true,
-      .flip = true,
-      .captureAnim = true,
-      .maxClockDefault = 65535,
-      .readsDeviceInput12 = true,
-      .maskKeptOnLoad = false,
-      .frames0 = 8,
-      .frames4 = 8,
-      .reference22 = true,
-      .reference38 = true,
-      .outputReference6 = 1,
-      .borderPosition0 = 2,
-      .edid6 = 3,
-      .edid8 = -1,
-      .border1 = true,
-      .circleDirection = true,
-      .liveCircle = true,
-      .input6 = true,
-      .audioInput4 = true,
-      .plug6 = 1,
-      .plug7 = 1,
-      .plug8 = 2,
-      .logoAnim0 = true,
-      .output2 = true,
-      .keying = true,
-      .previewId = true,
-      .analogInput2 = true,
-      .placementAfter5 = 0,
-      .curveKey = "",
-      .readyAudioOutput1 = true,
-      .readyOutput1 = true,
-      .readyKeying = true,
-      .readyLiveLayers = 3,
-      .readyDisplayPIPs = 3,
-      .screenSize = TPoint(1920, 1080),
-      .beforePattern = {"0NM"},
-      .afterSyncOutput = MirrorCellsCleared(),
-      .inUsedCellOf7 = 9,
-      .layerInputFrame = "1,2,9IN",
-      .writesFlip = true,
-      .writesPreviewId = true,
-      .switcherModeFrames = {"0CM", "0CM", "1CM", "0CM", "2CM"},
-      .capacityMode = asmTessarine,
-      .capacities = {{0, 4, 1, 4, 4, 8}, {TavrinCode, 4, 1, 4, 4, 8}, {TavrinLeCode, 0, 0, 4, 0, 8}}};
+  static const Expected e = [] {
+    Expected x = Holbrant();
+    x.family = "Tavrin";
+    x.spec = &TavrinSpec;
+    x.make = [] { return std::make_unique<TTavrinDevice>(); };
+    x.supportedCode = TavrinCode;
+    x.models = {{TavrinCode, ciReady}, {TavrinLeCode, ciReady}, {HolbrantCode, ciClosing}, {0, ciOpening}};
+    x.defaultName = "TavrinDevice";
+    x.makeMulti = MultiMaker<TTavrinMultiDriver>();
+    x.logUnit = "TavrinMultidriver_";
+    x.logDeviceWord = "TavrinDevice";
+    x.maxDevices = {1, 0, 1, 0, 1};
+    // Screen mode 0 runs device mode 0.
+    x.liveClone = false;
+    x.recordingMode3 = false;
+    x.previewId = true;
+    x.readyLiveLayers = 3;
+    x.readyDisplayPIPs = 3;
+    x.writesPreviewId = true;
+    x.border1 = true;
+    x.liveCircle = true;
+    x.beforePattern = {"0NM"};
+    x.switcherModeFrames = {"0CM", "0CM", "1CM", "0CM", "2CM"};
+    x.capacityMode = asmTessarine;
+    x.capacities = {{0, 4, 1, 4, 4, 8}, {TavrinCode, 4, 1, 4, 4, 8}, {TavrinLeCode, 0, 0, 4, 0, 8}};
+    return x;
+  }();
   return e;
 }
 
 const Expected &Wendrel() {
-  static const Expected e{
-      .family = "Wendrel",
-      .spec = WendrelSpec,
-      .make = [] { return std::make_unique<TCommonDevice>(WendrelSpec); },
-      .supportedCode = WendrelCode,
-      .models = {{WendrelCode, ciReady}, {WendrelCode | 0x80, ciOpening}, {TavrinCode, ciClosing}, {0, ciOpening}},
-      .defaultName = "WendrelDevice",
-      .layers = {4, 2, 2},
-      .initialEntry = TElementInfo{0, QString(), 0, 0},
-      .sourceInputPastNoInput = 3,
-      .switcherModeResent = false,
-      .layersInfoAfterReset =
-          "[C: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]"
-          "[N: Live( -1(/-1) -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1) -1(/-1)) Logo( -1(/-1) -1(/-1))]",
-      .varSWITCHER_MODE = cv::SWITCHER_MODE,
-      .dumpLines = 4585,
-      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
-        if (!Log)
-          return std::make_unique<TWendrelMultiDriver>();
-        return std::make_unique<TWendrelMultiDriver>(Name, Log);
-      },
-      .logUnit = "WendrelMultidriver_",
-      .logDeviceWord = "WendrelDevice",
-      .maxDevices = {0, 0, 0, 0, 1},
-      .modeSupport = {true, true, true, true, true},
-      .watched = cv::OFORMAT,
-      .unwatched = cv::TBAR,
-      .liveClone = false,
-      .recordingMode3 = false,
-      .sdiOn8 = false,
-      .flip = false,
-      .captureAnim = false,
-      .maxClockDefault = 65535,
-      .readsDeviceInput12 = false,
-      .maskKeptOnLoad = false,
-      .frames0 = 7,
-      .frames4 = 7,
-      .reference22 = true,
-      .reference38 = false,
-      .outputReference6 = 1,
-      .borderPosition0 = 2,
-      .edid6 = -1,
-      .edid8 = 3,
-      .border1 = false,
-      .circleDirection = true,
-      .liveCircle = false,
-      .input6 = true,
-      .audioInput4 = true,
-      .plug6 = 0,
-      .plug7 = 0,
-      .plug8 = 1,
-      .logoAnim0 = true,
-      .output2 = true,
-      .keying = true,
-      .previewId = false,
-      .analogInput2 = true,
-      .placementAfter5 = 0,
-      .curveKey = "",
-      .readyAudioOutput1 = true,
-      .readyOutput1 = true,
-      .readyKeying = true,
-      .readyLiveLayers = 4,
-      .readyDisplayPIPs = 4,
-      .screenSize = TPoint(1920, 1080),
-      .beforePattern = {},
-      .afterSyncOutput = MirrorCellsCleared(),
-      .inUsedCellOf7 = 7,
-      .layerInputFrame = "1,2,7IN",
-      .writesFlip = true,
-      .writesPreviewId = false,
-      .switcherModeFrames = {"2CM", "2CM", "2CM", "2CM", "2CM"},
-      .capacityMode = asmTessarine,
-      .capacities = {{0, 4, 1, 4, 4, 7}, {WendrelCode, 4, 1, 4, 4, 7}}};
+  static const Expected e = [] {
+    Expected x = Holbrant();
+    x.family = "Wendrel";
+    x.spec = &WendrelSpec;
+    x.make = [] { return std::make_unique<TCommonDevice>(WendrelSpec); };
+    x.supportedCode = WendrelCode;
+    x.models = {{WendrelCode, ciReady}, {WendrelCode | 0x80, ciOpening}, {TavrinCode, ciClosing}, {0, ciOpening}};
+    x.defaultName = "WendrelDevice";
+    x.makeMulti = MultiMaker<TWendrelMultiDriver>();
+    x.logUnit = "WendrelMultidriver_";
+    x.logDeviceWord = "WendrelDevice";
+    x.maxDevices = {0, 0, 0, 0, 1};
+    // Every screen mode runs device mode 2.
+    x.liveClone = false;
+    x.recordingMode3 = false;
+    x.sdiOn8 = false;
+    x.flip = false;
+    x.captureAnim = false;
+    // Inputs as the show numbers them.
+    x.readsDeviceInput12 = false;
+    x.plug6 = 0;
+    x.plug7 = 0;
+    x.plug8 = 1;
+    x.inUsedCellOf7 = 7;
+    x.layerInputFrame = "1,2,7IN";
+    x.frames0 = 7;
+    x.frames4 = 7;
+    x.reference38 = false;
+    x.edid6 = -1;
+    x.edid8 = 3;
+    x.readyDisplayPIPs = 4;
+    x.switcherModeFrames = {"2CM", "2CM", "2CM", "2CM", "2CM"};
+    x.capacityMode = asmTessarine;
+    x.capacities = {{0, 4, 1, 4, 4, 7}, {WendrelCode, 4, 1, 4, 4, 7}};
+    return x;
+  }();
   return e;
 }
 
 const Expected &Variant() {
-  static const Expected e{
-      .family = "Variant",
-      .spec = kVariantSpec,
-      .make = [] { return std::make_unique<TCommonDevice>(kVariantSpec); },
-      .supportedCode = KaleonCode,
-      .models = {{KaleonCode, ciReady}, {KaleonCodeXX, ciClosing}, {0, ciOpening}},
-      .defaultName = "KaleonDevice",
-      .layers = {3, 1, 1},
-      .initialEntry = TElementInfo{-1, QString(), -1, -1},
-      .sourceInputPastNoInput = -1,
-      .switcherModeResent = false,
-      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
-                              "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
-      .varSWITCHER_MODE = cv::SWITCHER_MODE,
-      .dumpLines = 4585,
-      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
-        if (!Log)
-          return std::make_unique<TVariantMultiDriver>();
-        return std::make_unique<TVariantMultiDriver>(Name, Log);
-      },
-      .logUnit = "KaleonMultidriver_",
-      .logDeviceWord = "KaleonDevice",
-      .maxDevices = {0, 3, 0, 0, 0},
-      .modeSupport = {true, true, true, true, true},
-      .watched = cv::OFORMAT,
-      .unwatched = cv::TBAR,
-      .liveClone = false,
-      .recordingMode3 = false,
-      .sdiOn8 = true,
-      .flip = false,
-      .captureAnim = true,
-      .maxClockDefault = 0,
-      .readsDeviceInput12 = true,
-      .maskKeptOnLoad = false,
-      .frames0 = 4,
-      .frames4 = 4,
-      .reference22 = true,
-      .reference38 = true,
-      .outputReference6 = 7,
-      .borderPosition0 = 2,
-      .edid6 = 3,
-      .edid8 = -1,
-      .border1 = false,
-      .circleDirection = true,
-      .liveCircle = false,
-      .input6 = true,
-      .audioInput4 = true,
-      .plug6 = 1,
-      .plug7 = 1,
-      .plug8 = 2,
-      .logoAnim0 = false,
-      .output2 = true,
-      .keying = true,
-      .previewId = false,
-      .analogInput2 = false,
-      .placementAfter5 = 0,
-      .curveKey = "SEBCurve3_CV1_Y",
-      .readyAudioOutput1 = false,
-      .readyOutput1 = true,
-      .readyKeying = true,
-      .readyLiveLayers = 2,
-      .readyDisplayPIPs = 2,
-      .screenSize = TPoint(1024, 768),
-      .beforePattern = {}, // the index-less MATRIX_MIRROR write names no cell and goes nowhere
-      .afterSyncOutput = {},
-      .inUsedCellOf7 = 9,
-      .layerInputFrame = "1,2,9IN",
-      .writesFlip = true,
-      .writesPreviewId = true,
-      .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
+  static const Expected e = [] {
+    Expected x = Kaleon();
+    x.family = "Variant";
+    x.spec = &kVariantSpec;
+    x.make = [] { return std::make_unique<TCommonDevice>(kVariantSpec); };
+    x.models = {{KaleonCode, ciReady}, {KaleonCodeXX, ciClosing}, {0, ciOpening}};
+    x.makeMulti = MultiMaker<TVariantMultiDriver>();
+    // The core's own load, not Kaleon's.
+    x.maskKeptOnLoad = false;
+    x.outputReference6 = 7;
+    x.analogInput2 = false;
+    return x;
+  }();
   return e;
 }
 
 const Expected &Ryn2() {
   static const Expected e{
       .family = "Ryn2",
-      .spec = Ryn2Spec,
+      .spec = &Ryn2Spec,
       .make = [] { return std::make_unique<TRyn2Device>(); },
       .supportedCode = Ryn2CodeG,
       .models = {{Ryn2CodeG, ciReady}, {Ryn2CodeH, ciClosing}, {70, ciClosing}, {0, ciOpening}},
@@ -796,7 +667,7 @@ class FamilyConformance : public ::testing::TestWithParam<const Expected *> {
 protected:
   const Expected &e() const { return *GetParam(); }
   std::unique_ptr<peers::CommonSwitcherPeer> Peer(uint8_t Code) const {
-    return std::make_unique<peers::CommonSwitcherPeer>(e().spec.Table, e().spec.Count, Code);
+    return std::make_unique<peers::CommonSwitcherPeer>(e().spec->Table, e().spec->Count, Code);
   }
   platform::ManualClock clock;
 };
@@ -810,10 +681,10 @@ TEST_P(FamilyConformance, ModelCodes) {
     device->OnDeviceConnectionChange = [&](TDeviceDriver *) { infos.push_back(d.ConnectionInfo()); };
     int devAnswers = 0;
     device->OnDeviceAfterVariableReceived = [&](TDeviceDriver *, int32_t Var, const TIndexList &) {
-      devAnswers += Var == e().spec.VarDEV;
+      devAnswers += Var == e().spec->VarDEV;
     };
     // A code beyond what DEV holds is never stored.
-    const int stored = m.code <= TDeviceVariable(e().spec.Table[e().spec.VarDEV]).Max() ? m.code : 0;
+    const int stored = m.code <= TDeviceVariable(e().spec->Table[e().spec->VarDEV]).Max() ? m.code : 0;
     Attach(d, *peer);
     d.OpenConnection();
     ASSERT_TRUE(ProcessEventsUntil([&] { return d.ComDriver()->Opened(); }));
@@ -823,11 +694,11 @@ TEST_P(FamilyConformance, ModelCodes) {
       if (!d.Timer().Enabled())
         break;
       ASSERT_TRUE(ProcessEventsUntil([&] {
-        return peer->Frames().size() > frames && devAnswers == probe + 1 && d.GetVar(e().spec.VarDEV, {}) == stored;
+        return peer->Frames().size() > frames && devAnswers == probe + 1 && d.GetVar(e().spec->VarDEV, {}) == stored;
       })) << int(m.code);
       Tick(d, clock); // acknowledgement
       if (d.ConnectionInfo() == ciInitializing) {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(e().spec.VarDIESE, {}) == 0; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(e().spec->VarDIESE, {}) == 0; }));
         Tick(d, clock);
         break;
       }
@@ -855,7 +726,7 @@ TEST_P(FamilyConformance, ModelCodes) {
 // After the full query every cell holds the peer's value, and writing them all back sends nothing.
 TEST_P(FamilyConformance, FullQueryCopiesEveryCell) {
   auto peer = Peer(e().supportedCode);
-  const TFamilySpec &s = e().spec;
+  const TFamilySpec &s = *e().spec;
   std::vector<std::unique_ptr<TDeviceVariable>> table;
   for (int n = 0; n < s.Count; ++n) {
     table.push_back(std::make_unique<TDeviceVariable>(s.Table[n]));
@@ -918,7 +789,7 @@ TEST_P(FamilyConformance, SwitcherModeRewrite) {
   d.setFilterSend(false);
   peer->ClearFrames();
   d.SendVar(e().varSWITCHER_MODE, {}, d.GetVar(e().varSWITCHER_MODE, {}));
-  d.SendVar(e().spec.VarDEV, {}, 0);
+  d.SendVar(e().spec->VarDEV, {}, 0);
   ASSERT_TRUE(ProcessEventsUntil([&] { return LastFrame(*peer) == "0?"; }));
   EXPECT_EQ(peer->FrameTexts().contains("0CM"), e().switcherModeResent);
 }
@@ -926,9 +797,9 @@ TEST_P(FamilyConformance, SwitcherModeRewrite) {
 TEST_P(FamilyConformance, DeviceShape) {
   auto device = e().make();
   EXPECT_EQ(device->Name(), QString::fromLatin1(e().defaultName));
-  EXPECT_EQ(e().spec.ModelName(0), "Unknown");
-  EXPECT_TRUE(e().spec.IsSupported(e().supportedCode));
-  EXPECT_FALSE(e().spec.IsSupported(0));
+  EXPECT_EQ(e().spec->ModelName(0), "Unknown");
+  EXPECT_TRUE(e().spec->IsSupported(e().supportedCode));
+  EXPECT_FALSE(e().spec->IsSupported(0));
   const TDeviceComDriver *link = device->Driver()->ComDriver();
   EXPECT_EQ(link->ConType(), ctTCP);
   EXPECT_EQ(link->IPRemoteAddress(), "192.168.0.10");
@@ -962,8 +833,8 @@ TEST_P(FamilyConformance, DeviceShape) {
 TEST_P(FamilyConformance, SourcesAndInputs) {
   auto device = e().make();
   TCommonDriver &d = *device->Driver();
-  const TFamilySpec &s = e().spec;
-  const int first = e().spec.FirstLiveLayer;
+  const TFamilySpec &s = *e().spec;
+  const int first = e().spec->FirstLiveLayer;
   const int last = first + e().layers[lkLive] - 1;
   // Source 5: bank 0 first live layer without input, bank 1 first live layer on input 4.
   d.SetVar(s.VarPE_SOURCENUM, {0, first}, 5);
@@ -1073,10 +944,10 @@ TEST_P(CommonTableConformance, MultiDriver) {
   EXPECT_EQ(m->CheckDevicesReferenceValid(false, 22), e().reference22);
   EXPECT_EQ(m->CheckDevicesReferenceValid(false, 38), e().reference38);
   EXPECT_FALSE(m->CheckDevicesReferenceValid(false, 1));
-  EXPECT_EQ(CETIOutputReference(e().spec, 6), e().outputReference6);
-  EXPECT_EQ(CETIBorderPosition(e().spec, 0), e().borderPosition0);
-  EXPECT_EQ(CETIEDIDInputIndex(e().spec, 6), e().edid6);
-  EXPECT_EQ(CETIEDIDInputIndex(e().spec, 8), e().edid8);
+  EXPECT_EQ(CETIOutputReference(*e().spec, 6), e().outputReference6);
+  EXPECT_EQ(CETIBorderPosition(*e().spec, 0), e().borderPosition0);
+  EXPECT_EQ(CETIEDIDInputIndex(*e().spec, 6), e().edid6);
+  EXPECT_EQ(CETIEDIDInputIndex(*e().spec, 8), e().edid8);
   EXPECT_EQ(m->CheckDevicesBorderValid(false, 1), e().border1);
   EXPECT_TRUE(m->CheckDevicesBorderValid(false, 3));
   EXPECT_EQ(m->CheckDevicesTransitionInDirectionValid(false, 1, 5, 10), e().circleDirection);
@@ -1096,13 +967,13 @@ TEST_P(CommonTableConformance, MultiDriver) {
   m->AddDevice();
   m->AddDevice();
   TCommonDriver &d = *m->GetItem(0)->Driver();
-  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
-  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 13);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec->FirstLiveLayer}, 3);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec->FirstLiveLayer}, 13);
   d.SetVar(cv::SET_CONTRAST, {12}, 99);
   EXPECT_EQ(m->GetDevicesSourceSettingsContrast(false, 2), e().readsDeviceInput12 ? 99 : 0);
   EXPECT_EQ(m->CheckDevicesSourceIsKeyable(false, 0, 2, false), e().readsDeviceInput12);
-  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer + 1}, 5);
-  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer + 1}, 3);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec->FirstLiveLayer + 1}, 5);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec->FirstLiveLayer + 1}, 3);
   EXPECT_EQ(m->CheckDevicesSourceIsAnalogic(false, 4), e().analogInput2);
 }
 
@@ -1131,8 +1002,8 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   EXPECT_EQ(m->CheckDevicesAudioOutputValid(false, 1), e().readyAudioOutput1);
   EXPECT_EQ(m->CheckDevicesOutputValid(false, 1), e().readyOutput1);
   EXPECT_EQ(m->CheckDevicesKeyingValid(false, 0), e().readyKeying);
-  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
-  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 1);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec->FirstLiveLayer}, 3);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec->FirstLiveLayer}, 1);
   EXPECT_EQ(m->CheckDevicesSourceIsKeyable(false, 0, 2, false), e().readyKeying);
   EXPECT_EQ(m->GetMaxLayers(0, 1), e().readyLiveLayers);
   EXPECT_EQ(m->GetMaxDisplayPIPs(0, 0), e().readyDisplayPIPs);
@@ -1169,7 +1040,7 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   // Each screen mode's switcher mode, to a switcher that holds another one.
   for (int32_t mode = 0; mode < FamilyScreenModeCount; ++mode) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return !d.CheckCommandHistory(); }));
-    d.SetVar(cv::SWITCHER_MODE, {}, (CETISwitcherMode(e().spec, mode) + 1) % 4);
+    d.SetVar(cv::SWITCHER_MODE, {}, (CETISwitcherMode(*e().spec, mode) + 1) % 4);
     peer->ClearFrames();
     m->SetDevicesSwitcherMode(false, mode);
     const QByteArray sentinel = QByteArray::number(80 + mode) + "Pt";
