@@ -48,6 +48,12 @@ TEST_F(TavrinScreen, AnswersOfTheFirstModel) {
                     {"logo wipe", [](auto &m) { return m.CheckDevicesTransitionEffectValid(false, astLogo, aeteWipe); }, 1, 1},
                     {"shadow border", [](auto &m) { return m.CheckDevicesBorderValid(false, aebtShadow); }, 1, 1},
                     {"smooth border", [](auto &m) { return m.CheckDevicesBorderValid(false, aebtSmooth); }, 0, 0},
+                    {"full mirror of a live in asmMatrix",
+                     [](auto &m) { return m.CheckDevicesCloneValid(false, asmMatrix, astLive, aecmMirrorHFull); }, 1, 1},
+                    {"full mirror of a frame in asmMatrix",
+                     [](auto &m) { return m.CheckDevicesCloneValid(false, asmMatrix, astFrame, aecmMirrorHFull); }, 0, 0},
+                    {"clone in asmTessarine",
+                     [](auto &m) { return m.CheckDevicesCloneValid(false, asmTessarine, astLive, aecmCopy); }, 0, 0},
                     {"preview mosaic", [](auto &m) { return m.GetDevicesPreviewMosaic(false); }, 0, 1},
                     {"preview mosaic of no selected switcher",
                      [](auto &m) { m.FilterDeviceAll(); return m.GetDevicesPreviewMosaic(true); }, 0, 0},
@@ -144,6 +150,16 @@ TEST_F(TavrinScreen, MosaicOSDAndFocus) {
     m->SetDevicesElementLayerFocus(false, 33);
     EXPECT_EQ(Received()[0], QList<QByteArray>{"3NC"}) << what;
   }
+
+  // The device file does not keep it.
+  m->SetDevicesPreviewMosaic(false, true);
+  const QString path = dir.filePath("Saved.xml");
+  ASSERT_TRUE(m->SaveToFile(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  EXPECT_TRUE(saved.contains("<Item0>"));
+  EXPECT_FALSE(saved.contains("Mosaic"));
 }
 
 // Live entries: show layers 2 to 5.
