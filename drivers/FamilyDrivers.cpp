@@ -6,12 +6,16 @@
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
 #include "drivers/ryn2/Ryn2MultiDriver.h"
+#include "drivers/tavrin/TavrinMultiDriver.h"
+#include "drivers/wendrel/WendrelMultiDriver.h"
 
 void RegisterFamilyDrivers(TMultiDriverFactory &Factory) {
   RegisterKaleonMultiDriver(Factory);
+  RegisterRyn2MultiDriver(Factory);
   RegisterHolbrantMultiDriver(Factory);
   RegisterDorvikMultiDriver(Factory);
   RegisterLiratMultiDriver(Factory);
   RegisterFennikMultiDriver(Factory);
-  RegisterRyn2MultiDriver(Factory);
+  RegisterTavrinMultiDriver(Factory);
+  RegisterWendrelMultiDriver(Factory);
 }

@@ -310,6 +310,8 @@ protected:
   // display 1 live entries 1 and 3; each takes the frame and the logo entry of its number. AssignNoEntry
   // past them.
   static int32_t AlternatingDisplayEntry(int32_t Display, int32_t ElementType, int32_t Position);
+  // Whether SetDevicesElementLayerFocus writes to Device; every device by default.
+  virtual bool TakesLayerFocus(const TCommonDevice &Device) const;
   // Every cell of MATRIX_MIRROR back to 0, one write a cell.
   static void ClearMatrixMirrorCells(TPlan &Writes);
   // Value in Set, and allowed by every selected ready switcher of the set's narrowing model.

@@ -311,8 +311,12 @@ void TCommonMultiDriver::SetDevicesPresetLayerFreeze(bool Filtered, int32_t Pres
 
 // ---- presets
 
+bool TCommonMultiDriver::TakesLayerFocus(const TCommonDevice &) const { return true; }
+
 void TCommonMultiDriver::SetDevicesElementLayerFocus(bool Filtered, int32_t ElementId) {
-  SendPlanned(Filtered, "SetDevicesElementLayerFocus", [&](TCommonDevice &, int i, TPlan &W) {
+  SendPlanned(Filtered, "SetDevicesElementLayerFocus", [&](TCommonDevice &d, int i, TPlan &W) {
+    if (!TakesLayerFocus(d))
+      return;
     for (int32_t type = 1; type <= LayerKindCount; ++type) {
       const int32_t layer = GetDevicePresetElementLayer(i, 2, type, ElementId);
       if (layer != -1) {

@@ -78,9 +78,11 @@ int32_t TDeviceListMultiDriver::GetMaxDisplayLayers(int32_t ScreenMode, int32_t,
                        [&](const TFamilyModelCaps &c) { return c.maxDisplayLayers[size_t(m)][size_t(ElementType - 1)]; });
 }
 
-int32_t TDeviceListMultiDriver::GetMaxDisplayPIPs(int32_t ScreenMode, int32_t) {
-  if (fSpec.DisplayPIPsFromPlain)
+int32_t TDeviceListMultiDriver::GetMaxDisplayPIPs(int32_t ScreenMode, int32_t Display) {
+  if (fSpec.DisplayPIPs == TDisplayPIPLimit::PlainPIPs)
     return GetMaxPIPs(ScreenMode);
+  if (fSpec.DisplayPIPs == TDisplayPIPLimit::DisplayLiveLayers)
+    return GetMaxDisplayLayers(ScreenMode, Display, 1);
   const int32_t m = Mode(ScreenMode);
   const int32_t start = At(fSpec.MaxDisplayPIPs, m);
   if (!fSpec.DisplayPIPsLoweredByDevices || !Within(m, 0, FamilyModeCount - 1))

@@ -91,6 +91,10 @@ inline constexpr std::array<std::pair<int32_t, int32_t>, 4> CommonEDIDInputPairs
 // Screen modes of the show (asmMixer .. asmTessarine).
 constexpr int FamilyScreenModeCount = 5;
 
+// A display's PIP limit: the display PIP table and rows, the screen's plain PIP limit, or the display's
+// live layer limit.
+enum class TDisplayPIPLimit { Tables, PlainPIPs, DisplayLiveLayers };
+
 struct TFamilySpec {
   const TDeviceVariableDescriptor *Table = nullptr;
   int32_t Count = 0;
@@ -161,10 +165,10 @@ struct TFamilySpec {
   bool LayersLoweredByDevices = true;
   bool PIPsLoweredByDevices = true;
   bool DisplayPIPsLoweredByDevices = true;
-  // Whether a display's layer and PIP limits are the screen's plain ones rather than the display tables
-  // and row fields.
+  // Whether a display's layer limits are the screen's plain ones rather than the display tables and row
+  // fields; and where a display's PIP limit comes from.
   bool DisplayLayersFromPlain = false;
-  bool DisplayPIPsFromPlain = false;
+  TDisplayPIPLimit DisplayPIPs = TDisplayPIPLimit::Tables;
   // Frame and logo memories: the start of GetMaxFrames and GetMaxLogos, and the range of GetFrameValid
   // and GetLogoValid. Device modes (bits) that have the stores; elsewhere there are none.
   int FrameMemories = 0;

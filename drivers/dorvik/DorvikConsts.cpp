@@ -88,7 +88,7 @@ TFamilySpec DorvikFamilySpec() {
   s.MaxLayers = DorvikMaxLayers;
   s.MaxPIPs = DorvikMaxPIPs;
   s.DisplayLayersFromPlain = true;
-  s.DisplayPIPsFromPlain = true;
+  s.DisplayPIPs = TDisplayPIPLimit::PlainPIPs;
   s.FrameMemories = 6;
   s.LogoMemories = 6;
   s.FrameLogoModes = ValueBits({0});

@@ -42,3 +42,6 @@ extern const TElementInfo TavrinEmptyElementInfo;
 // The core's shared format names.
 inline constexpr const auto &TavrinInputFormatNames = CommonInputFormatNames;
 inline constexpr const auto &TavrinOutputFormatNames = CommonOutputFormatNames;
+
+// The family on the common core.
+extern const TFamilySpec TavrinSpec;

@@ -1,6 +1,9 @@
 #include "drivers/wendrel/WendrelConsts.h"
 
+#include "drivers/common/CommonVariableTable.h"
 #include "drivers/common/ModelCodes.h"
+
+#include <utility>
 
 namespace {
 constexpr bool T = true;
@@ -48,3 +51,60 @@ const std::array<int, WendrelSwitcherModeCount> WendrelDisplayCounts = {0, 0, 1}
 const std::array<int, LayerKindCount> WendrelLayerCounts = {4, 2, 2};
 
 const TElementInfo WendrelEmptyElementInfo = EmptyElementInfo();
+
+namespace {
+const std::pair<int32_t, int32_t> kEDIDInputs[] = {{0, 0}, {1, 1}, {8, 3}, {9, 4}};
+// The clone modes of device mode 1, which the family never runs: none, copy and the three mirrors.
+constexpr TValueBits kCloneModes = ValueBits({0, 1, 2, 4, 6});
+} // namespace
+
+// Members not set here keep the description's defaults.
+const TFamilySpec WendrelSpec = [] {
+  TFamilySpec s = CommonTableFamilySpec();
+  s.ModelCodes = WendrelModelCodes;
+  s.ModelNames = WendrelModelNames;
+  s.Supported = WendrelSupported;
+  for (int k = 0; k < LayerKindCount; ++k)
+    s.LayerCounts[k] = WendrelLayerCounts[size_t(k)];
+  s.DisplayCounts = WendrelDisplayCounts;
+  s.FamilyWord = "Wendrel";
+  s.DeviceLiteral = "WendrelDevice";
+  s.LayersFreeAtCreation = false;
+  s.SourceInputSkipsNoInput = true;
+
+  s.SwitcherModes.fill(2);
+  // The switchers number their inputs as the show does.
+  s.ConvertsInputIndexes = false;
+  s.MaxDevices = {0, 0, 0, 0, 1}; // asmTessarine alone
+  s.ModelCaps = WendrelTypes;
+  s.MaxScalers = WendrelMaxScalers;
+  s.MaxLayers = WendrelMaxLayers;
+  s.MaxPIPs = WendrelMaxPIPs;
+  s.MaxDisplayLayers = WendrelMaxDisplayLayers;
+  s.DisplayPIPs = TDisplayPIPLimit::PlainPIPs;
+  s.FrameMemories = 7;
+  s.LogoMemories = 7;
+  s.FrameLogoModes = ValueRange(0, 2);
+  s.InputFormatNames = WendrelInputFormatNames;
+  s.OutputFormatNames = WendrelOutputFormatNames;
+  // No input to read the clock's limit at: the widest the protocol carries.
+  s.MaxClockDefault = 65535;
+  // The shared references but the last two.
+  s.References.Values &= ~ValueBits({35, 38});
+  s.EDIDInputMap = {kEDIDInputs, -1};
+  s.RecordingModes[2] = {ValueBits({0})};
+  s.AnalogInputs = 8;
+  s.InputPlugs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2};
+  s.AnimatedLogos = WendrelLogoCount;
+  s.FirstSDIEmbeddedAudioInput = 10;
+  s.CaptureAnimation = false;
+  s.AudioOutputsByModel = false;
+  s.LiveEffects = ValueRange(0, 4);
+  s.LiveEffectsMultiDevice = s.LiveEffects;
+  s.ImageEffects = ValueBits({0, 2, 3, 4});
+  s.LiveCloneModes = kCloneModes;
+  s.ImageCloneModes = kCloneModes;
+  s.ClonesWhateverSource = true;
+  s.ScreenSize = {cv::OUTIL_H, cv::OUTIL_V, 0};
+  return s;
+}();

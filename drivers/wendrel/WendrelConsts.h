@@ -12,6 +12,8 @@
 constexpr int WendrelModelCount = 2;
 constexpr int WendrelSwitcherModeCount = 3;
 constexpr uint8_t WendrelCode = ']';
+// Logo stores 0..6.
+constexpr int WendrelLogoCount = 7;
 
 // The code of model index 1.
 extern const std::array<uint8_t, WendrelModelCount - 1> WendrelModelCodes;
@@ -41,3 +43,6 @@ extern const TElementInfo WendrelEmptyElementInfo;
 // The core's shared format names.
 inline constexpr const auto &WendrelInputFormatNames = CommonInputFormatNames;
 inline constexpr const auto &WendrelOutputFormatNames = CommonOutputFormatNames;
+
+// The family on the common core.
+extern const TFamilySpec WendrelSpec;

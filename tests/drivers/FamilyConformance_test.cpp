@@ -1,7 +1,7 @@
 // The cases every family on the common core answers, run over each family's description with the
-// answers expected of it: the real families, then a description that turns the knobs no real family
-// turns, so the core is seen to follow the description and not one family; Ryn2, on a table of its own,
-// runs the cases that read no common-table number.
+// answers expected of it: the real families, then a description that turns the knobs of the common-table
+// families no real family turns, so the core is seen to follow the description and not one family; Ryn2,
+// on a table of its own, turns the rest.
 #include "drivers/common/CommonConverters.h"
 #include "drivers/common/CommonDevice.h"
 #include "drivers/common/SoftEdgeDevice.h"
@@ -17,7 +17,10 @@
 #include "drivers/ryn2/Ryn2Device.h"
 #include "drivers/ryn2/Ryn2MultiDriver.h"
 #include "drivers/ryn2/Ryn2VariableTable.h"
+#include "drivers/tavrin/TavrinMultiDriver.h"
+#include "drivers/wendrel/WendrelMultiDriver.h"
 #include "links/LogCommander.h"
+#include "model/VEKTypes.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/support/TestFiles.h"
 
@@ -35,9 +38,17 @@ struct ModelCase {
   TConnectionInfo after; // ciReady, ciClosing (closed for good) or ciOpening (asked again)
 };
 
+// Each cell of MATRIX_MIRROR written back to 0.
+QList<QByteArray> MirrorCellsCleared() {
+  QList<QByteArray> frames;
+  for (int cell = 0; cell < 10; ++cell)
+    frames << QByteArray::number(cell) + ",0Cm";
+  return frames;
+}
+
 struct Expected {
   const char *family;
-  const TFamilySpec &spec;
+  const TFamilySpec *spec;
   std::function<std::unique_ptr<TCommonDevice>()> make;
   uint8_t supportedCode;
   std::vector<ModelCase> models;
@@ -80,8 +91,8 @@ struct Expected {
   int32_t frames0, frames4;
   bool reference22, reference38;
   int32_t outputReference6, borderPosition0, edid6, edid8;
-  bool border1, circleDirection, input6, audioInput4;
-  int32_t plug6, plug8;
+  bool border1, circleDirection, liveCircle, input6, audioInput4;
+  int32_t plug6, plug7, plug8;
   bool logoAnim0, output2, keying, previewId;
   // A source on device input 2 is analogue.
   bool analogInput2;
@@ -97,42 +108,36 @@ struct Expected {
   int32_t readyLiveLayers, readyDisplayPIPs;
   TPoint screenSize;
   QList<QByteArray> beforePattern;
+  // On a peer holding every IN_USED cell at 0: the initial state's frames between OSYNCOUTPUT and the
+  // first IN_USED, and the IN_USED cell of show input 7 (one frame for each of the twelve inputs).
+  QList<QByteArray> afterSyncOutput;
+  int32_t inUsedCellOf7;
+  // SetDevicesPresetLayerInput(next preset, layer 2, live, input 7 counted from 1).
+  QByteArray layerInputFrame;
   bool writesFlip, writesPreviewId;
   // The frame that sets the switcher mode of each screen mode.
   std::array<const char *, FamilyScreenModeCount> switcherModeFrames;
+  // In screen mode capacityMode, with no device (code 0) or one switcher of the code ready: live and
+  // frame layers, PIPs, display 0's PIPs and frames.
+  struct TCapacities {
+    uint8_t code;
+    int32_t live, frame, PIPs, displayPIPs, frames;
+  };
+  int32_t capacityMode;
+  std::vector<TCapacities> capacities;
 };
 
 // A description with the knobs no real family turns the other way; the others keep Kaleon's values.
 const std::pair<int32_t, int32_t> kVariantReferences[] = {{6, 7}};
-const std::pair<int32_t, int32_t> kVariantBorders[] = {{0, 3}};
-const std::pair<int32_t, int32_t> kVariantEDID[] = {{0, 0}, {1, 1}, {8, 3}, {9, 4}};
 const TSEBCurve kVariantCurve = {TPoint(1, 2), TPoint(3, 4)};
 const TFamilySpec kVariantSpec = [] {
   TFamilySpec s = KaleonSpec;
-  s.ConvertsInputIndexes = false;
-  s.LayersLoweredByDevices = false;
-  s.DisplayPIPsLoweredByDevices = false;
   s.OutputReferenceMap = {kVariantReferences, 0};
-  s.BorderPositionMap = {kVariantBorders, 0};
-  s.EDIDInputMap = {kVariantEDID, -1};
-  s.Borders = {ValueBits({0, 1, 3})};
-  s.DirectionEffects = ValueBits({3, 4, 6});
-  s.ValidInputs = ValueRange(0, 11) & ~ValueBits({6});
-  s.ValidAudioInputs = ValueRange(0, 11) & ~ValueBits({4});
   s.AnalogInputs = 2;
-  s.InputPlugs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2};
-  s.FirstSDIEmbeddedAudioInput = 10;
-  s.CaptureAnimation = false;
-  s.OutputsByModel = true;
-  s.KeyingByModel = true;
-  s.LogDeviceWord = "VariantUnit";
-  s.InitialMatrixMirror = false;
-  s.WritesFlip = false;
-  s.PreviewIdModes = ValueBits({3});
   return s;
 }();
 
-// A family's hook subclass: soft-edge devices, and one write of its own before the output patterns.
+// A family's hook subclass: soft-edge devices of another curve.
 class TVariantMultiDriver : public TCommonMultiDriver {
 public:
   TVariantMultiDriver() : TCommonMultiDriver(kVariantSpec) {}
@@ -143,15 +148,22 @@ protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *Log) override {
     return std::make_unique<TSoftEdgeDevice>(kVariantSpec, kVariantCurve, QString(), Log);
   }
-  void InitialStateBeforePattern(TCommonDevice &, int, TPlan &Writes) override {
-    Writes.push_back({cv::PREVIEWED_MOSAIC, {}, 0});
-  }
 };
+
+// The maker of TDriver, plain or with a log unit.
+template <class TDriver>
+std::function<std::unique_ptr<TDeviceListMultiDriver>(const QString &, TLogCommander *)> MultiMaker() {
+  return [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
+    if (!Log)
+      return std::make_unique<TDriver>();
+    return std::make_unique<TDriver>(Name, Log);
+  };
+}
 
 const Expected &Kaleon() {
   static const Expected e{
       .family = "Kaleon",
-      .spec = KaleonSpec,
+      .spec = &KaleonSpec,
       .make = [] { return std::make_unique<TKaleonDevice>(); },
       .supportedCode = 95,
       .models = {{95, ciReady}, {94, ciClosing}, {93, ciClosing}, {0, ciOpening}},
@@ -193,9 +205,11 @@ const Expected &Kaleon() {
       .edid8 = -1,
       .border1 = false,
       .circleDirection = true,
+      .liveCircle = false,
       .input6 = true,
       .audioInput4 = true,
       .plug6 = 1,
+      .plug7 = 1,
       .plug8 = 2,
       .logoAnim0 = false,
       .output2 = true,
@@ -211,6 +225,9 @@ const Expected &Kaleon() {
       .readyDisplayPIPs = 2,
       .screenSize = TPoint(1024, 768),
       .beforePattern = {}, // the index-less MATRIX_MIRROR write names no cell and goes nowhere
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 9,
+      .layerInputFrame = "1,2,9IN",
       .writesFlip = true,
       .writesPreviewId = true,
       .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
@@ -220,7 +237,7 @@ const Expected &Kaleon() {
 const Expected &Holbrant() {
   static const Expected e{
       .family = "Holbrant",
-      .spec = HolbrantSpec,
+      .spec = &HolbrantSpec,
       .make = [] { return std::make_unique<TCommonDevice>(HolbrantSpec); },
       .supportedCode = HolbrantCode,
       .models = {{HolbrantCode, ciReady}, {HolbrantLeCode, ciReady}, {93, ciClosing}, {0, ciOpening}},
@@ -263,9 +280,11 @@ const Expected &Holbrant() {
       .edid8 = -1,
       .border1 = false,
       .circleDirection = true,
+      .liveCircle = false,
       .input6 = true,
       .audioInput4 = true,
       .plug6 = 1,
+      .plug7 = 1,
       .plug8 = 2,
       .logoAnim0 = true,
       .output2 = true,
@@ -281,16 +300,21 @@ const Expected &Holbrant() {
       .readyDisplayPIPs = 2,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {}, // the matrix mirror cells are cleared after the output patterns
+      .afterSyncOutput = MirrorCellsCleared(),
+      .inUsedCellOf7 = 9,
+      .layerInputFrame = "1,2,9IN",
       .writesFlip = true,
       .writesPreviewId = false,
-      .switcherModeFrames = {"1CM", "1CM", "1CM", "1CM", "1CM"}};
+      .switcherModeFrames = {"1CM", "1CM", "1CM", "1CM", "1CM"},
+      .capacityMode = asmMatrix,
+      .capacities = {{0, 4, 2, 4, 2, 8}, {HolbrantCode, 4, 2, 4, 2, 8}, {HolbrantLeCode, 4, 0, 2, 1, 0}}};
   return e;
 }
 
 const Expected &Dorvik() {
   static const Expected e{
       .family = "Dorvik",
-      .spec = DorvikSpec,
+      .spec = &DorvikSpec,
       .make = [] { return std::make_unique<TCommonDevice>(DorvikSpec); },
       .supportedCode = DorvikCode,
       .models = {{DorvikCode, ciReady}, {DorvikLeCode, ciReady}, {'M', ciClosing}, {0, ciOpening}},
@@ -332,9 +356,11 @@ const Expected &Dorvik() {
       .edid8 = 3,
       .border1 = false,
       .circleDirection = false,
+      .liveCircle = false,
       .input6 = false,
       .audioInput4 = false,
       .plug6 = 0,
+      .plug7 = 0,
       .plug8 = 1,
       .logoAnim0 = false,
       .output2 = true,
@@ -350,16 +376,21 @@ const Expected &Dorvik() {
       .readyDisplayPIPs = 2,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 7,
+      .layerInputFrame = "1,2,7IN",
       .writesFlip = false,
       .writesPreviewId = true,
-      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"},
+      .capacityMode = asmMixer,
+      .capacities = {{0, 2, 1, 2, 2, 6}, {DorvikCode, 2, 1, 2, 2, 6}, {DorvikLeCode, 2, 0, 1, 1, 0}}};
   return e;
 }
 
 const Expected &Lirat() {
   static const Expected e{
       .family = "Lirat",
-      .spec = LiratSpec,
+      .spec = &LiratSpec,
       .make = [] { return std::make_unique<TCommonDevice>(LiratSpec); },
       .supportedCode = LiratCode,
       .models = {{LiratCode, ciReady}, {LiratLeCode, ciReady}, {DorvikCode, ciClosing}, {0, ciOpening}},
@@ -401,9 +432,11 @@ const Expected &Lirat() {
       .edid8 = 3,
       .border1 = false,
       .circleDirection = false,
+      .liveCircle = false,
       .input6 = true,
       .audioInput4 = true,
       .plug6 = 0,
+      .plug7 = 0,
       .plug8 = 1,
       .logoAnim0 = false,
       .output2 = true,
@@ -419,16 +452,21 @@ const Expected &Lirat() {
       .readyDisplayPIPs = 3,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 7,
+      .layerInputFrame = "1,2,7IN",
       .writesFlip = false,
       .writesPreviewId = true,
-      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"},
+      .capacityMode = asmMixer,
+      .capacities = {{0, 3, 1, 3, 3, 8}, {LiratCode, 3, 1, 3, 3, 8}, {LiratLeCode, 3, 1, 3, 3, 7}}};
   return e;
 }
 
 const Expected &Fennik() {
   static const Expected e{
       .family = "Fennik",
-      .spec = FennikSpec,
+      .spec = &FennikSpec,
       .make = [] { return std::make_unique<TCommonDevice>(FennikSpec); },
       .supportedCode = FennikCodeP,
       .models = {{FennikCodeP, ciReady}, {FennikCodeS, ciReady}, {FennikLeCode, ciReady}, {DorvikCode, ciClosing},
@@ -471,9 +509,11 @@ const Expected &Fennik() {
       .edid8 = 3,
       .border1 = false,
       .circleDirection = false,
+      .liveCircle = false,
       .input6 = false,
       .audioInput4 = false,
       .plug6 = 0,
+      .plug7 = 0,
       .plug8 = 1,
       .logoAnim0 = false,
       .output2 = false,
@@ -489,85 +529,111 @@ const Expected &Fennik() {
       .readyDisplayPIPs = 1,
       .screenSize = TPoint(1920, 1080),
       .beforePattern = {},
+      .afterSyncOutput = {},
+      .inUsedCellOf7 = 7,
+      .layerInputFrame = "1,2,7IN",
       .writesFlip = false,
       .writesPreviewId = true,
-      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"}};
+      .switcherModeFrames = {"0CM", "1CM", "0CM", "0CM", "0CM"},
+      .capacityMode = asmMixer,
+      .capacities = {{0, 2, 1, 1, 1, 4}, {FennikCodeP, 2, 0, 1, 1, 0}, {FennikCodeQ, 2, 0, 1, 1, 0},
+                     {FennikCodeR, 2, 1, 1, 1, 4}, {FennikCodeS, 2, 1, 1, 1, 4}, {FennikLeCode, 1, 0, 0, 0, 0}}};
+  return e;
+}
+
+// The template's answers, but where the family differs.
+const Expected &Tavrin() {
+  static const Expected e = [] {
+    Expected x = Holbrant();
+    x.family = "Tavrin";
+    x.spec = &TavrinSpec;
+    x.make = [] { return std::make_unique<TTavrinDevice>(); };
+    x.supportedCode = TavrinCode;
+    x.models = {{TavrinCode, ciReady}, {TavrinLeCode, ciReady}, {HolbrantCode, ciClosing}, {0, ciOpening}};
+    x.defaultName = "TavrinDevice";
+    x.makeMulti = MultiMaker<TTavrinMultiDriver>();
+    x.logUnit = "TavrinMultidriver_";
+    x.logDeviceWord = "TavrinDevice";
+    x.maxDevices = {1, 0, 1, 0, 1};
+    // Screen mode 0 runs device mode 0.
+    x.liveClone = false;
+    x.recordingMode3 = false;
+    x.previewId = true;
+    x.readyLiveLayers = 3;
+    x.readyDisplayPIPs = 3;
+    x.writesPreviewId = true;
+    x.border1 = true;
+    x.liveCircle = true;
+    x.beforePattern = {"0NM"};
+    x.switcherModeFrames = {"0CM", "0CM", "1CM", "0CM", "2CM"};
+    x.capacityMode = asmTessarine;
+    x.capacities = {{0, 4, 1, 4, 4, 8}, {TavrinCode, 4, 1, 4, 4, 8}, {TavrinLeCode, 0, 0, 4, 0, 8}};
+    return x;
+  }();
+  return e;
+}
+
+const Expected &Wendrel() {
+  static const Expected e = [] {
+    Expected x = Holbrant();
+    x.family = "Wendrel";
+    x.spec = &WendrelSpec;
+    x.make = [] { return std::make_unique<TCommonDevice>(WendrelSpec); };
+    x.supportedCode = WendrelCode;
+    x.models = {{WendrelCode, ciReady}, {WendrelCode | 0x80, ciOpening}, {TavrinCode, ciClosing}, {0, ciOpening}};
+    x.defaultName = "WendrelDevice";
+    x.makeMulti = MultiMaker<TWendrelMultiDriver>();
+    x.logUnit = "WendrelMultidriver_";
+    x.logDeviceWord = "WendrelDevice";
+    x.maxDevices = {0, 0, 0, 0, 1};
+    // Every screen mode runs device mode 2.
+    x.liveClone = false;
+    x.recordingMode3 = false;
+    x.sdiOn8 = false;
+    x.flip = false;
+    x.captureAnim = false;
+    // Inputs as the show numbers them.
+    x.readsDeviceInput12 = false;
+    x.plug6 = 0;
+    x.plug7 = 0;
+    x.plug8 = 1;
+    x.inUsedCellOf7 = 7;
+    x.layerInputFrame = "1,2,7IN";
+    x.frames0 = 7;
+    x.frames4 = 7;
+    x.reference38 = false;
+    x.edid6 = -1;
+    x.edid8 = 3;
+    x.readyDisplayPIPs = 4;
+    x.switcherModeFrames = {"2CM", "2CM", "2CM", "2CM", "2CM"};
+    x.capacityMode = asmTessarine;
+    x.capacities = {{0, 4, 1, 4, 4, 7}, {WendrelCode, 4, 1, 4, 4, 7}};
+    return x;
+  }();
   return e;
 }
 
 const Expected &Variant() {
-  static const Expected e{
-      .family = "Variant",
-      .spec = kVariantSpec,
-      .make = [] { return std::make_unique<TCommonDevice>(kVariantSpec); },
-      .supportedCode = KaleonCode,
-      .models = {{KaleonCode, ciReady}, {KaleonCodeXX, ciClosing}, {0, ciOpening}},
-      .defaultName = "KaleonDevice",
-      .layers = {3, 1, 1},
-      .initialEntry = TElementInfo{-1, QString(), -1, -1},
-      .sourceInputPastNoInput = -1,
-      .switcherModeResent = false,
-      .layersInfoAfterReset = "[C: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]"
-                              "[N: Live( -1(/-1) -1(/-1) -1(/-1)) Frame( -1(/-1)) Logo( -1(/-1))]",
-      .varSWITCHER_MODE = cv::SWITCHER_MODE,
-      .dumpLines = 4585,
-      .makeMulti = [](const QString &Name, TLogCommander *Log) -> std::unique_ptr<TDeviceListMultiDriver> {
-        if (!Log)
-          return std::make_unique<TVariantMultiDriver>();
-        return std::make_unique<TVariantMultiDriver>(Name, Log);
-      },
-      .logUnit = "KaleonMultidriver_",
-      .logDeviceWord = "VariantUnit",
-      .maxDevices = {0, 3, 0, 0, 0},
-      .modeSupport = {true, true, true, true, true},
-      .watched = cv::OFORMAT,
-      .unwatched = cv::TBAR,
-      .liveClone = false,
-      .recordingMode3 = false,
-      .sdiOn8 = false,
-      .flip = false,
-      .captureAnim = false,
-      .maxClockDefault = 0,
-      .readsDeviceInput12 = false,
-      .maskKeptOnLoad = false,
-      .frames0 = 4,
-      .frames4 = 4,
-      .reference22 = true,
-      .reference38 = true,
-      .outputReference6 = 7,
-      .borderPosition0 = 3,
-      .edid6 = -1,
-      .edid8 = 3,
-      .border1 = true,
-      .circleDirection = false,
-      .input6 = false,
-      .audioInput4 = false,
-      .plug6 = 0,
-      .plug8 = 1,
-      .logoAnim0 = false,
-      .output2 = false,
-      .keying = false,
-      .previewId = true,
-      .analogInput2 = false,
-      .placementAfter5 = 0,
-      .curveKey = "SEBCurve3_CV1_Y",
-      .readyAudioOutput1 = false,
-      .readyOutput1 = false,
-      .readyKeying = false,
-      .readyLiveLayers = 3,
-      .readyDisplayPIPs = 3,
-      .screenSize = TPoint(1024, 768),
-      .beforePattern = {"0NM"},
-      .writesFlip = false,
-      .writesPreviewId = true,
-      .switcherModeFrames = {"3CM", "3CM", "3CM", "3CM", "3CM"}};
+  static const Expected e = [] {
+    Expected x = Kaleon();
+    x.family = "Variant";
+    x.spec = &kVariantSpec;
+    x.make = [] { return std::make_unique<TCommonDevice>(kVariantSpec); };
+    x.models = {{KaleonCode, ciReady}, {KaleonCodeXX, ciClosing}, {0, ciOpening}};
+    x.makeMulti = MultiMaker<TVariantMultiDriver>();
+    // The core's own load, not Kaleon's.
+    x.maskKeptOnLoad = false;
+    x.outputReference6 = 7;
+    x.analogInput2 = false;
+    return x;
+  }();
   return e;
 }
 
 const Expected &Ryn2() {
   static const Expected e{
       .family = "Ryn2",
-      .spec = Ryn2Spec,
+      .spec = &Ryn2Spec,
       .make = [] { return std::make_unique<TRyn2Device>(); },
       .supportedCode = Ryn2CodeG,
       .models = {{Ryn2CodeG, ciReady}, {Ryn2CodeH, ciClosing}, {70, ciClosing}, {0, ciOpening}},
@@ -601,7 +667,7 @@ class FamilyConformance : public ::testing::TestWithParam<const Expected *> {
 protected:
   const Expected &e() const { return *GetParam(); }
   std::unique_ptr<peers::CommonSwitcherPeer> Peer(uint8_t Code) const {
-    return std::make_unique<peers::CommonSwitcherPeer>(e().spec.Table, e().spec.Count, Code);
+    return std::make_unique<peers::CommonSwitcherPeer>(e().spec->Table, e().spec->Count, Code);
   }
   platform::ManualClock clock;
 };
@@ -613,6 +679,12 @@ TEST_P(FamilyConformance, ModelCodes) {
     TCommonDriver &d = *device->Driver();
     std::vector<TConnectionInfo> infos;
     device->OnDeviceConnectionChange = [&](TDeviceDriver *) { infos.push_back(d.ConnectionInfo()); };
+    int devAnswers = 0;
+    device->OnDeviceAfterVariableReceived = [&](TDeviceDriver *, int32_t Var, const TIndexList &) {
+      devAnswers += Var == e().spec->VarDEV;
+    };
+    // A code beyond what DEV holds is never stored.
+    const int stored = m.code <= TDeviceVariable(e().spec->Table[e().spec->VarDEV]).Max() ? m.code : 0;
     Attach(d, *peer);
     d.OpenConnection();
     ASSERT_TRUE(ProcessEventsUntil([&] { return d.ComDriver()->Opened(); }));
@@ -621,11 +693,12 @@ TEST_P(FamilyConformance, ModelCodes) {
       Tick(d, clock, 1001); // probe
       if (!d.Timer().Enabled())
         break;
-      ASSERT_TRUE(ProcessEventsUntil([&] { return peer->Frames().size() > frames && d.GetVar(e().spec.VarDEV, {}) == m.code; }))
-          << int(m.code);
+      ASSERT_TRUE(ProcessEventsUntil([&] {
+        return peer->Frames().size() > frames && devAnswers == probe + 1 && d.GetVar(e().spec->VarDEV, {}) == stored;
+      })) << int(m.code);
       Tick(d, clock); // acknowledgement
       if (d.ConnectionInfo() == ciInitializing) {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(e().spec.VarDIESE, {}) == 0; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return d.GetVar(e().spec->VarDIESE, {}) == 0; }));
         Tick(d, clock);
         break;
       }
@@ -633,7 +706,7 @@ TEST_P(FamilyConformance, ModelCodes) {
         break;
     }
     EXPECT_EQ(d.ConnectionInfo(), m.after) << int(m.code);
-    EXPECT_EQ(int(d.DeviceType()), int(m.code));
+    EXPECT_EQ(int(d.DeviceType()), stored);
     if (m.after == ciReady) {
       EXPECT_EQ(infos, (std::vector<TConnectionInfo>{ciOpening, ciInitializing, ciReady}));
       EXPECT_EQ(peer->FrameTexts().mid(0, 2), (QList<QByteArray>{"?", "1#"}));
@@ -653,7 +726,7 @@ TEST_P(FamilyConformance, ModelCodes) {
 // After the full query every cell holds the peer's value, and writing them all back sends nothing.
 TEST_P(FamilyConformance, FullQueryCopiesEveryCell) {
   auto peer = Peer(e().supportedCode);
-  const TFamilySpec &s = e().spec;
+  const TFamilySpec &s = *e().spec;
   std::vector<std::unique_ptr<TDeviceVariable>> table;
   for (int n = 0; n < s.Count; ++n) {
     table.push_back(std::make_unique<TDeviceVariable>(s.Table[n]));
@@ -716,7 +789,7 @@ TEST_P(FamilyConformance, SwitcherModeRewrite) {
   d.setFilterSend(false);
   peer->ClearFrames();
   d.SendVar(e().varSWITCHER_MODE, {}, d.GetVar(e().varSWITCHER_MODE, {}));
-  d.SendVar(e().spec.VarDEV, {}, 0);
+  d.SendVar(e().spec->VarDEV, {}, 0);
   ASSERT_TRUE(ProcessEventsUntil([&] { return LastFrame(*peer) == "0?"; }));
   EXPECT_EQ(peer->FrameTexts().contains("0CM"), e().switcherModeResent);
 }
@@ -724,9 +797,9 @@ TEST_P(FamilyConformance, SwitcherModeRewrite) {
 TEST_P(FamilyConformance, DeviceShape) {
   auto device = e().make();
   EXPECT_EQ(device->Name(), QString::fromLatin1(e().defaultName));
-  EXPECT_EQ(e().spec.ModelName(0), "Unknown");
-  EXPECT_TRUE(e().spec.IsSupported(e().supportedCode));
-  EXPECT_FALSE(e().spec.IsSupported(0));
+  EXPECT_EQ(e().spec->ModelName(0), "Unknown");
+  EXPECT_TRUE(e().spec->IsSupported(e().supportedCode));
+  EXPECT_FALSE(e().spec->IsSupported(0));
   const TDeviceComDriver *link = device->Driver()->ComDriver();
   EXPECT_EQ(link->ConType(), ctTCP);
   EXPECT_EQ(link->IPRemoteAddress(), "192.168.0.10");
@@ -760,8 +833,8 @@ TEST_P(FamilyConformance, DeviceShape) {
 TEST_P(FamilyConformance, SourcesAndInputs) {
   auto device = e().make();
   TCommonDriver &d = *device->Driver();
-  const TFamilySpec &s = e().spec;
-  const int first = e().spec.FirstLiveLayer;
+  const TFamilySpec &s = *e().spec;
+  const int first = e().spec->FirstLiveLayer;
   const int last = first + e().layers[lkLive] - 1;
   // Source 5: bank 0 first live layer without input, bank 1 first live layer on input 4.
   d.SetVar(s.VarPE_SOURCENUM, {0, first}, 5);
@@ -871,17 +944,20 @@ TEST_P(CommonTableConformance, MultiDriver) {
   EXPECT_EQ(m->CheckDevicesReferenceValid(false, 22), e().reference22);
   EXPECT_EQ(m->CheckDevicesReferenceValid(false, 38), e().reference38);
   EXPECT_FALSE(m->CheckDevicesReferenceValid(false, 1));
-  EXPECT_EQ(CETIOutputReference(e().spec, 6), e().outputReference6);
-  EXPECT_EQ(CETIBorderPosition(e().spec, 0), e().borderPosition0);
-  EXPECT_EQ(CETIEDIDInputIndex(e().spec, 6), e().edid6);
-  EXPECT_EQ(CETIEDIDInputIndex(e().spec, 8), e().edid8);
+  EXPECT_EQ(CETIOutputReference(*e().spec, 6), e().outputReference6);
+  EXPECT_EQ(CETIBorderPosition(*e().spec, 0), e().borderPosition0);
+  EXPECT_EQ(CETIEDIDInputIndex(*e().spec, 6), e().edid6);
+  EXPECT_EQ(CETIEDIDInputIndex(*e().spec, 8), e().edid8);
   EXPECT_EQ(m->CheckDevicesBorderValid(false, 1), e().border1);
   EXPECT_TRUE(m->CheckDevicesBorderValid(false, 3));
   EXPECT_EQ(m->CheckDevicesTransitionInDirectionValid(false, 1, 5, 10), e().circleDirection);
   EXPECT_NE(m->CheckDevicesTransitionInDirectionValid(false, 1, 5, 0), e().circleDirection);
+  EXPECT_EQ(m->CheckDevicesTransitionEffectValid(false, 1, 5), e().liveCircle);
+  EXPECT_FALSE(m->CheckDevicesTransitionEffectValid(false, 2, 1)); // a frame's clean cut
   EXPECT_EQ(m->CheckDevicesInputValid(false, 6), e().input6);
   EXPECT_EQ(m->CheckDevicesAudioInputValid(false, 4), e().audioInput4);
   EXPECT_EQ(m->GetDevicesInputPlug(false, 6), e().plug6);
+  EXPECT_EQ(m->GetDevicesInputPlug(false, 7), e().plug7);
   EXPECT_EQ(m->GetDevicesInputPlug(false, 8), e().plug8);
   EXPECT_EQ(m->CheckDevicesLogoAnimValid(false, 0), e().logoAnim0);
   EXPECT_EQ(m->CheckDevicesOutputValid(false, 2), e().output2);
@@ -891,13 +967,13 @@ TEST_P(CommonTableConformance, MultiDriver) {
   m->AddDevice();
   m->AddDevice();
   TCommonDriver &d = *m->GetItem(0)->Driver();
-  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
-  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 13);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec->FirstLiveLayer}, 3);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec->FirstLiveLayer}, 13);
   d.SetVar(cv::SET_CONTRAST, {12}, 99);
   EXPECT_EQ(m->GetDevicesSourceSettingsContrast(false, 2), e().readsDeviceInput12 ? 99 : 0);
   EXPECT_EQ(m->CheckDevicesSourceIsKeyable(false, 0, 2, false), e().readsDeviceInput12);
-  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer + 1}, 5);
-  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer + 1}, 3);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec->FirstLiveLayer + 1}, 5);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec->FirstLiveLayer + 1}, 3);
   EXPECT_EQ(m->CheckDevicesSourceIsAnalogic(false, 4), e().analogInput2);
 }
 
@@ -912,6 +988,9 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   // Values the initial state changes, so that none of its writes is dropped as unchanged.
   for (int32_t cell = 0; cell < 10; ++cell)
     peer->SetValue(cv::MATRIX_MIRROR, {cell}, 1);
+  for (int32_t cell = 0; cell < 14; ++cell)
+    peer->SetValue(cv::IN_USED, {cell}, 0);
+  peer->SetValue(cv::OSYNCOUTPUT, {}, 1);
   peer->SetValue(cv::PREVIEWED_MOSAIC, {}, 1);
   peer->SetValue(cv::OPATTERN, {0}, 1);
   auto m = e().makeMulti(QString(), nullptr);
@@ -923,8 +1002,8 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   EXPECT_EQ(m->CheckDevicesAudioOutputValid(false, 1), e().readyAudioOutput1);
   EXPECT_EQ(m->CheckDevicesOutputValid(false, 1), e().readyOutput1);
   EXPECT_EQ(m->CheckDevicesKeyingValid(false, 0), e().readyKeying);
-  d.SetVar(cv::PE_SOURCENUM, {0, e().spec.FirstLiveLayer}, 3);
-  d.SetVar(cv::PE_INPUTNUM, {0, e().spec.FirstLiveLayer}, 1);
+  d.SetVar(cv::PE_SOURCENUM, {0, e().spec->FirstLiveLayer}, 3);
+  d.SetVar(cv::PE_INPUTNUM, {0, e().spec->FirstLiveLayer}, 1);
   EXPECT_EQ(m->CheckDevicesSourceIsKeyable(false, 0, 2, false), e().readyKeying);
   EXPECT_EQ(m->GetMaxLayers(0, 1), e().readyLiveLayers);
   EXPECT_EQ(m->GetMaxDisplayPIPs(0, 0), e().readyDisplayPIPs);
@@ -935,6 +1014,7 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   m->SetDevicesInitialState(false);
   m->SetDevicesPresetLayerFlip(false, 1, 2, 1);
   m->SetDevicesPreviewId(false, false);
+  m->SetDevicesPresetLayerInput(false, 2, 2, 1, 7); // next preset, live
   m->SetDevicesCaptureTime(false, 77); // all before it is what the switcher received
   ASSERT_TRUE(ProcessEventsUntil([&] { return peer->FrameTexts().contains("77Pt"); }));
   const QList<QByteArray> frames = peer->FrameTexts();
@@ -942,13 +1022,25 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   ASSERT_GE(tbar, 0);
   ASSERT_GT(pattern, tbar);
   EXPECT_EQ(frames.mid(tbar + 1, pattern - tbar - 1), e().beforePattern) << frames.join(" ").toStdString();
+  const qsizetype sync = frames.indexOf("0Om");
+  QList<QByteArray> inUsed;
+  for (const QByteArray &f : frames)
+    if (f.endsWith("iu"))
+      inUsed << f;
+  ASSERT_EQ(inUsed.size(), 12) << frames.join(' ').toStdString();
+  const qsizetype firstInUsed = frames.indexOf(inUsed[0]);
+  ASSERT_GE(sync, 0);
+  ASSERT_GT(firstInUsed, sync);
+  EXPECT_EQ(frames.mid(sync + 1, firstInUsed - sync - 1), e().afterSyncOutput) << frames.join(' ').toStdString();
+  EXPECT_EQ(inUsed[7], QByteArray::number(e().inUsedCellOf7) + ",1iu");
+  EXPECT_TRUE(frames.contains(e().layerInputFrame)) << frames.join(' ').toStdString();
   EXPECT_EQ(frames.contains(QByteArray("0,2,1pf")), e().writesFlip) << frames.join(' ').toStdString();
   EXPECT_EQ(frames.contains(QByteArray("1bI")), e().writesPreviewId);
 
   // Each screen mode's switcher mode, to a switcher that holds another one.
   for (int32_t mode = 0; mode < FamilyScreenModeCount; ++mode) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return !d.CheckCommandHistory(); }));
-    d.SetVar(cv::SWITCHER_MODE, {}, (CETISwitcherMode(e().spec, mode) + 1) % 4);
+    d.SetVar(cv::SWITCHER_MODE, {}, (CETISwitcherMode(*e().spec, mode) + 1) % 4);
     peer->ClearFrames();
     m->SetDevicesSwitcherMode(false, mode);
     const QByteArray sentinel = QByteArray::number(80 + mode) + "Pt";
@@ -959,11 +1051,36 @@ TEST_P(CommonTableConformance, ReadyMultiDriver) {
   m->SetActivated(false);
 }
 
+// The capacities with no device and with each model ready.
+TEST_P(CommonTableConformance, CapacitiesByModel) {
+  for (const Expected::TCapacities &c : e().capacities) {
+    auto m = e().makeMulti(QString(), nullptr);
+    std::unique_ptr<peers::CommonSwitcherPeer> peer;
+    if (c.code != 0) {
+      peer = Peer(c.code);
+      peer->SetValue(cv::PFRAMES_VALID, {}, 0xFF);
+      m->AddDevice();
+      Attach(*m->GetItem(0)->Driver(), *peer);
+      ReachReady(*m->GetItem(0)->Driver(), *peer, clock);
+    }
+    const int32_t mode = e().capacityMode;
+    EXPECT_EQ(m->GetMaxLayers(mode, 1), c.live) << char(c.code);
+    EXPECT_EQ(m->GetMaxLayers(mode, 2), c.frame) << char(c.code);
+    EXPECT_EQ(m->GetMaxPIPs(mode), c.PIPs) << char(c.code);
+    EXPECT_EQ(m->GetMaxDisplayPIPs(mode, 0), c.displayPIPs) << char(c.code);
+    EXPECT_EQ(m->GetMaxFrames(mode), c.frames) << char(c.code);
+    m->SetActivated(false);
+  }
+}
+
 const auto kFamilyName = [](const auto &info) { return std::string(info.param->family); };
 INSTANTIATE_TEST_SUITE_P(Families, FamilyConformance,
-                         ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant(), &Ryn2()),
+                         ::testing::Values(&Kaleon(), &Holbrant(), &Lirat(), &Dorvik(), &Fennik(), &Tavrin(), &Wendrel(),
+                                           &Variant(), &Ryn2()),
                          kFamilyName);
 INSTANTIATE_TEST_SUITE_P(Families, CommonTableConformance,
-                         ::testing::Values(&Kaleon(), &Holbrant(), &Dorvik(), &Lirat(), &Fennik(), &Variant()), kFamilyName);
+                         ::testing::Values(&Kaleon(), &Holbrant(), &Lirat(), &Dorvik(), &Fennik(), &Tavrin(),
+                                           &Wendrel(), &Variant()),
+                         kFamilyName);
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
+#include "drivers/tavrin/TavrinMultiDriver.h"
+#include "drivers/wendrel/WendrelMultiDriver.h"
 #include "links/LogCommander.h"
 #include "model/ScreenList.h"
 #include "tests/drivers/DriverTestSupport.h"
@@ -51,6 +53,10 @@ const Row kRows[] = {
     {"Dorvik", astDorvik, asmMixer, DorvikCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[DorvikSimpleTake][End]"},
     {"Lirat", astLirat, asmMixer, LiratCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[LiratSimpleTake][End]"},
     {"Fennik", astFennik, asmMixer, FennikCodeP, 3, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[FennikSimpleTake][End]"},
+    {"Tavrin", astTavrin, asmMatrix, TavrinCode, 2, QList<QByteArray>{"1CM", "0YD"} + MirrorCellsCleared(),
+     "[TavrinSimpleTake][End]"},
+    {"Wendrel", astWendrel, asmTessarine, WendrelCode, 2, QList<QByteArray>{"2CM", "0YD"} + MirrorCellsCleared(),
+     "[WendrelSimpleTake][End]"},
 };
 
 // Whether Wanted stand in Frames in their order, other frames between them.
