@@ -53,7 +53,7 @@ public:
   virtual void OnDeviceAfterVariableChange(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
   void OnDeviceAfterVariableReceived(TDeviceDriver *Sender, int32_t VarNumber, const TIndexList &Indexes);
 
-  // The variables whose change raises OnMultiDriverEvent: the spec's WatchedVars.
+  // The variables whose change raises OnMultiDriverEvent: the description's WatchedVars.
   bool IsWatched(int32_t VarNumber) const;
   // The T-bar's Reading as the TBAR value of device Index; 0 outside the list.
   int32_t CETITBarPosition(int32_t Index, int32_t Reading) const;
