@@ -1,11 +1,13 @@
 // The program with a show of Ryn2 screens, the first holding one switcher simulated on 127.0.0.1, its
 // keyboard on a pseudo-terminal and the user and show opened at start: the switcher is probed, queried
-// and ready, as the remote-control link hears.
+// and ready, as the remote-control link hears, with no box on the way.
 #include "core/Setup.h"
 #include "core/Show.h"
 #include "core/User.h"
+#include "drivers/FamilyDrivers.h"
 #include "drivers/ryn2/Ryn2Consts.h"
 #include "drivers/ryn2/Ryn2VariableTable.h"
+#include "links/MultiDriverFactory.h"
 #include "tests/drivers/DriverTestSupport.h"
 #include "tests/peers/CommonSwitcherPeer.h"
 #include "tests/peers/KeyboardPeer.h"
@@ -62,6 +64,8 @@ TEST(Ryn2Program, AScreenOfAShowOpenedAtStartReachesReady) {
   TobUserList users;
   users.Add(std::make_unique<TobUser>("Bob", ""));
   ASSERT_TRUE(users.SaveToFile(data + VEKUsersFile));
+  // Every screen's files are written as the program writes them, its device file too.
+  RegisterFamilyDrivers(TMultiDriverFactory::Instance());
   TobShowList shows;
   shows.LoadFromFile(data + "Bob/" + VEKShowsFile);
   ASSERT_TRUE(shows.NewShow("Gala"));
@@ -81,7 +85,7 @@ TEST(Ryn2Program, AScreenOfAShowOpenedAtStartReachesReady) {
   ASSERT_TRUE(setup.SaveToFile(data + "Setup.xml"));
 
   const QString program = dir.filePath("Vek36");
-  ASSERT_TRUE(QFile::copy(VEK36_HOOKED, program));
+  ASSERT_TRUE(QFile::copy(VEK36_PROGRAM, program));
   ASSERT_TRUE(WriteFile(dir.filePath("Vek36.ini"), "[RUN]\nOn_Board=False\n[PATH]\nData=" + data.toUtf8() +
                                                        "\n[COM]\nPort=" + keyboard.SlavePath().toUtf8() + "\n"));
   const QString runtime = dir.filePath("run");
@@ -90,8 +94,6 @@ TEST(Ryn2Program, AScreenOfAShowOpenedAtStartReachesReady) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_RUNTIME_DIR", runtime);
-  // An operator answers whatever box comes up with Return.
-  env.insert("VEK36_TEST_HOOK", "answer");
   process.setProcessEnvironment(env);
   process.setWorkingDirectory(dir.path());
   process.start(program, {"-platform", "offscreen"});

@@ -2,6 +2,8 @@
 // screen hears, the device file's faults, and the capacities and checks of the family.
 #include "drivers/ryn2/Ryn2MultiDriver.h"
 
+#include "drivers/FamilyDrivers.h"
+
 #include "drivers/ryn2/Ryn2VariableTable.h"
 #include "links/LogCommander.h"
 #include "model/VEKTypes.h"
@@ -277,6 +279,21 @@ TEST(Ryn2Capacities, ZeroRowsOfReadyModels) {
     EXPECT_EQ(m.GetMaxFrames(asmSEB), g ? 4 : 0) << int(code);
     EXPECT_EQ(m.CheckDevicesSwitcherModeSupported(false, asmMixer), g) << int(code);
   }
+}
+
+// Start-up's registration: screen type 0, plain and with a log unit.
+TEST(Ryn2MultiDriver, Registration) {
+  TMultiDriverFactory factory;
+  RegisterFamilyDrivers(factory);
+  std::unique_ptr<TFamilyMultiDriver> plain = factory.Create(Ryn2ScreenType);
+  auto *ryn2 = dynamic_cast<TRyn2MultiDriver *>(plain.get());
+  ASSERT_NE(ryn2, nullptr);
+  EXPECT_EQ(ryn2->Logger(), nullptr);
+  QTemporaryDir dir;
+  TLogCommander log(true, dir.path(), int64_t(1) << 30, 1 << 20, 3600000);
+  std::unique_ptr<TFamilyMultiDriver> logged = factory.Create(Ryn2ScreenType, "Main", &log);
+  ASSERT_NE(dynamic_cast<TRyn2MultiDriver *>(logged.get()), nullptr);
+  EXPECT_EQ(static_cast<TRyn2MultiDriver *>(logged.get())->Logger()->Source(), "Ryn2Multidriver_Main");
 }
 
 // Answers of arguments alone.
