@@ -1,6 +1,7 @@
 // The switchers of one Ryn2 screen: the device list on the Ryn2 description with soft-edge devices, the
-// background colour the recording output was last given, the relay of the watched variables, and the
-// capacities and checks of the family.
+// background colour the recording output was last given, the relay of the watched variables, the
+// capacities and checks of the family, what the first selected switcher reports, the writers, the
+// layer assignment with its optimiser, and the first live layers following the screen size.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -291,8 +292,8 @@ private:
   // A variable of the source's input and plug on the first selected device.
   bool FirstSourceVar(bool Filtered, int32_t Source, int32_t VarNumber, const std::function<bool(uint16_t)> &Test) const;
   bool SomeSourceVarIsOne(bool Filtered, int32_t Source, int32_t VarNumber) const;
-  // A variable at the source's input and plug on the first selected device; 0 without.
-  int32_t SourceVar(bool Filtered, int32_t Source, int32_t VarNumber) const;
+  // A variable at the source's input and plug on the first selected device, converted; 0 without.
+  int32_t SourceVar(bool Filtered, int32_t Source, int32_t VarNumber, int32_t (*Convert)(int32_t) = nullptr) const;
   TPoint SourcePoint(bool Filtered, int32_t Source, int32_t VarX, int32_t VarY) const;
   // A variable of the first selected device; 0 without.
   int32_t FirstVar(bool Filtered, int32_t VarNumber, const TIndexList &Indexes = {}) const;

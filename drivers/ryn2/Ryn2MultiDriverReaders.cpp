@@ -21,10 +21,13 @@ int32_t TRyn2MultiDriver::FirstVar(bool Filtered, int32_t VarNumber, const TInde
   return d ? Var(*d, VarNumber, Indexes) : 0;
 }
 
-int32_t TRyn2MultiDriver::SourceVar(bool Filtered, int32_t Source, int32_t VarNumber) const {
+int32_t TRyn2MultiDriver::SourceVar(bool Filtered, int32_t Source, int32_t VarNumber,
+                                    int32_t (*Convert)(int32_t)) const {
   int32_t value = 0;
   FirstSourceTest(Filtered, Source, [&](const TCommonDevice &d, int32_t Input, int32_t Plug) {
     value = Var(d, VarNumber, {Input, Plug});
+    if (Convert)
+      value = Convert(value);
     return true;
   });
   return value;
@@ -48,9 +51,7 @@ int32_t TRyn2MultiDriver::GetDevicesSourceSettingsAspectRatioIn(bool Filtered, i
   return SourceVar(Filtered, Source, rv::SET_ASPECT_RATIO_IN);
 }
 int32_t TRyn2MultiDriver::GetDevicesSourceSettingsAspectRatioOut(bool Filtered, int32_t Source) {
-  return FirstSourceTest(Filtered, Source, [](const TCommonDevice &, int32_t, int32_t) { return true; })
-             ? ryn2::CITEAspectRatioOut(SourceVar(Filtered, Source, rv::SET_ASPECT_RATIO_OUT))
-             : 0;
+  return SourceVar(Filtered, Source, rv::SET_ASPECT_RATIO_OUT, ryn2::CITEAspectRatioOut);
 }
 int32_t TRyn2MultiDriver::GetDevicesSourceSettingsOverScan(bool Filtered, int32_t Source) {
   return SourceVar(Filtered, Source, rv::SET_OVER_SCAN);
@@ -102,14 +103,10 @@ int32_t TRyn2MultiDriver::GetDevicesSourceSettingsPulldown(bool Filtered, int32_
   return 0;
 }
 int32_t TRyn2MultiDriver::GetDevicesSourceSettingsFormat(bool Filtered, int32_t Source) {
-  return FirstSourceTest(Filtered, Source, [](const TCommonDevice &, int32_t, int32_t) { return true; })
-             ? ryn2::CITEInputFormat(SourceVar(Filtered, Source, rv::IN_USR_FORMAT))
-             : 0;
+  return SourceVar(Filtered, Source, rv::IN_USR_FORMAT, ryn2::CITEInputFormat);
 }
 int32_t TRyn2MultiDriver::GetDevicesSourceSettingsMotionCorrection(bool Filtered, int32_t Source) {
-  return FirstSourceTest(Filtered, Source, [](const TCommonDevice &, int32_t, int32_t) { return true; })
-             ? ryn2::CITEMotionCorrection(SourceVar(Filtered, Source, rv::SET_MOTION_DETECT))
-             : 0;
+  return SourceVar(Filtered, Source, rv::SET_MOTION_DETECT, ryn2::CITEMotionCorrection);
 }
 TPoint TRyn2MultiDriver::GetDevicesSourceSettingsZoomPositionStart(bool Filtered, int32_t Source) {
   return SourcePoint(Filtered, Source, rv::SET_CROP_HSTART, rv::SET_CROP_VSTART);

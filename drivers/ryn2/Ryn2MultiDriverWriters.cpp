@@ -348,8 +348,9 @@ void TRyn2MultiDriver::SetDevicesTBarStartPosition(bool Filtered) {
 }
 
 void TRyn2MultiDriver::SetDevicesTBarPosition(bool Filtered, int32_t Reading) {
-  SendPlanned(Filtered, "SetDevicesTBarPosition", [&](TCommonDevice &, int Index, TPlan &W) {
-    W.push_back({rv::TBAR, {}, CETITBarPosition(Index, Reading)});
+  // The switcher's T-bar runs 0 to 1000.
+  SendPlanned(Filtered, "SetDevicesTBarPosition", [&](TCommonDevice &d, int, TPlan &W) {
+    W.push_back({rv::TBAR, {}, ryn2::CETITBarPosition(d.TBarStartPosition(), Reading)});
   });
 }
 

@@ -273,6 +273,12 @@ TEST_F(Ryn2Writers, Frames) {
        {"4,1,1ix"}, {"4,1,1ix"}},
       {"presets updating", {}, [&] { m->SetDevicesPresetsUpdating(false, true); }, {"0IU"}, {"0IU"}},
       {"take", {}, [&] { m->SetDevicesTake(false); }, {"1TK"}, {"1TK"}},
+      {"T-bar from each switcher's start, on its 0 to 1000",
+       [&] {
+         Report(1, rv::TBAR, {}, 1000);
+         m->SetDevicesTBarStartPosition(false);
+       },
+       [&] { m->SetDevicesTBarPosition(false, 256); }, {"250NT"}, {"750NT"}},
   };
   for (const Case &c : cases) {
     if (c.setup)
