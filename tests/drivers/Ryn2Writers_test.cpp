@@ -452,7 +452,23 @@ TEST_F(Ryn2Writers, SourceGetters) {
   EXPECT_EQ(m->GetDevicesSourceSettingsPulldown(false, 5, 2), 0);
   EXPECT_EQ(m->GetDevicesInputPlug(false, 6), aipSDI);
   EXPECT_EQ(m->GetDevicesCaptureKeyingType(false), 1);
+  // Freezing is a live layer's: a logo layer answers False whatever the switcher holds.
+  Driver(0).SetVar(rv::PE_FREEZE_INPUT, {1, 5}, 1);
+  EXPECT_TRUE(m->GetDevicePresetLayerElementFreezed(0, aptNext, astLive, 5));
+  EXPECT_FALSE(m->GetDevicePresetLayerElementFreezed(0, aptNext, astLogo, 5));
+  EXPECT_FALSE(m->GetDevicePresetLayerElementFreezed(2, aptNext, astLive, 5));
+  // The layer shows input 4 and source 5 on device 0 only.
+  EXPECT_FALSE(m->CheckDevicesPresetLayerInputSource(false, aptCurrent, 1, 0, 4, 5));
+  m->FilterDeviceByIndex(0);
+  EXPECT_TRUE(m->CheckDevicesPresetLayerInputSource(true, aptCurrent, 1, 0, 4, 5));
+  Driver(0).SetVar(rv::AUDIO_AUX_MUTE, {1, 3}, 1);
+  EXPECT_TRUE(m->CheckDevicesPresetOutputAudioAuxMute(true, aptNext, 1));
+  EXPECT_FALSE(m->CheckDevicesPresetOutputAudioAuxMute(true, aptNext, 2));
+  m->FilterDeviceAll();
+  EXPECT_TRUE(m->CheckDevicesPresetLayerInputSource(true, aptCurrent, 1, 0, 9, 9));
+  EXPECT_FALSE(m->CheckDevicesPresetOutputAudioAuxMute(true, aptNext, 1));
   // A setting goes to the source's input and plug, only where the source is.
+  Driver(0).SetVar(rv::PE_FREEZE_INPUT, {1, 5}, 0);
   m->SetDevicesSourceSettingsSize(false, 5, TPoint(640, 480));
   const auto frames = Received();
   EXPECT_EQ(frames[0], (QList<QByteArray>{Frame(rv::SET_HSIZE, {3, 1}, 640), Frame(rv::SET_VSIZE, {3, 1}, 480)}));
