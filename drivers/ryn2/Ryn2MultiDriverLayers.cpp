@@ -124,7 +124,6 @@ bool TRyn2MultiDriver::SetDevicesOptimizePresetElementsAssignment(bool Filtered,
   static const char *const kOperation = "OptimizeLayers";
   const int32_t bank = ryn2::CETIPresetIndex(Preset), other = ryn2::CETIPresetIndex(OtherPreset(Preset));
   bool answer = false;
-  std::vector<int> visited;
   SendPlanned(Filtered, "SetDevicesOptimizePresetElementsAssignment", [&](TCommonDevice &d, int Index, TPlan &W) {
     bool changed = false;
     for (int32_t type = astLive; type <= astLogo; ++type) {
@@ -178,10 +177,8 @@ bool TRyn2MultiDriver::SetDevicesOptimizePresetElementsAssignment(bool Filtered,
       answer = true;
       W.push_back({rv::COPY_LAYER_CTRL, {}, 2});
     }
-    visited.push_back(Index);
+    LogLayers(kOperation, Index);
   });
-  for (int i : visited)
-    LogLayers(kOperation, i);
   return answer;
 }
 

@@ -513,6 +513,7 @@ TEST_F(Ryn2Optimiser, SwappedIdsMoveWithTheSwitchersLayerCopy) {
   const QString logs = Logs();
   EXPECT_TRUE(logs.contains("[OptimizeLayers][D1: New Layers Live Id: -1/7/8/-1]")) << logs.toStdString();
   EXPECT_TRUE(logs.contains("[OptimizeLayers][D0: New Layers Logo Id: -1/-1]"));
+  EXPECT_TRUE(logs.contains("[OptimizeLayers][D1: Current -> Live -1(/-1) 7(seven/17) 8(eight/18)"));
 }
 
 // ---- the screen size
