@@ -202,18 +202,10 @@ public:
   void SetDevicesControlSettingsDefaultValue(bool Filtered) override;
 
   // ---- Layer assignment: the console's own tables, nothing is sent
-  int32_t GetDevicePresetElementLayer(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId) override;
-  int32_t GetDevicePresetLayerElement(int32_t Index, int32_t Preset, int32_t ElementType, int32_t Layer) override;
-  void SetDeviceResetPresetElementAssignment(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId) override;
-  void SetDeviceResetPresetElementsAssignment(int32_t Index, int32_t Preset, int32_t ElementType) override;
-  void SetDeviceUpdatePresetElementInfo(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId,
-                                        const QString &Tag, int32_t Source, int32_t Input) override;
   void SetDeviceAssignPresetElementsToLayers(int32_t Index, int32_t Mode, int32_t Preset, int32_t ElementType,
                                              const TIntegerList &Displays, const TIntegerList &Ids,
                                              const QStringList &Tags, const TIntegerList &Sources,
                                              const TIntegerList &Inputs, const TIntegerList &DualHeads) override;
-  void SetDevicesResetPresetElementsAssignment(bool Filtered, int32_t Preset) override;
-  void SetDevicesCopyPresetElementsAssignment(bool Filtered, int32_t FromPreset, int32_t ToPreset) override;
   // Freezing belongs to the input: every layer showing a frozen input answers True.
   bool GetDevicePresetLayerElementFreezed(int32_t Index, int32_t Preset, int32_t ElementType, int32_t Layer) override;
 
@@ -230,7 +222,6 @@ public:
   QString GetDevicesOutputFormatStatus(bool Filtered, int32_t Output) override;
   QString GetDevicesOutputRateStatus(bool Filtered, int32_t Output) override;
   QString GetDevicesOutputHDCPStatus(bool Filtered, int32_t Output) override;
-  TPoint GetDevicesScreenSize(bool Filtered) override;
   TPoint GetDevicesLogoSize(bool Filtered, int32_t Logo) override;
   bool CheckDevicesPresetCopy(bool Filtered) override;
   bool CheckDevicesPresetOutputAudioAuxMute(bool Filtered, int32_t Preset, int32_t AudioOutput) override;
@@ -287,8 +278,6 @@ public:
   void SetDevicesTBarPosition(bool Filtered, int32_t Reading) override;
   void SetDevicesTake(bool Filtered) override;
   void SetDevicesAbortTake(bool Filtered) override;
-  // Raw text to each switcher's link, outside the variable protocol.
-  void SendDevices(bool Filtered, const QString &Text) override;
 
 protected:
   // Family steps of the initial state: after MATRIX_MIRROR (before OPATTERN), after OSYNCOUTPUT, and
@@ -341,9 +330,6 @@ private:
   void SendGrabberPosition(bool Filtered, const char *Operation, int32_t VarH, int32_t VarV, TPoint Position);
   QString InputFormatName(uint16_t Value) const;
   QString OutputFormatName(uint16_t Value) const;
-  // A layer-table log record "D%d: %s".
-  void LogLayers(const char *Name, int Index) const;
-  void ResetBank(TCommonDevice &Device, int32_t Preset, int32_t ElementType);
   bool SourceCheck(bool Filtered, int32_t Source, const std::function<bool(const TCommonDevice &, int32_t)> &Test) const;
 
   const TFamilySpec &fSpec;

@@ -20,74 +20,7 @@ int32_t OtherPreset(int32_t Preset) { return Preset % 2 + 1; }
 
 } // namespace
 
-void TCommonMultiDriver::LogLayers(const char *Name, int Index) const {
-  if (const TCommonDevice *d = Device(Index))
-    Log(QLatin1String(Name), QStringLiteral("D%1: %2").arg(Index).arg(d->GetLayersInfo()));
-}
-
-void TCommonMultiDriver::ResetBank(TCommonDevice &Device_, int32_t Preset, int32_t ElementType) {
-  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
-    Device_.SetLayerElementInfo(CETIPresetIndex(Preset), ElementType, EmptyElementInfo(), p);
-}
-
 // ---- the layer tables
-
-int32_t TCommonMultiDriver::GetDevicePresetElementLayer(int32_t Index, int32_t Preset, int32_t ElementType,
-                                                        int32_t ElementId) {
-  const TCommonDevice *d = Device(Index);
-  if (!d || !ValidType(ElementType))
-    return -1;
-  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
-    if (d->GetLayerElementInfo(CETIPresetIndex(Preset), ElementType, p).id == ElementId)
-      return CITELayerIndex(ElementType, p);
-  return -1;
-}
-
-int32_t TCommonMultiDriver::GetDevicePresetLayerElement(int32_t Index, int32_t Preset, int32_t ElementType,
-                                                        int32_t Layer) {
-  const TCommonDevice *d = Device(Index);
-  if (!d || !ValidType(ElementType))
-    return -1;
-  const int32_t p = CETILayerIndex(ElementType, Layer);
-  if (!Within(p, 0, fSpec.LayerCounts[ElementType - 1] - 1))
-    return -1;
-  return d->GetLayerElementInfo(CETIPresetIndex(Preset), ElementType, p).id;
-}
-
-void TCommonMultiDriver::SetDeviceResetPresetElementAssignment(int32_t Index, int32_t Preset, int32_t ElementType,
-                                                               int32_t ElementId) {
-  TCommonDevice *d = Device(Index);
-  if (!d || !ValidType(ElementType))
-    return;
-  const int32_t bank = CETIPresetIndex(Preset);
-  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
-    if (d->GetLayerElementInfo(bank, ElementType, p).id == ElementId)
-      d->SetLayerElementInfo(bank, ElementType, EmptyElementInfo(), p);
-  LogLayers("ResetAssignment", Index);
-}
-
-void TCommonMultiDriver::SetDeviceResetPresetElementsAssignment(int32_t Index, int32_t Preset, int32_t ElementType) {
-  TCommonDevice *d = Device(Index);
-  if (!d || !ValidType(ElementType))
-    return;
-  ResetBank(*d, Preset, ElementType);
-  LogLayers("ResetLayers", Index);
-}
-
-void TCommonMultiDriver::SetDeviceUpdatePresetElementInfo(int32_t Index, int32_t Preset, int32_t ElementType,
-                                                          int32_t ElementId, const QString &Tag, int32_t Source,
-                                                          int32_t Input) {
-  TCommonDevice *d = Device(Index);
-  if (!d || !ValidType(ElementType))
-    return;
-  const int32_t bank = CETIPresetIndex(Preset);
-  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
-    if (d->GetLayerElementInfo(bank, ElementType, p).id == ElementId) {
-      d->SetLayerElementInfo(bank, ElementType, TElementInfo{ElementId, Tag, CETISourceIndex(Source), Input}, p);
-      break;
-    }
-  LogLayers("UpdateLayers", Index);
-}
 
 int32_t TCommonMultiDriver::AssignDisplayCount(int32_t ScreenMode) const {
   const int32_t m = Mode(ScreenMode);
@@ -160,24 +93,6 @@ void TCommonMultiDriver::SetDeviceAssignPresetElementsToLayers(int32_t Index, in
     }
   }
   LogLayers("AssignLayers", Index);
-}
-
-void TCommonMultiDriver::SetDevicesResetPresetElementsAssignment(bool Filtered, int32_t Preset) {
-  ForEachSelected(Filtered, [&](TCommonDevice &d, int i) {
-    for (int32_t type = 1; type <= LayerKindCount; ++type)
-      ResetBank(d, Preset, type);
-    LogLayers("ResetLayers", i);
-  });
-}
-
-void TCommonMultiDriver::SetDevicesCopyPresetElementsAssignment(bool Filtered, int32_t FromPreset, int32_t ToPreset) {
-  const int32_t from = CETIPresetIndex(FromPreset), to = CETIPresetIndex(ToPreset);
-  ForEachSelected(Filtered, [&](TCommonDevice &d, int i) {
-    for (int32_t type = 1; type <= LayerKindCount; ++type)
-      for (int p = 0; p < fSpec.LayerCounts[type - 1]; ++p)
-        d.SetLayerElementInfo(to, type, d.GetLayerElementInfo(from, type, p), p);
-    LogLayers("CopyLayers", i);
-  });
 }
 
 bool TCommonMultiDriver::GetDevicePresetLayerElementFreezed(int32_t Index, int32_t Preset, int32_t ElementType,
@@ -438,8 +353,4 @@ void TCommonMultiDriver::SetDevicesAbortTake(bool Filtered) {
       break;
     }
   });
-}
-
-void TCommonMultiDriver::SendDevices(bool Filtered, const QString &Text) {
-  ForEachSelected(Filtered, [&](TCommonDevice &d, int) { d.Driver()->ComDriver()->Send(Text); });
 }

@@ -294,14 +294,6 @@ QString TCommonMultiDriver::GetDevicesOutputHDCPStatus(bool Filtered, int32_t Ou
                        [&](const TCommonDevice &d) { return NameAt(kHDCPNames, Var(d, cv::OISHDCP, {Output})); });
 }
 
-TPoint TCommonMultiDriver::GetDevicesScreenSize(bool Filtered) {
-  const auto &size = fSpec.ScreenSize;
-  const TIndexList cell = size.Index < 0 ? TIndexList{} : TIndexList{size.Index};
-  return Read<TPoint>(Filtered, TPoint(), [&](const TCommonDevice &d) {
-    return TPoint(Var(d, size.VarH, cell), Var(d, size.VarV, cell));
-  });
-}
-
 TPoint TCommonMultiDriver::GetDevicesLogoSize(bool Filtered, int32_t Logo) {
   return Read<TPoint>(Filtered, TPoint(), [&](const TCommonDevice &d) {
     const TIndexList logo{CETILogoIndex(Logo)};

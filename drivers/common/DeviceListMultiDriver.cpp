@@ -14,6 +14,7 @@ namespace {
 
 constexpr int64_t kMaxValue = 65535;
 bool Within(int64_t Value, int64_t Low, int64_t High) { return Value >= Low && Value <= High; }
+bool ValidType(int32_t ElementType) { return Within(ElementType, 1, LayerKindCount); }
 QString BoolName(bool Value) { return Value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 std::vector<platform::XmlNode> ChildNodes(const platform::XmlNode &Node) {
@@ -446,6 +447,113 @@ QString TDeviceListMultiDriver::RateText(uint16_t Value) {
   if (hundredths == 0)
     return QStringLiteral("%1.0Hz").arg(whole);
   return QStringLiteral("%1.%2Hz").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
+}
+
+// ---- the layer tables: the console's own record, nothing is sent
+
+int32_t TDeviceListMultiDriver::LayerOfPosition(int32_t ElementType, int32_t Position) const {
+  return CITELayerIndex(ElementType, Position);
+}
+
+int32_t TDeviceListMultiDriver::PositionOfLayer(int32_t ElementType, int32_t Layer) const {
+  return CETILayerIndex(ElementType, Layer);
+}
+
+void TDeviceListMultiDriver::LogLayers(const char *Name, int Index) const {
+  if (const TCommonDevice *d = Device(Index))
+    Log(QLatin1String(Name), QStringLiteral("D%1: %2").arg(Index).arg(d->GetLayersInfo()));
+}
+
+void TDeviceListMultiDriver::ResetBank(TCommonDevice &Device_, int32_t Preset, int32_t ElementType) {
+  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
+    Device_.SetLayerElementInfo(CETIPresetIndex(Preset), ElementType, EmptyElementInfo(), p);
+}
+
+int32_t TDeviceListMultiDriver::GetDevicePresetElementLayer(int32_t Index, int32_t Preset, int32_t ElementType,
+                                                        int32_t ElementId) {
+  const TCommonDevice *d = Device(Index);
+  if (!d || !ValidType(ElementType))
+    return -1;
+  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
+    if (d->GetLayerElementInfo(CETIPresetIndex(Preset), ElementType, p).id == ElementId)
+      return LayerOfPosition(ElementType, p);
+  return -1;
+}
+
+int32_t TDeviceListMultiDriver::GetDevicePresetLayerElement(int32_t Index, int32_t Preset, int32_t ElementType,
+                                                        int32_t Layer) {
+  const TCommonDevice *d = Device(Index);
+  if (!d || !ValidType(ElementType))
+    return -1;
+  const int32_t p = PositionOfLayer(ElementType, Layer);
+  if (!Within(p, 0, fSpec.LayerCounts[ElementType - 1] - 1))
+    return -1;
+  return d->GetLayerElementInfo(CETIPresetIndex(Preset), ElementType, p).id;
+}
+
+void TDeviceListMultiDriver::SetDeviceResetPresetElementAssignment(int32_t Index, int32_t Preset, int32_t ElementType,
+                                                               int32_t ElementId) {
+  TCommonDevice *d = Device(Index);
+  if (!d || !ValidType(ElementType))
+    return;
+  const int32_t bank = CETIPresetIndex(Preset);
+  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
+    if (d->GetLayerElementInfo(bank, ElementType, p).id == ElementId)
+      d->SetLayerElementInfo(bank, ElementType, EmptyElementInfo(), p);
+  LogLayers("ResetAssignment", Index);
+}
+
+void TDeviceListMultiDriver::SetDeviceResetPresetElementsAssignment(int32_t Index, int32_t Preset, int32_t ElementType) {
+  TCommonDevice *d = Device(Index);
+  if (!d || !ValidType(ElementType))
+    return;
+  ResetBank(*d, Preset, ElementType);
+  LogLayers("ResetLayers", Index);
+}
+
+void TDeviceListMultiDriver::SetDeviceUpdatePresetElementInfo(int32_t Index, int32_t Preset, int32_t ElementType,
+                                                          int32_t ElementId, const QString &Tag, int32_t Source,
+                                                          int32_t Input) {
+  TCommonDevice *d = Device(Index);
+  if (!d || !ValidType(ElementType))
+    return;
+  const int32_t bank = CETIPresetIndex(Preset);
+  for (int p = 0; p < fSpec.LayerCounts[ElementType - 1]; ++p)
+    if (d->GetLayerElementInfo(bank, ElementType, p).id == ElementId) {
+      d->SetLayerElementInfo(bank, ElementType, TElementInfo{ElementId, Tag, CETISourceIndex(Source), Input}, p);
+      if (!fSpec.UpdatesEveryEntry)
+        break;
+    }
+  LogLayers("UpdateLayers", Index);
+}
+
+void TDeviceListMultiDriver::SetDevicesResetPresetElementsAssignment(bool Filtered, int32_t Preset) {
+  ForEachSelected(Filtered, [&](TCommonDevice &d, int i) {
+    for (int32_t type = 1; type <= LayerKindCount; ++type)
+      ResetBank(d, Preset, type);
+    LogLayers("ResetLayers", i);
+  });
+}
+
+void TDeviceListMultiDriver::SetDevicesCopyPresetElementsAssignment(bool Filtered, int32_t FromPreset, int32_t ToPreset) {
+  const int32_t from = CETIPresetIndex(FromPreset), to = CETIPresetIndex(ToPreset);
+  ForEachSelected(Filtered, [&](TCommonDevice &d, int i) {
+    for (int32_t type = 1; type <= LayerKindCount; ++type)
+      for (int p = 0; p < fSpec.LayerCounts[type - 1]; ++p)
+        d.SetLayerElementInfo(to, type, d.GetLayerElementInfo(from, type, p), p);
+    LogLayers("CopyLayers", i);
+  });
+}
+
+TPoint TDeviceListMultiDriver::GetDevicesScreenSize(bool Filtered) {
+  const auto &size = fSpec.ScreenSize;
+  const TIndexList cell = size.Index < 0 ? TIndexList{} : TIndexList{size.Index};
+  const TCommonDevice *d = FirstSelected(Filtered);
+  return d ? TPoint(Var(*d, size.VarH, cell), Var(*d, size.VarV, cell)) : TPoint();
+}
+
+void TDeviceListMultiDriver::SendDevices(bool Filtered, const QString &Text) {
+  ForEachSelected(Filtered, [&](TCommonDevice &d, int) { d.Driver()->ComDriver()->Send(Text); });
 }
 
 // ---- placement of soft-edge devices

@@ -107,8 +107,30 @@ public:
 
   void SetDevicesVarFilter(bool Filtered, bool FilterSend, bool FilterReceive) override;
   void SetDevicesWaiting(bool Filtered, TDeviceWaiting Status) override;
+  // The spec's ScreenSize variables of the first selected device.
+  TPoint GetDevicesScreenSize(bool Filtered) override;
+  // Raw text to each switcher's link, outside the variable protocol.
+  void SendDevices(bool Filtered, const QString &Text) override;
+
+  // ---- The layer tables: the console's own record of which element sits on which switcher layer;
+  // nothing is sent
+  int32_t GetDevicePresetElementLayer(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId) override;
+  int32_t GetDevicePresetLayerElement(int32_t Index, int32_t Preset, int32_t ElementType, int32_t Layer) override;
+  void SetDeviceResetPresetElementAssignment(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId) override;
+  void SetDeviceResetPresetElementsAssignment(int32_t Index, int32_t Preset, int32_t ElementType) override;
+  void SetDeviceUpdatePresetElementInfo(int32_t Index, int32_t Preset, int32_t ElementType, int32_t ElementId,
+                                        const QString &Tag, int32_t Source, int32_t Input) override;
+  void SetDevicesResetPresetElementsAssignment(bool Filtered, int32_t Preset) override;
+  void SetDevicesCopyPresetElementsAssignment(bool Filtered, int32_t FromPreset, int32_t ToPreset) override;
 
 protected:
+  // The switcher layer of an element type's table position, and back; the common table's numbering
+  // unless the family numbers its layers otherwise.
+  virtual int32_t LayerOfPosition(int32_t ElementType, int32_t Position) const;
+  virtual int32_t PositionOfLayer(int32_t ElementType, int32_t Layer) const;
+  // A layer-table log record "D%d: %s".
+  void LogLayers(const char *Name, int Index) const;
+  void ResetBank(TCommonDevice &Device, int32_t Preset, int32_t ElementType);
   // The device switcher mode of a screen mode.
   int32_t Mode(int32_t ScreenMode) const;
   // A firmware version VERUPD at least the family's oldest without update.

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "drivers/common/CommonVariableTable.h"
 #include "links/ConnectionTypes.h"
 #include "links/DeviceVariable.h"
 
@@ -142,6 +143,9 @@ struct TFamilySpec {
   // Whether a layer without an input (PE_INPUTNUM 0, or an entry's input 0) is passed over when a
   // source's input is looked up, rather than answering -1 at the first match.
   bool SourceInputSkipsNoInput = false;
+  // Whether an element's update reaches every entry holding its id (an element on two layers), or only
+  // the first.
+  bool UpdatesEveryEntry = false;
 
   // ---- multi-driver
 
@@ -254,6 +258,19 @@ struct TFamilySpec {
   const char *CurveKeyPrefix = "SEBCurve";
   // The highest placement of a switcher in a soft-edge screen.
   int32_t MaxPlacement = 0;
+  // What the soft-edge writers write: the common table's rows unless the family's table numbers them
+  // otherwise. BlackSize is [side, output]; the levels [output]; Point [0, control value, axis].
+  struct TSoftEdgeVars {
+    int32_t Mode = cv::SOFTEDGE_MODE;
+    int32_t CoveringSize = cv::SOFTEDGE_COVERING_SIZE;
+    int32_t EnableCurves = cv::SOFTEDGE_ENABLE_CURVES;
+    int32_t DevicePosition = cv::OSCREEN_DEVICE_POSITION;
+    int32_t BlackSize = cv::SOFTEDGE_BLACK_SIZE;
+    int32_t BlackRLevel = cv::SOFTEDGE_BLACK_R_LEVEL;
+    int32_t BlackGLevel = cv::SOFTEDGE_BLACK_G_LEVEL;
+    int32_t BlackBLevel = cv::SOFTEDGE_BLACK_B_LEVEL;
+    int32_t Point = cv::SOFTEDGE_POINT;
+  } SoftEdge;
 
   int ModelIndex(TDeviceType Code) const {
     for (size_t i = 0; i < ModelCodes.size(); ++i)

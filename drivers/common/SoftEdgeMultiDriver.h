@@ -57,7 +57,64 @@ public:
     return point;
   }
 
+  // ---- Writers, on the spec's soft-edge rows, each through the planned sends of the base.
+  void SetDevicesSoftEdgeType(bool Filtered, int32_t Mode) override {
+    this->SendToSelected(Filtered, "SetDevicesSoftEdgeType", {{Vars().Mode, {}, Mode}});
+  }
+  void SetDevicesSoftEdgeOverlap(bool Filtered, int32_t Overlap) override {
+    this->SendToSelected(Filtered, "SetDevicesSoftEdgeOverlap", {{Vars().CoveringSize, {}, Overlap}});
+  }
+  void SetDevicesSoftEdgeEnableCurves(bool Filtered, bool Enable) override {
+    this->SendToSelected(Filtered, "SetDevicesSoftEdgeEnableCurves", {{Vars().EnableCurves, {}, Enable ? 1 : 0}});
+  }
+  // Stores the control value of a curve 0..3 in each selected switcher, then applies that curve, even
+  // when nothing was stored.
+  void SetDevicesSoftEdgeCurveCV(bool Filtered, int32_t Curve, int32_t ControlValue, TPoint Value) override {
+    if (Curve >= 0 && Curve < TSoftEdgeDevice::CurveCount && ControlValue >= 0 &&
+        ControlValue < int32_t(fDefaultCurve.size()))
+      this->ForEachSelected(Filtered, [&](TCommonDevice &d, int) {
+        static_cast<TSoftEdgeDevice &>(d).SEBCurves[size_t(Curve)][size_t(ControlValue)] = Value;
+      });
+    ApplyDevicesSoftEdgeCurve(Filtered, Curve);
+  }
+  void ApplyDevicesSoftEdgePlacement(bool Filtered) override {
+    this->SendPlanned(Filtered, "ApplyDevicesSoftEdgePlacement", [this](TCommonDevice &d, int, auto &W) {
+      W.push_back({Vars().DevicePosition, {}, int64_t(static_cast<TSoftEdgeDevice &>(d).Placement()) + 1});
+    });
+  }
+  void ApplyDevicesSoftEdgeBlackSize(bool Filtered, int32_t Output, int32_t Side) override {
+    if (!TSoftEdgeDevice::InRange(Output, Side))
+      return;
+    this->SendPlanned(Filtered, "ApplyDevicesSoftEdgeBlackSize", [&](TCommonDevice &d, int, auto &W) {
+      W.push_back({Vars().BlackSize, {Side, Output}, static_cast<TSoftEdgeDevice &>(d).GetBlackSize(Output, Side)});
+    });
+  }
+  // The switcher keeps one level per output: Side only chooses the stored copy.
+  void ApplyDevicesSoftEdgeRGBLevels(bool Filtered, int32_t Output, int32_t Side) override {
+    if (!TSoftEdgeDevice::InRange(Output, Side))
+      return;
+    this->SendPlanned(Filtered, "ApplyDevicesSoftEdgeRGBLevels", [&](TCommonDevice &d, int, auto &W) {
+      const auto &s = static_cast<TSoftEdgeDevice &>(d);
+      W = {{Vars().BlackRLevel, {Output}, s.GetBlackRLevel(Output, Side)},
+           {Vars().BlackGLevel, {Output}, s.GetBlackGLevel(Output, Side)},
+           {Vars().BlackBLevel, {Output}, s.GetBlackBLevel(Output, Side)}};
+    });
+  }
+  // Whichever stored curve is applied becomes the switcher's one curve.
+  void ApplyDevicesSoftEdgeCurve(bool Filtered, int32_t Curve) override {
+    if (Curve < 0 || Curve >= TSoftEdgeDevice::CurveCount)
+      return;
+    this->SendPlanned(Filtered, "ApplyDevicesSoftEdgeCurve", [&](TCommonDevice &d, int, auto &W) {
+      const TSEBCurve &curve = static_cast<TSoftEdgeDevice &>(d).SEBCurves[size_t(Curve)];
+      for (int32_t k = 0; k < int32_t(curve.size()); ++k) {
+        W.push_back({Vars().Point, {0, k, 0}, int64_t(curve[size_t(k)].x()) + 32768});
+        W.push_back({Vars().Point, {0, k, 1}, int64_t(curve[size_t(k)].y()) + 32768});
+      }
+    });
+  }
+
 protected:
+  const TFamilySpec::TSoftEdgeVars &Vars() const { return this->Spec().SoftEdge; }
   TSoftEdgeDevice *SoftEdge(int Index) const { return static_cast<TSoftEdgeDevice *>(this->Device(Index)); }
 
 private:

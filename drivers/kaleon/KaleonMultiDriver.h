@@ -17,18 +17,6 @@ public:
   // Null outside the list.
   TKaleonDevice *GetItem(int Index) const { return static_cast<TKaleonDevice *>(TCommonMultiDriver::GetItem(Index)); }
   int32_t GetMaxScalers(int32_t Mode) override;
-  // Soft-edge blending of a screen made of several switchers.
-  void SetDevicesSoftEdgeType(bool Filtered, int32_t Mode) override;
-  void SetDevicesSoftEdgeOverlap(bool Filtered, int32_t Overlap) override;
-  void SetDevicesSoftEdgeEnableCurves(bool Filtered, bool Enable) override;
-  // Stores the control value of a curve 0..3 in each selected switcher, then applies that curve.
-  void SetDevicesSoftEdgeCurveCV(bool Filtered, int32_t Curve, int32_t ControlValue, TPoint Value) override;
-  void ApplyDevicesSoftEdgePlacement(bool Filtered) override;
-  void ApplyDevicesSoftEdgeBlackSize(bool Filtered, int32_t Output, int32_t Side) override;
-  // The switcher keeps one level per output: Side only chooses the stored copy.
-  void ApplyDevicesSoftEdgeRGBLevels(bool Filtered, int32_t Output, int32_t Side) override;
-  // Whichever stored curve is applied becomes the switcher's one curve.
-  void ApplyDevicesSoftEdgeCurve(bool Filtered, int32_t Curve) override;
 
 protected:
   std::unique_ptr<TCommonDevice> CreateDevice(TLogCommander *LogCommander) override;

@@ -144,5 +144,11 @@ const TFamilySpec Ryn2Spec = [] {
   s.WatchedVars = Ryn2WatchedVars;
   s.CurveKeyPrefix = "Ryn2SEBCurve";
   s.MaxPlacement = 15;
+  s.ScreenSize = {rv::OSCREEN_UTIL_H, rv::OSCREEN_UTIL_V, -1};
+  s.SoftEdge = {rv::SOFTEDGE_MODE,          rv::SOFTEDGE_COVERING_SIZE, rv::SOFTEDGE_ENABLE_CURVES,
+                rv::OSCREEN_DEVICE_POSITION, rv::SOFTEDGE_BLACK_SIZE,   rv::SOFTEDGE_BLACK_R_LEVEL,
+                rv::SOFTEDGE_BLACK_G_LEVEL, rv::SOFTEDGE_BLACK_B_LEVEL, rv::SOFTEDGE_POINT};
+  // The one-device assignment puts a dual-head element on two layers.
+  s.UpdatesEveryEntry = true;
   return s;
 }();

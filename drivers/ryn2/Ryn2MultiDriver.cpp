@@ -19,8 +19,6 @@ void TRyn2MultiDriver::OnDeviceAfterVariableChange(TDeviceDriver *Sender, int32_
   TDeviceListMultiDriver::OnDeviceAfterVariableChange(Sender, VarNumber, Indexes);
 }
 
-void TRyn2MultiDriver::OnScreenSizeChange(TDeviceDriver *) {}
-
 void RegisterRyn2MultiDriver(TMultiDriverFactory &Factory) {
   Factory.Register(Ryn2ScreenType,
                    [](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {
