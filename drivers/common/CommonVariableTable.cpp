@@ -1,5 +1,7 @@
 #include "drivers/common/CommonVariableTable.h"
 
+#include "drivers/common/FamilySpec.h"
+
 // Name, Min, Max, Default, dimensions, request, answer.
 const TDeviceVariableDescriptor CommonVariableTable[CommonVariableCount] = {
     {"CARDDBG", 0, 1, 0, "", "Es", "Es"},

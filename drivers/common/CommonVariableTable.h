@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "drivers/common/FamilySpec.h"
 #include "links/DeviceVariable.h"
 
 constexpr int32_t CommonVariableCount = 311;
@@ -333,4 +332,5 @@ extern const std::array<int32_t, 24> CommonWatchedVars;
 // A family description on this table, to be completed with the family's own members: the table, the
 // variables the driver and the device watch, the first live layer of the preset variables (frames sit
 // below it) and the variables whose change raises the event.
+struct TFamilySpec;
 TFamilySpec CommonTableFamilySpec();
