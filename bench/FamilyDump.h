@@ -3,11 +3,15 @@
 #pragma once
 #include <QByteArray>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <vector>
 
 #include "drivers/common/CommonDriver.h"
 #include "drivers/common/FamilySpec.h"
+
+#include "bench/SplitFloor.h"
 
 namespace familydump {
 
@@ -57,6 +61,36 @@ inline QByteArray DumpLines(const TFamilySpec &Spec, int Phase, int &Lines) {
 inline void Feed(TCommonDriver &Driver, const QByteArray &Bytes) {
   for (qsizetype at = 0; at < Bytes.size(); at += kChunk)
     Driver.ComDriver()->ReceiveData(Bytes.mid(at, kChunk));
+}
+
+// The full query through a fresh TDriver of Spec's family, the two phases alternating; the run fails
+// when a line is not matched or changes nothing.
+template <class TDriver> void RunDumpThroughDriver(benchmark::State &State, const TFamilySpec &Spec) {
+  int lines = 0;
+  const QByteArray dumps[2] = {DumpLines(Spec, 0, lines), DumpLines(Spec, 1, lines)};
+  TDriver driver;
+  Feed(driver, dumps[1]); // every cell at the value the first measured dump changes
+  int64_t records = 0, changes = 0;
+  driver.OnAfterVariableReceived = [&records](TDeviceDriver *, int32_t, const TIndexList &) { ++records; };
+  driver.OnAfterVariableChange = [&changes](TDeviceDriver *, int32_t, const TIndexList &) { ++changes; };
+  int phase = 0;
+  for (auto _ : State) {
+    Feed(driver, dumps[phase]);
+    phase ^= 1;
+  }
+  if (records != int64_t(State.iterations()) * lines)
+    State.SkipWithError("not every line was matched");
+  else if (changes != records)
+    State.SkipWithError("not every line changed its cell");
+  State.SetItemsProcessed(int64_t(State.iterations()) * lines);
+  State.SetBytesProcessed(int64_t(State.iterations()) * dumps[0].size());
+}
+
+// The floor beside it: the first phase's bytes only cut at CR LF.
+inline void RunDumpSplitOnly(benchmark::State &State, const TFamilySpec &Spec) {
+  int lines = 0;
+  const QByteArray bytes = DumpLines(Spec, 0, lines);
+  RunSplitFloor(State, bytes, kChunk, lines);
 }
 
 } // namespace familydump

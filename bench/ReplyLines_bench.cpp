@@ -117,14 +117,7 @@ BENCHMARK(BM_ReplyLinesThroughDriverLogged);
 
 // The floor: the same chunks, only cut at CR LF.
 void BM_ReplyLinesSplitOnly(benchmark::State &state) {
-  const QByteArray bytes = Replies();
-  QByteArray pending;
-  for (auto _ : state) {
-    const int64_t lines = SplitAtCrLf(bytes, kChunk, pending);
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
-  state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+  RunSplitFloor(state, Replies(), kChunk, kLines);
 }
 BENCHMARK(BM_ReplyLinesSplitOnly);
 

@@ -31,3 +31,14 @@ inline int64_t SplitAtCrLf(const QByteArray &Bytes, qsizetype Chunk, QByteArray 
   }
   return lines;
 }
+
+// The floor's benchmark body: Bytes, holding Lines reply lines, cut in chunks of Chunk bytes.
+inline void RunSplitFloor(benchmark::State &State, const QByteArray &Bytes, qsizetype Chunk, int64_t Lines) {
+  QByteArray pending;
+  for (auto _ : State) {
+    const int64_t cut = SplitAtCrLf(Bytes, Chunk, pending);
+    benchmark::DoNotOptimize(cut);
+  }
+  State.SetItemsProcessed(int64_t(State.iterations()) * Lines);
+  State.SetBytesProcessed(int64_t(State.iterations()) * Bytes.size());
+}

@@ -1,7 +1,5 @@
 #include "drivers/common/CommonVariableTable.h"
 
-#include "drivers/common/FamilySpec.h"
-
 // Name, Min, Max, Default, dimensions, request, answer.
 const TDeviceVariableDescriptor CommonVariableTable[CommonVariableCount] = {
     {"CARDDBG", 0, 1, 0, "", "Es", "Es"},
@@ -325,24 +323,3 @@ const std::array<int32_t, 24> CommonWatchedVars = {
     cv::OISHDCP,        cv::REFCURRENTREQUEST,   cv::REFCURRENTMODE,    cv::REFFREQ,
     cv::REFLOCKSTATUS,  cv::PEXECUTE,            cv::PCAPTURE_KEYING_GRAB_GET, cv::PCAPTURE_FRAME_COUNT,
 };
-
-TFamilySpec CommonTableFamilySpec() {
-  TFamilySpec s;
-  s.Table = CommonVariableTable;
-  s.Count = CommonVariableCount;
-  s.VarDEV = cv::DEV;
-  s.VarDIESE = cv::DIESE;
-  s.VarORBEL = cv::ORBEL;
-  s.VarCOPKIND = cv::COPKIND;
-  s.VarTAKE = cv::TAKE;
-  s.VarTAKEAVA = cv::TAKEAVA;
-  s.VarPE_INPUTNUM = cv::PE_INPUTNUM;
-  s.VarPE_SOURCENUM = cv::PE_SOURCENUM;
-  s.VarPFRAMES_VALID = cv::PFRAMES_VALID;
-  s.VarPLOGOS_VALID = cv::PLOGOS_VALID;
-  s.VarVERV = cv::VERV;
-  s.VarVERUPD = cv::VERUPD;
-  s.FirstLiveLayer = 2;
-  s.WatchedVars = CommonWatchedVars;
-  return s;
-}

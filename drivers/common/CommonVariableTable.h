@@ -328,9 +328,3 @@ enum : int32_t {
 
 // The variables of the common table whose change a multi-driver raises as an event.
 extern const std::array<int32_t, 24> CommonWatchedVars;
-
-// A family description on this table, to be completed with the family's own members: the table, the
-// variables the driver and the device watch, the first live layer of the preset variables (frames sit
-// below it) and the variables whose change raises the event.
-struct TFamilySpec;
-TFamilySpec CommonTableFamilySpec();

@@ -287,3 +287,28 @@ struct TFamilySpec {
     return i < ModelCaps.size() ? ModelCaps[i] : none;
   }
 };
+
+// A family description on the common table, to be completed with the family's own members: the table, the
+// variables the driver and the device watch, the first live layer of the preset variables (frames sit
+// below it) and the variables whose change raises the event. Constant, so that a description built from
+// it is ready before any other file's static data copies it.
+constexpr TFamilySpec CommonTableFamilySpec() {
+  TFamilySpec s;
+  s.Table = CommonVariableTable;
+  s.Count = CommonVariableCount;
+  s.VarDEV = cv::DEV;
+  s.VarDIESE = cv::DIESE;
+  s.VarORBEL = cv::ORBEL;
+  s.VarCOPKIND = cv::COPKIND;
+  s.VarTAKE = cv::TAKE;
+  s.VarTAKEAVA = cv::TAKEAVA;
+  s.VarPE_INPUTNUM = cv::PE_INPUTNUM;
+  s.VarPE_SOURCENUM = cv::PE_SOURCENUM;
+  s.VarPFRAMES_VALID = cv::PFRAMES_VALID;
+  s.VarPLOGOS_VALID = cv::PLOGOS_VALID;
+  s.VarVERV = cv::VERV;
+  s.VarVERUPD = cv::VERUPD;
+  s.FirstLiveLayer = 2;
+  s.WatchedVars = CommonWatchedVars;
+  return s;
+}

@@ -23,9 +23,8 @@ int32_t THolbrantMultiDriver::AssignLayerEntry(int32_t ScreenMode, int32_t Displ
 
 int32_t THolbrantMultiDriver::AssignFirstPosition(const TCommonDevice &Device, int32_t ElementType, int32_t Running,
                                                   const QString &Tag) const {
-  if (Device.Driver()->DeviceType() == HolbrantLeCode && ElementType == 1 && Running == 0 &&
-      Tag != QLatin1String("1"))
-    return 1;
+  if (Device.Driver()->DeviceType() == HolbrantLeCode)
+    return FirstLiveKeptForTagOne(ElementType, Running, Tag);
   return Running;
 }
 

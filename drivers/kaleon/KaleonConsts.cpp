@@ -75,25 +75,9 @@ const std::array<int, KaleonSwitcherModeCount> kMaxDisplayPIPs = {KaleonMaxLayer
 
 } // namespace
 
-const TFamilySpec KaleonSpec = [] {
-  TFamilySpec s;
-  s.Table = CommonVariableTable;
-  s.Count = CommonVariableCount;
-  s.VarDEV = cv::DEV;
-  s.VarDIESE = cv::DIESE;
-  s.VarORBEL = cv::ORBEL;
-  s.VarCOPKIND = cv::COPKIND;
-  s.VarTAKE = cv::TAKE;
-  s.VarTAKEAVA = cv::TAKEAVA;
-  s.VarPE_INPUTNUM = cv::PE_INPUTNUM;
-  s.VarPE_SOURCENUM = cv::PE_SOURCENUM;
-  s.VarPFRAMES_VALID = cv::PFRAMES_VALID;
-  s.VarPLOGOS_VALID = cv::PLOGOS_VALID;
-  s.VarVERV = cv::VERV;
-  s.VersionIndex = -1;
-  s.VarVERUPD = cv::VERUPD;
+constinit const TFamilySpec KaleonSpec = [] {
+  TFamilySpec s = CommonTableFamilySpec();
   s.MinFirmware = 4 * 256;
-  s.FirstLiveLayer = 2;
   s.ModelCodes = kModelCodes;
   s.ModelNames = KaleonModelNames;
   s.Supported = KaleonSupported;
@@ -159,7 +143,6 @@ const TFamilySpec KaleonSpec = [] {
   s.WritesFlip = true;
   s.PreviewIdModes = 0;
   s.WritesPreviewId = true;
-  s.WatchedVars = CommonWatchedVars;
   s.CurveKeyPrefix = "SEBCurve";
   s.MaxPlacement = 2;
   return s;

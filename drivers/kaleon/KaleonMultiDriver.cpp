@@ -27,12 +27,7 @@ int32_t TKaleonMultiDriver::GetMaxScalers(int32_t ScreenMode) {
 }
 
 void RegisterKaleonMultiDriver(TMultiDriverFactory &Factory) {
-  Factory.Register(KaleonScreenType,
-                   [](const QString &Name, TLogCommander *LogCommander) -> std::unique_ptr<TFamilyMultiDriver> {
-                     if (!LogCommander)
-                       return std::make_unique<TKaleonMultiDriver>();
-                     return std::make_unique<TKaleonMultiDriver>(Name, LogCommander);
-                   });
+  RegisterFamilyMultiDriver<TKaleonMultiDriver>(Factory, KaleonScreenType);
 }
 
 // ---- writers of this family

@@ -1,6 +1,6 @@
 // Switchers of one screen of a family on the common core, on 127.0.0.1: a simulated switcher per model
 // code, the screen's device file pointing at them, and the family's multi-driver that loads it. A test
-// brings the switchers it needs to ready on the manual clock, and reads what each one received.
+// brings the switchers it needs to ready (or only through their full query) on the manual clock, and reads what each one received.
 #pragma once
 #include "drivers/common/CommonMultiDriver.h"
 #include "drivers/common/CommonVariableTable.h"
@@ -50,6 +50,12 @@ protected:
     drivertest::ReachReady(Driver(i), Peer(i), clock);
     Driver(i).setFilterSend(false);
     Peer(i).ClearFrames();
+  }
+  // Switcher i through its whole full query, one tick short of ready.
+  void QueriedNotReady(int i) {
+    ASSERT_TRUE(drivertest::OpenAndAcknowledge(Driver(i), Peer(i), clock));
+    ASSERT_TRUE(peers::ProcessEventsUntil([&] { return Driver(i).GetVar(cv::DIESE, {}) == 0; }));
+    ASSERT_EQ(Driver(i).ConnectionInfo(), ciInitializing);
   }
   void Drop() {
     m.reset();

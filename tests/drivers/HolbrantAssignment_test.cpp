@@ -1,42 +1,15 @@
 // Which layer of a Holbrant switcher each element of a preset takes: two displays sharing the switcher's
 // layers alternately, an element kept on the layer its tag holds in the other preset, and the "Holbrant
 // Le" keeping a display's first live layer for the element tagged "1".
-#include "tests/drivers/HolbrantSwitchers.h"
+#include "tests/drivers/FamilySwitchers.h"
 
-#include "links/IntegerList.h"
+#include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "model/VEKTypes.h"
 
-namespace {
-
-struct Element {
-  int display;
-  QString tag;
-};
-
-// The show layers of the elements (ids 10, 11, ...) after assigning them to the next preset of device
-// Index.
-std::vector<int32_t> Assign(THolbrantMultiDriver &M, int Index, const std::vector<Element> &Elements,
-                            int32_t Type = astLive) {
-  TIntegerList displays(true, true), ids(true, true), sources(true, true), inputs(true, true), dual(true, true);
-  QStringList tags;
-  for (size_t i = 0; i < Elements.size(); ++i) {
-    displays.Add(Elements[i].display);
-    ids.Add(10 + int32_t(i));
-    tags << Elements[i].tag;
-  }
-  M.SetDeviceAssignPresetElementsToLayers(Index, asmMatrix, aptNext, Type, displays, ids, tags, sources, inputs, dual);
-  std::vector<int32_t> layers;
-  for (size_t i = 0; i < Elements.size(); ++i)
-    layers.push_back(M.GetDevicePresetElementLayer(Index, aptNext, Type, 10 + int32_t(i)));
-  return layers;
-}
-
-} // namespace
-
-class HolbrantAssignment : public HolbrantSwitchers {
+class HolbrantAssignment : public FamilySwitchers {
 protected:
   void SetUp() override {
-    Build({HolbrantCode, HolbrantLeCode});
+    Build(MakeFamily<THolbrantMultiDriver>(), {HolbrantCode, HolbrantLeCode});
     Ready(0);
     Ready(1);
   }
@@ -47,7 +20,7 @@ TEST_F(HolbrantAssignment, LayersByDisplayTagAndModel) {
     const char *name;
     uint8_t model;
     std::vector<std::pair<int, QString>> current; // live entry and tag in the other preset
-    std::vector<Element> elements;
+    std::vector<std::pair<int, QString>> elements;
     std::vector<int32_t> layers;
   };
   const std::vector<Case> cases = {
@@ -68,10 +41,10 @@ TEST_F(HolbrantAssignment, LayersByDisplayTagAndModel) {
     d.Reset();
     for (const auto &[entry, tag] : c.current)
       d.SetLayerElementInfo(0, astLive, TElementInfo{90, tag, 1, 1}, entry);
-    EXPECT_EQ(Assign(*m, index, c.elements), c.layers) << c.name;
+    EXPECT_EQ(Assign(index, asmMatrix, astLive, c.elements), c.layers) << c.name;
   }
   // One frame and one logo entry per display: show layers 0 and 1, 6 and 7.
   m->GetItem(0)->Reset();
-  EXPECT_EQ(Assign(*m, 0, {{0, "f"}, {1, "g"}, {0, "h"}}, astFrame), (std::vector<int32_t>{0, 1, -1}));
-  EXPECT_EQ(Assign(*m, 0, {{1, "f"}, {0, "g"}}, astLogo), (std::vector<int32_t>{7, 6}));
+  EXPECT_EQ(Assign(0, asmMatrix, astFrame, {{0, "f"}, {1, "g"}, {0, "h"}}), (std::vector<int32_t>{0, 1, -1}));
+  EXPECT_EQ(Assign(0, asmMatrix, astLogo, {{1, "f"}, {0, "g"}}), (std::vector<int32_t>{7, 6}));
 }

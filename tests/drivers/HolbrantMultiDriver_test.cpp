@@ -1,7 +1,9 @@
 // What a Holbrant screen answers and sends, against switchers on 127.0.0.1: its capacities and checks
 // with no switcher ready, with a ready "Holbrant" and with a ready "Holbrant Le", and the frames its
 // initial state and its layer and source writers send.
-#include "tests/drivers/HolbrantSwitchers.h"
+#include "tests/drivers/FamilySwitchers.h"
+
+#include "drivers/holbrant/HolbrantMultiDriver.h"
 
 #include "drivers/FamilyDrivers.h"
 
@@ -18,9 +20,11 @@ void AddCells(QList<QByteArray> &Frames, std::initializer_list<int> Cells, const
     Frames << QByteArray::number(c) + Rest;
 }
 
+const auto kHolbrant = MakeFamily<THolbrantMultiDriver>();
+
 } // namespace
 
-class HolbrantAnswers : public HolbrantSwitchers {};
+class HolbrantAnswers : public FamilySwitchers {};
 
 // Each row: the answer with a switcher that is not connected, with a ready 91, with a ready 92.
 TEST_F(HolbrantAnswers, ByTheReadySwitchersModel) {
@@ -62,11 +66,11 @@ TEST_F(HolbrantAnswers, ByTheReadySwitchersModel) {
       {"logo 6 animated", [](auto &m) { return m.CheckDevicesLogoAnimValid(false, 6); }, 1, 0, 0},
   };
   // The switchers report another size on output 1 and on the whole screen.
-  Build({HolbrantLeCode, HolbrantCode, HolbrantLeCode}, [](int, peers::CommonSwitcherPeer &p) {
+  Build(kHolbrant, {HolbrantLeCode, HolbrantCode, HolbrantLeCode}, [](int, peers::CommonSwitcherPeer &p) {
     p.SetValue(cv::OUTIL_H, {1}, 1920);
     p.SetValue(cv::OSCREEN_UTIL_H, {}, 1024);
   });
-  THolbrantMultiDriver &h = *m;
+  auto &h = static_cast<THolbrantMultiDriver &>(*m);
   std::vector<int64_t> none, h91;
   for (const Row &r : rows)
     none.push_back(r.ask(h));
@@ -88,7 +92,7 @@ TEST_F(HolbrantAnswers, ByTheReadySwitchersModel) {
 // A switcher that has reported its values but is not ready yet counts for the stores it holds, not for
 // the screen's capacities.
 TEST_F(HolbrantAnswers, AConnectedSwitcherNotYetReady) {
-  Build({HolbrantLeCode}, [](int, peers::CommonSwitcherPeer &p) { p.SetValue(cv::PFRAMES_VALID, {}, 0xFB); });
+  Build(kHolbrant, {HolbrantLeCode}, [](int, peers::CommonSwitcherPeer &p) { p.SetValue(cv::PFRAMES_VALID, {}, 0xFB); });
   QueriedNotReady(0);
   EXPECT_TRUE(m->GetFrameValid(1));
   EXPECT_FALSE(m->GetFrameValid(3));
@@ -99,7 +103,7 @@ TEST_F(HolbrantAnswers, AConnectedSwitcherNotYetReady) {
 
 TEST_F(HolbrantAnswers, InitialStateFrames) {
   // Switcher 1 holds the matrix mirror on and its inputs unused.
-  Build({HolbrantCode, HolbrantCode}, [](int i, peers::CommonSwitcherPeer &p) {
+  Build(kHolbrant, {HolbrantCode, HolbrantCode}, [](int i, peers::CommonSwitcherPeer &p) {
     if (i == 0)
       return;
     for (int k = 0; k < 10; ++k)
@@ -126,7 +130,7 @@ TEST_F(HolbrantAnswers, InitialStateFrames) {
 }
 
 TEST_F(HolbrantAnswers, LayerAndSourceWrites) {
-  Build({HolbrantCode, HolbrantCode}, [](int i, peers::CommonSwitcherPeer &p) {
+  Build(kHolbrant, {HolbrantCode, HolbrantCode}, [](int i, peers::CommonSwitcherPeer &p) {
     // Source 4 (switcher source 5) on show input 7 (switcher input 9) of switcher 0's current preset.
     if (i == 0) {
       p.SetValue(cv::PE_SOURCENUM, {0, 2}, 5);
@@ -180,7 +184,7 @@ TEST(HolbrantRegistration, PlainAndLogged) {
 
 // A device file that cannot be read leaves the screen's switchers as they were.
 TEST_F(HolbrantAnswers, ABadDeviceFileKeepsTheSwitchers) {
-  Build({HolbrantCode, HolbrantLeCode});
+  Build(kHolbrant, {HolbrantCode, HolbrantLeCode});
   const QString bad = dir.filePath("Bad.xml");
   QFile f(bad);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
