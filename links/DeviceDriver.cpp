@@ -97,11 +97,10 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
 [[gnu::always_inline]] inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value,
                                                              const TIndexList &Indexes,
                                                              const platform::LifeGuard::Watch &Life) {
-  TDeviceVariable *v = Hot.Variable;
   const size_t count = Indexes.size();
   int32_t cell = -1;
   if (Hot.DimCount > InlineDims) {
-    cell = v->CellOf(Indexes);
+    cell = Hot.Variable->CellOf(Indexes);
   } else if (count == Hot.DimCount) {
     // First dimension first: the last index moves fastest. Tested all at once: one branch, not one
     // per index.
@@ -115,15 +114,8 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
     cell = inside ? int32_t(at) : -1;
   }
   const uint16_t old = cell < 0 ? Hot.Default : Hot.Cells[cell];
-  if (fLogger && Hot.LogName >= 0) {
-    // The record of this reading of the transport's clock.
-    fLogger->AddReceived(fComDriver->ReceptionTick(), Hot.LogName, Indexes, old, Value);
-  } else if (fLogger) {
-    if (Value == old)
-      fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
-    else
-      fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
-  }
+  if (fLogger)
+    LogReply(Hot, Indexes, old, Value);
   // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10), and
   // only one within the limits. A refused reply changed nothing, so it raises no change.
   if (cell < 0 || Value < Hot.Min || Value > Hot.Max)
@@ -137,6 +129,20 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
       return false;
   }
   return true;
+}
+
+// Out of line, with its own copies of the values: the log takes them by reference, and values whose
+// address escapes live on the stack of every reply, logged or not.
+[[gnu::noinline]] void TDeviceDriver::LogReply(const TAnswerSlot &Hot, const TIndexList &Indexes, uint16_t Old,
+                                               int32_t Value) {
+  if (Hot.LogName >= 0) {
+    // The record of this reading of the transport's clock.
+    fLogger->AddReceived(fComDriver->ReceptionTick(), Hot.LogName, Indexes, Old, Value);
+  } else if (Value == Old) {
+    fLogger->AddToLogParts(u"R", Hot.Variable->Name(), u" [", Indexes, u"] ", Value);
+  } else {
+    fLogger->AddToLogParts(u"R", Hot.Variable->Name(), u" [", Indexes, u"] ", Old, u" -> ", Value);
+  }
 }
 
 void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
@@ -162,11 +168,17 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
   if (found && generation == fAnswerGeneration && generation == flistVariables.Generation()) {
     if (!ApplyReply(*found, Value, Indexes, life))
       return;
-  } else if (TDeviceVariable *v = Variable(number)) {
-    if (!ApplyReply(HotPart(v, number, 0), Value, Indexes, life))
-      return;
+  } else if (!ApplyUnindexedReply(number, Value, Indexes, life)) {
+    return;
   }
   fTime_LastReception = fComDriver->ReceptionTick();
+}
+
+// Out of line: its slot on the stack is cache-line aligned, which would cost every reply a realigned frame.
+[[gnu::noinline]] bool TDeviceDriver::ApplyUnindexedReply(int32_t Number, int32_t Value, const TIndexList &Indexes,
+                                                          const platform::LifeGuard::Watch &Life) {
+  TDeviceVariable *v = Variable(Number);
+  return !v || ApplyReply(HotPart(v, Number, 0), Value, Indexes, Life);
 }
 
 namespace {
