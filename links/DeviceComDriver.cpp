@@ -140,7 +140,7 @@ void TDeviceComDriver::ReceiveData(const QByteArray &Data) {
     return;
   // Copied, never shared: the line scan relies on the NUL behind the buffer's own bytes.
   fReceptionBuffer.append(Data.constData(), Data.size());
-  fReceptionTickValid = false;
+  fReceptionRounds = NoRounds;
   if (fConMode == cmVAR)
     ParseReception();
   else
@@ -152,7 +152,6 @@ uint64_t TDeviceComDriver::ReadReceptionTick() {
   // the message loop, so every record still gets the time it was handled at.
   fReceptionTick = platform::TickCount();
   fReceptionRounds = platform::EventPump::Rounds();
-  fReceptionTickValid = true;
   return fReceptionTick;
 }
 
@@ -269,7 +268,7 @@ void TDeviceComDriver::ParseReception() {
     return;
   fReceptionBuffer.remove(0, fParsePos);
   fParsePos = 0;
-  fReceptionTickValid = false;
+  fReceptionRounds = NoRounds;
   CapReceptionBuffer();
 }
 

@@ -75,7 +75,7 @@ public:
   // The tick count for a record being handled now: read once per read, and again after a handler has
   // run the message loop.
   uint64_t ReceptionTick() {
-    if (fReceptionTickValid && platform::EventPump::Rounds() == fReceptionRounds)
+    if (platform::EventPump::Rounds() == fReceptionRounds)
       return fReceptionTick;
     return ReadReceptionTick();
   }
@@ -144,8 +144,10 @@ private:
   int fParseDepth = 0;
   std::vector<std::unique_ptr<TLineScratch>> fScratch;
   uint64_t fReceptionTick = 0;
-  uint64_t fReceptionRounds = 0;
-  bool fReceptionTickValid = false;
+  // The message loop's round fReceptionTick was read in; NoRounds, which the loop never reaches, for a
+  // tick that must be read again.
+  static constexpr uint64_t NoRounds = ~uint64_t(0);
+  uint64_t fReceptionRounds = NoRounds;
   TReplySink *fReplySink = nullptr;
   platform::LifeGuard fLife;
   TConnectionType fConType = ctNONE;
