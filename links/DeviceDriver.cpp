@@ -103,13 +103,30 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
     cell = Hot.Variable->CellOf(Indexes);
   } else if (count == Hot.DimCount) {
     // First dimension first: the last index moves fastest. Tested all at once: one branch, not one
-    // per index.
+    // per index; and one jump by the count (the same from line to line of a variable), not a loop.
+    const uint32_t *size = Hot.Dims;
+    const auto index = [&Indexes](size_t d) { return uint32_t(Indexes[d]); };
     uint32_t at = 0;
     bool inside = true;
-    for (size_t d = 0; d < count; ++d) {
-      const uint32_t size = Hot.Dims[d];
-      inside &= uint32_t(Indexes[d]) < size;
-      at = at * size + uint32_t(Indexes[d]);
+    switch (count) {
+    case 4:
+      inside = (index(0) < size[0]) & (index(1) < size[1]) & (index(2) < size[2]) & (index(3) < size[3]);
+      at = ((index(0) * size[1] + index(1)) * size[2] + index(2)) * size[3] + index(3);
+      break;
+    case 3:
+      inside = (index(0) < size[0]) & (index(1) < size[1]) & (index(2) < size[2]);
+      at = (index(0) * size[1] + index(1)) * size[2] + index(2);
+      break;
+    case 2:
+      inside = (index(0) < size[0]) & (index(1) < size[1]);
+      at = index(0) * size[1] + index(1);
+      break;
+    case 1:
+      inside = index(0) < size[0];
+      at = index(0);
+      break;
+    default:
+      break;
     }
     cell = inside ? int32_t(at) : -1;
   }
