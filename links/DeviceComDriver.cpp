@@ -295,6 +295,7 @@ inline void TDeviceComDriver::DeliverToSink(QByteArrayView Mnemonic, int32_t Val
   } else if (End - Mnemonic.data() >= qsizetype(sizeof shortText)) {
     std::memcpy(shortText, Mnemonic.data(), sizeof shortText); // one move, whatever the length
   } else {
+    std::memset(shortText, 0, sizeof shortText); // what the sink may read behind the text is defined
     for (qsizetype i = 0; i < n; ++i)
       shortText[i] = Mnemonic[i];
   }

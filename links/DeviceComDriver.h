@@ -25,7 +25,8 @@ class TDeviceComDriver;
 // per line, without the conversion and the indirection of OnCommandReceived.
 class TReplySink {
 public:
-  // The mnemonic is valid during the call only.
+  // The mnemonic is valid during the call only; at least 8 bytes from its start are readable (those
+  // behind the mnemonic, whatever they hold, are no part of it).
   virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
                                                      int32_t Value, const TIndexList &Indexes) = 0;
 

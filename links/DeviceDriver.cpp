@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 TDeviceDriver::TDeviceDriver() : fComDriver(std::make_unique<TDeviceComDriver>()) {
   // Bound to the object's own class: a family override receives the transport's records.
@@ -167,7 +169,7 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
   // An owner may release the driver from either event.
   const platform::LifeGuard::Watch life(fLife);
   int32_t number = -1;
-  const TAnswerSlot *found = FindAnswerSlot(Mnemonic, number);
+  const TAnswerSlot *found = FindAnswerSlot<true>(Mnemonic, number);
   if (number < 0) {
     if (fLogger)
       Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
@@ -211,6 +213,19 @@ uint64_t KeyOf(QLatin1StringView Text) {
   for (qsizetype i = 0; i < n; ++i)
     key |= uint64_t(static_cast<unsigned char>(Text.data()[i])) << (8 * (i + 1));
   return key;
+}
+
+// The same for a text with at least 8 readable bytes from its start, as the transport hands a reply's
+// mnemonic up: one load, no loop.
+uint64_t PaddedKeyOf(QLatin1StringView Text) {
+  const size_t n = size_t(Text.size());
+  if (n > 7)
+    return NoKey;
+  uint64_t bytes;
+  std::memcpy(&bytes, Text.data(), 8);
+  if constexpr (std::endian::native == std::endian::big)
+    bytes = __builtin_bswap64(bytes);
+  return (bytes & ((uint64_t(1) << (8 * n)) - 1)) << 8 | n;
 }
 
 uint64_t KeyOf(const QString &Text) {
@@ -279,10 +294,11 @@ void TDeviceDriver::BuildAnswerIndex() {
   }
 }
 
+template <bool Padded>
 inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number) {
   if (fAnswerGeneration != flistVariables.Generation())
     BuildAnswerIndex();
-  const uint64_t key = fAnswerSlots.empty() ? NoKey : KeyOf(Mnemonic);
+  const uint64_t key = fAnswerSlots.empty() ? NoKey : Padded ? PaddedKeyOf(Mnemonic) : KeyOf(Mnemonic);
   if (key != NoKey) {
     const size_t mask = fAnswerSlots.size() - 1;
     for (size_t at = AnswerSlot(key);; at = (at + 1) & mask) {
@@ -308,7 +324,7 @@ inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1St
 
 int32_t TDeviceDriver::FindAnswer(QLatin1StringView Mnemonic) {
   int32_t number = -1;
-  FindAnswerSlot(Mnemonic, number);
+  FindAnswerSlot<false>(Mnemonic, number);
   return number;
 }
 

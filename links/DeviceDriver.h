@@ -182,8 +182,8 @@ private:
   static TAnswerSlot HotPart(TDeviceVariable *Variable, int32_t Number, uint64_t Key);
   void BuildAnswerIndex();
   // The index slot of Mnemonic's variable; nullptr when it is not in the index (then Number is the
-  // list's lowest such number, or -1).
-  inline const TAnswerSlot *FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number);
+  // list's lowest such number, or -1). Padded: at least 8 bytes from Mnemonic's start are readable.
+  template <bool Padded> inline const TAnswerSlot *FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number);
 
   // Answer mnemonic -> lowest variable number, for the list as it was when the index was built: an open
   // table of packed mnemonics probed from the top bits of their hash.
