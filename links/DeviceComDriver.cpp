@@ -140,7 +140,7 @@ void TDeviceComDriver::ReceiveData(const QByteArray &Data) {
     return;
   // Copied, never shared: the line scan relies on the NUL behind the buffer's own bytes.
   fReceptionBuffer.append(Data.constData(), Data.size());
-  fReceptionTickValid = false;
+  fReceptionRounds = NoRounds;
   if (fConMode == cmVAR)
     ParseReception();
   else
@@ -152,7 +152,6 @@ uint64_t TDeviceComDriver::ReadReceptionTick() {
   // the message loop, so every record still gets the time it was handled at.
   fReceptionTick = platform::TickCount();
   fReceptionRounds = platform::EventPump::Rounds();
-  fReceptionTickValid = true;
   return fReceptionTick;
 }
 
@@ -185,28 +184,37 @@ const char *ScanPlainRecord(const char *p, const char *end, QByteArrayView &Mnem
   Indexes.clear();
   for (;;) {
     bool negative = false;
-    if (ClassOf(*p) & kSign) {
+    uint32_t digit = uint8_t(*p) - uint8_t('0');
+    if (digit > 9) {
+      if (!(ClassOf(*p) & kSign))
+        return nullptr;
       negative = *p == '-';
-      ++p;
+      digit = uint8_t(*++p) - uint8_t('0');
     }
     const char *digits = p;
-    uint64_t magnitude = 0;
-    for (; IsDigit(*p); ++p)
-      magnitude = magnitude * 10 + uint64_t(*p - '0');
-    // Up to 18 digits cannot overflow; more go to the full parser.
-    if (p == digits || p - digits > 18 || magnitude > uint64_t(INT32_MAX) + (negative ? 1 : 0))
+    uint32_t magnitude = 0;
+    while (digit <= 9) {
+      magnitude = magnitude * 10 + digit;
+      digit = uint8_t(*++p) - uint8_t('0');
+    }
+    // Up to 9 digits fit without a test of their own; none or more go to the full parser.
+    if (size_t(p - digits) - 1 >= 9)
       return nullptr;
-    const int32_t number = negative ? int32_t(uint32_t(0) - uint32_t(magnitude)) : int32_t(magnitude);
-    const char *cr = *p == ',' ? p + 1 : p; // a "," may end the line
-    if (cr[0] == '\r' && cr[1] == '\n') { // at the end: the NUL stops the test
+    const int32_t number = negative ? int32_t(uint32_t(0) - magnitude) : int32_t(magnitude);
+    if (*p == ',') {
+      if (p[1] != '\r') { // the common case: an index, the next number behind it
+        Indexes.push_back(number);
+        ++p;
+        continue;
+      }
+      ++p; // a "," may end the line
+    }
+    if (p[0] == '\r' && p[1] == '\n') { // at the end: the NUL stops the test
       Mnemonic = QByteArrayView(line, mark - line);
       Value = number;
-      return cr;
+      return p;
     }
-    if (*p != ',')
-      return nullptr;
-    Indexes.push_back(number);
-    ++p;
+    return nullptr;
   }
 }
 
@@ -260,7 +268,7 @@ void TDeviceComDriver::ParseReception() {
     return;
   fReceptionBuffer.remove(0, fParsePos);
   fParsePos = 0;
-  fReceptionTickValid = false;
+  fReceptionRounds = NoRounds;
   CapReceptionBuffer();
 }
 
@@ -287,6 +295,7 @@ inline void TDeviceComDriver::DeliverToSink(QByteArrayView Mnemonic, int32_t Val
   } else if (End - Mnemonic.data() >= qsizetype(sizeof shortText)) {
     std::memcpy(shortText, Mnemonic.data(), sizeof shortText); // one move, whatever the length
   } else {
+    std::memset(shortText, 0, sizeof shortText); // what the sink may read behind the text is defined
     for (qsizetype i = 0; i < n; ++i)
       shortText[i] = Mnemonic[i];
   }

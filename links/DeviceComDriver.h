@@ -25,7 +25,8 @@ class TDeviceComDriver;
 // per line, without the conversion and the indirection of OnCommandReceived.
 class TReplySink {
 public:
-  // The mnemonic is valid during the call only.
+  // The mnemonic is valid during the call only; at least 8 bytes from its start are readable (those
+  // behind the mnemonic, whatever they hold, are no part of it).
   virtual void OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
                                                      int32_t Value, const TIndexList &Indexes) = 0;
 
@@ -75,7 +76,7 @@ public:
   // The tick count for a record being handled now: read once per read, and again after a handler has
   // run the message loop.
   uint64_t ReceptionTick() {
-    if (fReceptionTickValid && platform::EventPump::Rounds() == fReceptionRounds)
+    if (platform::EventPump::Rounds() == fReceptionRounds)
       return fReceptionTick;
     return ReadReceptionTick();
   }
@@ -144,8 +145,10 @@ private:
   int fParseDepth = 0;
   std::vector<std::unique_ptr<TLineScratch>> fScratch;
   uint64_t fReceptionTick = 0;
-  uint64_t fReceptionRounds = 0;
-  bool fReceptionTickValid = false;
+  // The message loop's round fReceptionTick was read in; NoRounds, which the loop never reaches, for a
+  // tick that must be read again.
+  static constexpr uint64_t NoRounds = ~uint64_t(0);
+  uint64_t fReceptionRounds = NoRounds;
   TReplySink *fReplySink = nullptr;
   platform::LifeGuard fLife;
   TConnectionType fConType = ctNONE;

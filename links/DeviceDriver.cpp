@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 TDeviceDriver::TDeviceDriver() : fComDriver(std::make_unique<TDeviceComDriver>()) {
   // Bound to the object's own class: a family override receives the transport's records.
@@ -97,33 +99,42 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
 [[gnu::always_inline]] inline bool TDeviceDriver::ApplyReply(const TAnswerSlot &Hot, int32_t Value,
                                                              const TIndexList &Indexes,
                                                              const platform::LifeGuard::Watch &Life) {
-  TDeviceVariable *v = Hot.Variable;
   const size_t count = Indexes.size();
   int32_t cell = -1;
   if (Hot.DimCount > InlineDims) {
-    cell = v->CellOf(Indexes);
+    cell = Hot.Variable->CellOf(Indexes);
   } else if (count == Hot.DimCount) {
     // First dimension first: the last index moves fastest. Tested all at once: one branch, not one
-    // per index.
+    // per index; and one jump by the count (the same from line to line of a variable), not a loop.
+    const uint32_t *size = Hot.Dims;
+    const auto index = [&Indexes](size_t d) { return uint32_t(Indexes[d]); };
     uint32_t at = 0;
     bool inside = true;
-    for (size_t d = 0; d < count; ++d) {
-      const uint32_t size = Hot.Dims[d];
-      inside &= uint32_t(Indexes[d]) < size;
-      at = at * size + uint32_t(Indexes[d]);
+    switch (count) {
+    case 4:
+      inside = (index(0) < size[0]) & (index(1) < size[1]) & (index(2) < size[2]) & (index(3) < size[3]);
+      at = ((index(0) * size[1] + index(1)) * size[2] + index(2)) * size[3] + index(3);
+      break;
+    case 3:
+      inside = (index(0) < size[0]) & (index(1) < size[1]) & (index(2) < size[2]);
+      at = (index(0) * size[1] + index(1)) * size[2] + index(2);
+      break;
+    case 2:
+      inside = (index(0) < size[0]) & (index(1) < size[1]);
+      at = index(0) * size[1] + index(1);
+      break;
+    case 1:
+      inside = index(0) < size[0];
+      at = index(0);
+      break;
+    default:
+      break;
     }
     cell = inside ? int32_t(at) : -1;
   }
   const uint16_t old = cell < 0 ? Hot.Default : Hot.Cells[cell];
-  if (fLogger && Hot.LogName >= 0) {
-    // The record of this reading of the transport's clock.
-    fLogger->AddReceived(fComDriver->ReceptionTick(), Hot.LogName, Indexes, old, Value);
-  } else if (fLogger) {
-    if (Value == old)
-      fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", Value);
-    else
-      fLogger->AddToLogParts(u"R", v->Name(), u" [", Indexes, u"] ", old, u" -> ", Value);
-  }
+  if (fLogger)
+    LogReply(Hot, Indexes, old, Value);
   // The parser delivers any 32-bit number; only a 16-bit one may reach a cell (65546 is not 10), and
   // only one within the limits. A refused reply changed nothing, so it raises no change.
   if (cell < 0 || Value < Hot.Min || Value > Hot.Max)
@@ -139,12 +150,26 @@ void TDeviceDriver::SendVar(int32_t VarNumber, const TIndexList &Indexes, uint16
   return true;
 }
 
+// Out of line, with its own copies of the values: the log takes them by reference, and values whose
+// address escapes live on the stack of every reply, logged or not.
+[[gnu::noinline]] void TDeviceDriver::LogReply(const TAnswerSlot &Hot, const TIndexList &Indexes, uint16_t Old,
+                                               int32_t Value) {
+  if (Hot.LogName >= 0) {
+    // The record of this reading of the transport's clock.
+    fLogger->AddReceived(fComDriver->ReceptionTick(), Hot.LogName, Indexes, Old, Value);
+  } else if (Value == Old) {
+    fLogger->AddToLogParts(u"R", Hot.Variable->Name(), u" [", Indexes, u"] ", Value);
+  } else {
+    fLogger->AddToLogParts(u"R", Hot.Variable->Name(), u" [", Indexes, u"] ", Old, u" -> ", Value);
+  }
+}
+
 void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
                                                           int32_t Value, const TIndexList &Indexes) {
   // An owner may release the driver from either event.
   const platform::LifeGuard::Watch life(fLife);
   int32_t number = -1;
-  const TAnswerSlot *found = FindAnswerSlot(Mnemonic, number);
+  const TAnswerSlot *found = FindAnswerSlot<true>(Mnemonic, number);
   if (number < 0) {
     if (fLogger)
       Log(QStringLiteral("R"), QStringLiteral("Unknown: ") + Mnemonic);
@@ -162,11 +187,17 @@ void TDeviceDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Send
   if (found && generation == fAnswerGeneration && generation == flistVariables.Generation()) {
     if (!ApplyReply(*found, Value, Indexes, life))
       return;
-  } else if (TDeviceVariable *v = Variable(number)) {
-    if (!ApplyReply(HotPart(v, number, 0), Value, Indexes, life))
-      return;
+  } else if (!ApplyUnindexedReply(number, Value, Indexes, life)) {
+    return;
   }
   fTime_LastReception = fComDriver->ReceptionTick();
+}
+
+// Out of line: its slot on the stack is cache-line aligned, which would cost every reply a realigned frame.
+[[gnu::noinline]] bool TDeviceDriver::ApplyUnindexedReply(int32_t Number, int32_t Value, const TIndexList &Indexes,
+                                                          const platform::LifeGuard::Watch &Life) {
+  TDeviceVariable *v = Variable(Number);
+  return !v || ApplyReply(HotPart(v, Number, 0), Value, Indexes, Life);
 }
 
 namespace {
@@ -182,6 +213,19 @@ uint64_t KeyOf(QLatin1StringView Text) {
   for (qsizetype i = 0; i < n; ++i)
     key |= uint64_t(static_cast<unsigned char>(Text.data()[i])) << (8 * (i + 1));
   return key;
+}
+
+// The same for a text with at least 8 readable bytes from its start, as the transport hands a reply's
+// mnemonic up: one load, no loop.
+uint64_t PaddedKeyOf(QLatin1StringView Text) {
+  const size_t n = size_t(Text.size());
+  if (n > 7)
+    return NoKey;
+  uint64_t bytes;
+  std::memcpy(&bytes, Text.data(), 8);
+  if constexpr (std::endian::native == std::endian::big)
+    bytes = __builtin_bswap64(bytes);
+  return (bytes & ((uint64_t(1) << (8 * n)) - 1)) << 8 | n;
 }
 
 uint64_t KeyOf(const QString &Text) {
@@ -250,10 +294,11 @@ void TDeviceDriver::BuildAnswerIndex() {
   }
 }
 
+template <bool Padded>
 inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number) {
   if (fAnswerGeneration != flistVariables.Generation())
     BuildAnswerIndex();
-  const uint64_t key = fAnswerSlots.empty() ? NoKey : KeyOf(Mnemonic);
+  const uint64_t key = fAnswerSlots.empty() ? NoKey : Padded ? PaddedKeyOf(Mnemonic) : KeyOf(Mnemonic);
   if (key != NoKey) {
     const size_t mask = fAnswerSlots.size() - 1;
     for (size_t at = AnswerSlot(key);; at = (at + 1) & mask) {
@@ -279,7 +324,7 @@ inline const TDeviceDriver::TAnswerSlot *TDeviceDriver::FindAnswerSlot(QLatin1St
 
 int32_t TDeviceDriver::FindAnswer(QLatin1StringView Mnemonic) {
   int32_t number = -1;
-  FindAnswerSlot(Mnemonic, number);
+  FindAnswerSlot<false>(Mnemonic, number);
   return number;
 }
 

@@ -174,11 +174,16 @@ private:
   // event handler released the driver.
   inline bool ApplyReply(const TAnswerSlot &Hot, int32_t Value, const TIndexList &Indexes,
                          const platform::LifeGuard::Watch &Life);
+  // The received record of a reply; only with a log unit.
+  void LogReply(const TAnswerSlot &Hot, const TIndexList &Indexes, uint16_t Old, int32_t Value);
+  // The same for a variable the index does not hold now.
+  bool ApplyUnindexedReply(int32_t Number, int32_t Value, const TIndexList &Indexes,
+                           const platform::LifeGuard::Watch &Life);
   static TAnswerSlot HotPart(TDeviceVariable *Variable, int32_t Number, uint64_t Key);
   void BuildAnswerIndex();
   // The index slot of Mnemonic's variable; nullptr when it is not in the index (then Number is the
-  // list's lowest such number, or -1).
-  inline const TAnswerSlot *FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number);
+  // list's lowest such number, or -1). Padded: at least 8 bytes from Mnemonic's start are readable.
+  template <bool Padded> inline const TAnswerSlot *FindAnswerSlot(QLatin1StringView Mnemonic, int32_t &Number);
 
   // Answer mnemonic -> lowest variable number, for the list as it was when the index was built: an open
   // table of packed mnemonics probed from the top bits of their hash.

@@ -86,14 +86,28 @@ void TCommonDriver::SendBufferVar() {
   }
 }
 
-void TCommonDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
-                                                          int32_t Value, const TIndexList &Indexes) {
-  if (!fCommandHistory.empty() && flistVariables[size_t(fCommandHistory.front().varNumber)]->Answer() == Mnemonic)
-    fCommandHistory.pop_front();
+[[gnu::always_inline]] inline void TCommonDriver::ReceiveReply(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
+                                                                int32_t Value, const TIndexList &Indexes) {
   if (!fFilterReceive)
     TDeviceDriver::OnDeviceComDriverAfterCommandReceived(Sender, Mnemonic, Value, Indexes);
   if (!fFilterSend)
     SendBufferVar();
+}
+
+// Out of line: the comparison of texts would cost every reply, echo or not, the frame it needs.
+[[gnu::noinline]] void TCommonDriver::ReceiveAwaitedReply(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
+                                                          int32_t Value, const TIndexList &Indexes) {
+  if (flistVariables[size_t(fCommandHistory.front().varNumber)]->Answer() == Mnemonic)
+    fCommandHistory.pop_front();
+  ReceiveReply(Sender, Mnemonic, Value, Indexes);
+}
+
+void TCommonDriver::OnDeviceComDriverAfterCommandReceived(TDeviceComDriver *Sender, QLatin1StringView Mnemonic,
+                                                          int32_t Value, const TIndexList &Indexes) {
+  if (fCommandHistory.empty())
+    ReceiveReply(Sender, Mnemonic, Value, Indexes);
+  else
+    ReceiveAwaitedReply(Sender, Mnemonic, Value, Indexes);
 }
 
 void TCommonDriver::OnTimerUpdate() {

@@ -63,6 +63,11 @@ public:
 private:
   // Goes out at once and awaits no echo: the probe's variable, and the rows the switcher never answers.
   bool SentWithoutRecord(int32_t VarNumber) const;
+  // A reply to the base and then the buffer's turn, each unless filtered.
+  void ReceiveReply(TDeviceComDriver *Sender, QLatin1StringView Mnemonic, int32_t Value, const TIndexList &Indexes);
+  // The same while writes await their echo: first the oldest leaves the history when this is its echo.
+  void ReceiveAwaitedReply(TDeviceComDriver *Sender, QLatin1StringView Mnemonic, int32_t Value,
+                           const TIndexList &Indexes);
   // The frame text of a write, as the link sends it.
   QString WriteFrame(const TCommandRecord &Record) const;
   // Makes room in a full buffer for Incoming: a write that a newer one to the same cell replaces goes
