@@ -3,13 +3,15 @@
 // with one window is sent and taken. One row a family.
 #include "drivers/FamilyDrivers.h"
 
-#include "drivers/common/CommonMultiDriver.h"
 #include "drivers/common/CommonVariableTable.h"
+#include "drivers/common/DeviceListMultiDriver.h"
 #include "drivers/dorvik/DorvikMultiDriver.h"
 #include "drivers/fennik/FennikMultiDriver.h"
 #include "drivers/holbrant/HolbrantMultiDriver.h"
 #include "drivers/kaleon/KaleonMultiDriver.h"
 #include "drivers/lirat/LiratMultiDriver.h"
+#include "drivers/ryn2/Ryn2Consts.h"
+#include "drivers/ryn2/Ryn2VariableTable.h"
 #include "drivers/tavrin/TavrinMultiDriver.h"
 #include "drivers/wendrel/WendrelMultiDriver.h"
 #include "links/LogCommander.h"
@@ -26,18 +28,36 @@ using namespace drivertest;
 
 namespace {
 
+// A cell the switcher holds before the console connects.
+struct HeldCell {
+  const char *var;
+  TIndexList indexes;
+  uint16_t value;
+};
+
 struct Row {
   const char *family;
   TVEKScreenType screenType;
   TVEKScreenMode screenMode;
+  const TDeviceVariableDescriptor *table;
+  int tableCount;
   uint8_t modelCode;
+  QList<HeldCell> held;
   // The show layer the next preset's window takes.
   int32_t windowLayer;
-  // Frames the start of the screen sends, in this order among the others, to a switcher that holds every
-  // MATRIX_MIRROR cell at 1.
+  // Frames the start of the screen sends, in this order among the others, to a switcher that holds the
+  // row's cells.
   QList<QByteArray> started;
   const char *takeEnd;
 };
+
+// Every MATRIX_MIRROR cell at 1, so that the start must clear them.
+QList<HeldCell> MirrorCellsSet() {
+  QList<HeldCell> cells;
+  for (int32_t cell = 0; cell < 10; ++cell)
+    cells.push_back({"MATRIX_MIRROR", {cell}, 1});
+  return cells;
+}
 
 QList<QByteArray> MirrorCellsCleared() {
   QList<QByteArray> frames;
@@ -46,17 +66,28 @@ QList<QByteArray> MirrorCellsCleared() {
   return frames;
 }
 
+const TDeviceVariableDescriptor *const kCommon = CommonVariableTable;
+constexpr int kCommonCount = CommonVariableCount;
+
 const Row kRows[] = {
-    {"Kaleon", astKaleon, asmSEB, KaleonCode, 2, {"3CM", "1JE"}, "[KaleonSimpleTake][End]"},
-    {"Holbrant", astHolbrant, asmMatrix, HolbrantCode, 2, QList<QByteArray>{"1CM"} + MirrorCellsCleared(),
-     "[HolbrantSimpleTake][End]"},
-    {"Dorvik", astDorvik, asmMixer, DorvikCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[DorvikSimpleTake][End]"},
-    {"Lirat", astLirat, asmMixer, LiratCode, 2, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[LiratSimpleTake][End]"},
-    {"Fennik", astFennik, asmMixer, FennikCodeP, 3, {"1yA", "0YD", "0,2ES", "4,2ES"}, "[FennikSimpleTake][End]"},
-    {"Tavrin", astTavrin, asmMatrix, TavrinCode, 2, QList<QByteArray>{"1CM", "0YD"} + MirrorCellsCleared(),
-     "[TavrinSimpleTake][End]"},
-    {"Wendrel", astWendrel, asmTessarine, WendrelCode, 2, QList<QByteArray>{"2CM", "0YD"} + MirrorCellsCleared(),
-     "[WendrelSimpleTake][End]"},
+    {"Kaleon", astKaleon, asmSEB, kCommon, kCommonCount, KaleonCode, MirrorCellsSet(), 2, {"3CM", "1JE"},
+     "[KaleonSimpleTake][End]"},
+    {"Holbrant", astHolbrant, asmMatrix, kCommon, kCommonCount, HolbrantCode, MirrorCellsSet(), 2,
+     QList<QByteArray>{"1CM"} + MirrorCellsCleared(), "[HolbrantSimpleTake][End]"},
+    {"Dorvik", astDorvik, asmMixer, kCommon, kCommonCount, DorvikCode, MirrorCellsSet(), 2,
+     {"1yA", "0YD", "0,2ES", "4,2ES"}, "[DorvikSimpleTake][End]"},
+    {"Lirat", astLirat, asmMixer, kCommon, kCommonCount, LiratCode, MirrorCellsSet(), 2,
+     {"1yA", "0YD", "0,2ES", "4,2ES"}, "[LiratSimpleTake][End]"},
+    {"Fennik", astFennik, asmMixer, kCommon, kCommonCount, FennikCodeP, MirrorCellsSet(), 3,
+     {"1yA", "0YD", "0,2ES", "4,2ES"}, "[FennikSimpleTake][End]"},
+    {"Tavrin", astTavrin, asmMatrix, kCommon, kCommonCount, TavrinCode, MirrorCellsSet(), 2,
+     QList<QByteArray>{"1CM", "0YD"} + MirrorCellsCleared(), "[TavrinSimpleTake][End]"},
+    {"Wendrel", astWendrel, asmTessarine, kCommon, kCommonCount, WendrelCode, MirrorCellsSet(), 2,
+     QList<QByteArray>{"2CM", "0YD"} + MirrorCellsCleared(), "[WendrelSimpleTake][End]"},
+    // The mode goes out although the switcher holds it, and the initial state only once it is switched;
+    // the take waits for the switcher's take to be available.
+    {"Ryn2", astRyn2, asmMixer, Ryn2VariableTable, Ryn2VariableCount, Ryn2CodeG, {{"TAKEAVA", {}, 1}}, 1,
+     {"0CM", "1yA", "0YL"}, "[Ryn2SimpleTake][End]"},
 };
 
 // Whether Wanted stand in Frames in their order, other frames between them.
@@ -77,14 +108,17 @@ class FamilyScreen : public ::testing::TestWithParam<Row> {
 protected:
   void SetUp() override {
     RegisterFamilyDrivers(TMultiDriverFactory::Instance());
-    peer = std::make_unique<peers::CommonSwitcherPeer>(CommonVariableTable, CommonVariableCount, GetParam().modelCode);
-    for (int cell = 0; cell < 10; ++cell)
-      peer->SetValue(cv::MATRIX_MIRROR, {cell}, 1);
+    const Row &row = GetParam();
+    peer = std::make_unique<peers::CommonSwitcherPeer>(row.table, row.tableCount, row.modelCode);
+    for (const HeldCell &cell : row.held) {
+      ASSERT_GE(peer->Number(cell.var), 0) << cell.var;
+      peer->SetValue(peer->Number(cell.var), cell.indexes, cell.value);
+    }
     host.log = &log;
     list = std::make_unique<TobScreenList>(GetParam().screenType, 1);
     screen = list->Items(0);
     screen->SetScreenMode(GetParam().screenMode);
-    multi = dynamic_cast<TCommonMultiDriver *>(screen->GetIMultiDriver());
+    multi = dynamic_cast<TDeviceListMultiDriver *>(screen->GetIMultiDriver());
     ASSERT_NE(multi, nullptr);
     multi->AddDevice();
     multi->SetDeviceConnectionSettings(0, ctTCP, 2, 10500, QStringLiteral("127.0.0.1"), peer->TcpPort());
@@ -118,7 +152,7 @@ protected:
   std::unique_ptr<peers::CommonSwitcherPeer> peer;
   std::unique_ptr<TobScreenList> list;
   TobScreen *screen = nullptr;
-  TCommonMultiDriver *multi = nullptr;
+  TDeviceListMultiDriver *multi = nullptr;
 };
 
 TEST_P(FamilyScreen, StartsSendsAndTakesANextPreset) {
@@ -139,14 +173,16 @@ TEST_P(FamilyScreen, StartsSendsAndTakesANextPreset) {
   const int32_t layer = multi->GetDevicePresetElementLayer(0, aptNext, astLive, pip.Id());
   EXPECT_EQ(layer, row.windowLayer);
   // Source 2 is the switcher's source 3 on the window's layer of device preset 1.
-  EXPECT_EQ(peer->Value(cv::PE_SOURCENUM, {1, layer}), 3);
-  EXPECT_NE(peer->Value(cv::PE_INPUTNUM, {1, layer}), 0);
+  const int inputNum = peer->Number("PE_INPUTNUM"), closingDuration = peer->Number("PE_CLOSING_DURATION");
+  EXPECT_EQ(peer->Value(peer->Number("PE_SOURCENUM"), {1, layer}), 3);
+  EXPECT_NE(peer->Value(inputNum, {1, layer}), 0);
 
   peer->SetTakeDelay(-1);
   screen->SetStageSelected(true);
   list->Take(false);
   ASSERT_TRUE(list->CheckTakeRunning());
-  for (uint64_t t = 0; t < 60000 && !peer->TakePending(); t += 25) {
+  // The take goes out well before the screen would give up waiting for it to be available (10 s).
+  for (uint64_t t = 0; t < 5000 && !peer->TakePending(); t += 25) {
     AllEchoed();
     clock.Advance(25);
     list->OnTimerUpdate();
@@ -158,7 +194,7 @@ TEST_P(FamilyScreen, StartsSendsAndTakesANextPreset) {
   for (int f = 0; f < frames.size(); ++f) {
     if (frames[f].Text == "1TK" && take < 0)
       take = f;
-    if (frames[f].Write && frames[f].VarNumber >= cv::PE_INPUTNUM && frames[f].VarNumber <= cv::PE_CLOSING_DURATION &&
+    if (frames[f].Write && frames[f].VarNumber >= inputNum && frames[f].VarNumber <= closingDuration &&
         frames[f].Indexes.size() == 2 && frames[f].Indexes[0] == 1)
       lastPresetWrite = f;
   }
