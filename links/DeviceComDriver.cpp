@@ -113,7 +113,17 @@ bool TDeviceComDriver::Open() {
   return channel->Open();
 }
 
-void TDeviceComDriver::Close() { fChannels.Close(fConType); }
+void TDeviceComDriver::Close() {
+  fChannels.Close(fConType);
+  // A half line of the old connection must not join the first line of the next one. Inside a parse the
+  // text is only skipped: the outer levels still read the buffer, and the outermost one compacts it.
+  if (fParseDepth > 0) {
+    fParsePos = fReceptionBuffer.size();
+  } else {
+    fReceptionBuffer.clear();
+    fParsePos = 0;
+  }
+}
 
 void TDeviceComDriver::Send(const QString &Text) {
   if (!Opened())

@@ -166,6 +166,30 @@ TEST(DeviceComDriverLines, TextWithoutLineEndIsCappedAndHandedUpAsADebugLine) {
   EXPECT_EQ(events.back(), Record("AB", {}, 7));
 }
 
+TEST(DeviceComDriverLines, AClosedLinkDropsTheHalfLineOfTheOldConnection) {
+  TDeviceComDriver t;
+  std::vector<Event> events;
+  Collect(t, events);
+  t.ReceiveData("AB1,2");
+  t.Close();
+  EXPECT_TRUE(t.ReceptionBuffer().isEmpty());
+  t.ReceiveData("CD3\r\n");
+  EXPECT_EQ(events, std::vector<Event>{Record("CD", {}, 3)});
+
+  // Closed by a handler in the middle of a parse: the lines after it are gone too.
+  events.clear();
+  t.OnCommandReceived = [&](TDeviceComDriver *, const QString &m, int32_t v, const TIndexList &i) {
+    events.push_back(Record(m, i, v));
+    if (m == "AB")
+      t.Close();
+  };
+  t.ReceiveData("AB1\r\nEF2\r\nGH");
+  EXPECT_EQ(events, std::vector<Event>{Record("AB", {}, 1)});
+  EXPECT_TRUE(t.ReceptionBuffer().isEmpty());
+  t.ReceiveData("IJ4\r\n");
+  EXPECT_EQ(events.back(), Record("IJ", {}, 4));
+}
+
 // ---- the channels, against the switcher peer ----
 
 struct Link {
