@@ -57,7 +57,7 @@ public:
     return point;
   }
 
-  // ---- Writers, on the spec's soft-edge rows, each through the planned sends of the base.
+  // ---- Writers, on the description's soft-edge rows, each through the planned sends of the base.
   void SetDevicesSoftEdgeType(bool Filtered, int32_t Mode) override {
     this->SendToSelected(Filtered, "SetDevicesSoftEdgeType", {{Vars().Mode, {}, Mode}});
   }
