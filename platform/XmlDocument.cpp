@@ -314,27 +314,37 @@ void XmlChildIndex::BuildIndex() {
 
 // --- XmlKeyWriter
 
-XmlKeyWriter::XmlKeyWriter(XmlNode Node) : fNode(Node.fNode), fWasEmpty(!Node.fNode.first_child()) {}
+// Only an element takes keys; the node's kind is asked once.
+XmlKeyWriter::XmlKeyWriter(XmlNode Node)
+    : fNode(Node.fNode.type() == pugi::node_element ? Node.fNode : pugi::xml_node()),
+      fWasEmpty(!Node.fNode.first_child()) {}
 
-pugi::xml_node XmlKeyWriter::Element(const char *Key) {
-  if (fNode.type() != pugi::node_element)
+pugi::xml_node XmlKeyWriter::Element(const char *Key, bool &Appended) {
+  Appended = false;
+  if (!fNode)
     return pugi::xml_node();
   if (!fWasEmpty)
     if (pugi::xml_node child = fNode.child(Key))
       return child;
+  Appended = true;
   return fNode.append_child(Key);
 }
 
 void XmlKeyWriter::Set(const char *Key, const QString &Text) {
-  if (pugi::xml_node element = Element(Key)) {
-    const QByteArray utf8 = XmlTextUtf8(Text);
-    SetNodeText(element, std::string_view(utf8.constData(), size_t(utf8.size())));
-  }
+  const QByteArray utf8 = XmlTextUtf8(Text);
+  SetAscii(Key, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 void XmlKeyWriter::SetAscii(const char *Key, std::string_view Text) {
-  if (pugi::xml_node element = Element(Key))
+  bool appended;
+  pugi::xml_node element = Element(Key, appended);
+  if (!element)
+    return;
+  // An element just appended has no children to replace.
+  if (!appended)
     SetNodeText(element, Text);
+  else if (!Text.empty())
+    element.append_child(pugi::node_pcdata).set_value(Text.data(), Text.size());
 }
 
 // --- XmlDocument
