@@ -315,41 +315,40 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
     return Result;
   };
   for (int p = 1; p < TobElement::kCompactPieces; ++p) {
-    int32_t value;
-    // Most pieces are ordinals, flags and small sizes: one or two digits are read without the loop. A
-    // character after a digit is still inside the text, so reading it is safe.
+    // Most pieces are ordinals, flags and small sizes: one or two digits and their "/" are read without
+    // the loop. A character after a digit is still inside the text, so reading it is safe.
+    constexpr uint32_t kSlash = uint32_t('/' - '0');
     const uint32_t d0 = uint32_t(uint8_t(S[0])) - '0';
     const uint32_t d1 = d0 < 10 ? uint32_t(uint8_t(S[1])) - '0' : 10;
-    if (d0 < 10 && d1 >= 10) {
-      value = int32_t(d0);
-      S += 1;
-    } else if (d0 < 10 && uint32_t(uint8_t(S[2])) - '0' >= 10) {
-      value = int32_t(d0 * 10 + d1);
+    if (d0 < 10 && d1 == kSlash) {
+      Numbers.Values[p] = int32_t(d0);
+      parsed |= 1u << p;
       S += 2;
-    } else {
-      // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
-      bool negative = false;
-      if (__builtin_expect(*S == '-', 0)) {
-        negative = true;
-        ++S;
-      }
-      const char *const digits = S;
-      uint32_t v = 0;
-      for (uint32_t d; (d = uint32_t(uint8_t(*S)) - '0') < 10; ++S)
-        v = v * 10 + d;
-      const ptrdiff_t count = S - digits;
-      if (count > 9 || (negative && count == 0))
-        return false;
-      if (count == 0) {
-        if (*S != '/')
-          return finish(*S == '\0');
-        ++S;
-        continue;
-      }
-      value = negative ? -int32_t(v) : int32_t(v);
+      continue;
     }
-    Numbers.Values[p] = value;
-    parsed |= 1u << p;
+    if (d0 < 10 && d1 < 10 && uint32_t(uint8_t(S[2])) - '0' == kSlash) {
+      Numbers.Values[p] = int32_t(d0 * 10 + d1);
+      parsed |= 1u << p;
+      S += 3;
+      continue;
+    }
+    // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
+    bool negative = false;
+    if (__builtin_expect(*S == '-', 0)) {
+      negative = true;
+      ++S;
+    }
+    const char *const digits = S;
+    uint32_t v = 0;
+    for (uint32_t d; (d = uint32_t(uint8_t(*S)) - '0') < 10; ++S)
+      v = v * 10 + d;
+    const ptrdiff_t count = S - digits;
+    if (count > 9 || (negative && count == 0))
+      return false;
+    if (count > 0) {
+      Numbers.Values[p] = negative ? -int32_t(v) : int32_t(v);
+      parsed |= 1u << p;
+    }
     if (*S != '/')
       return finish(*S == '\0');
     ++S;

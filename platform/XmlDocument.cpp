@@ -169,11 +169,12 @@ std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
 }
 
 const char *XmlNode::SoleTextRaw() const {
+  // A null node's type is node_null, so no step asks whether a node is there.
   const pugi::xml_node first = fNode.first_child();
-  if (!first || first.next_sibling())
-    return nullptr;
   const pugi::xml_node_type type = first.type();
-  return type == pugi::node_pcdata || type == pugi::node_cdata ? first.value() : nullptr;
+  if (type != pugi::node_pcdata && type != pugi::node_cdata)
+    return nullptr;
+  return first.next_sibling().type() == pugi::node_null ? first.value() : nullptr;
 }
 
 namespace {
@@ -250,8 +251,9 @@ uint32_t NameHash(const char *Name) {
 
 namespace {
 
+// A null node's type is node_null: one library call a step.
 pugi::xml_node NextElement(pugi::xml_node Node) {
-  while (Node && Node.type() != pugi::node_element)
+  for (pugi::xml_node_type type; (type = Node.type()) != pugi::node_element && type != pugi::node_null;)
     Node = Node.next_sibling();
   return Node;
 }
@@ -274,8 +276,9 @@ bool SameName(const char *A, const char *B) {
 } // namespace
 
 XmlNode XmlChildIndex::Child(const char *Name) {
-  // Every element before fNext was found under another key: fNext is the first of its name.
-  if (fNext && SameName(fNext.name(), Name)) {
+  // Every element before fNext was found under another key: fNext is the first of its name. A null
+  // fNext has the empty name, which no key has.
+  if (*Name && SameName(fNext.name(), Name)) {
     const pugi::xml_node found = fNext;
     fNext = NextElement(found.next_sibling());
     return XmlNode(found);
