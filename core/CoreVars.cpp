@@ -20,6 +20,7 @@
 #include "links/UtilsNetwork.h"
 #include "model/Screen.h"
 #include "model/ScreenList.h"
+#include "model/StoredFile.h"
 #include "model/VEKTables.h"
 #include "platform/Clock.h"
 #include "platform/DisplaySettings.h"
@@ -182,18 +183,22 @@ TobCoreVars::TobCoreVars(const QString &IniFileName) {
     return show ? show->Screens() : nullptr;
   };
 
-  fSetup = std::make_unique<TobSetup>();
-  fSetup->LoadFromFile(fDataPath + QLatin1String(VEKSetupFile));
+  {
+    // The files of the start are one load: whatever of them was set aside is told in one box.
+    TStoredFilesReport report;
+    fSetup = std::make_unique<TobSetup>();
+    fSetup->LoadFromFile(fDataPath + QLatin1String(VEKSetupFile));
 
-  fUsers = std::make_unique<TobUserList>();
-  SetShowListHost(this);
-  fUsers->LoadFromFile(fDataPath + QLatin1String(VEKUsersFile));
-  const TPasswordForm initial = VEKInitialAdministratorPassword();
-  if (fUsers->AddAdministratorWhenMissing(initial) && initial.Empty()) {
-    std::fprintf(stderr, "Vek36: warning: the account \"%s\" was created without a password; the build sets "
-                         "none (VEK36_ADMIN_PASSWORD_SALT, VEK36_ADMIN_PASSWORD_HASH).\n",
-                 VEKAdministratorName);
-    std::fflush(stderr);
+    fUsers = std::make_unique<TobUserList>();
+    SetShowListHost(this);
+    fUsers->LoadFromFile(fDataPath + QLatin1String(VEKUsersFile));
+    const TPasswordForm initial = VEKInitialAdministratorPassword();
+    if (fUsers->AddAdministratorWhenMissing(initial) && initial.Empty()) {
+      std::fprintf(stderr, "Vek36: warning: the account \"%s\" was created without a password; the build sets "
+                           "none (VEK36_ADMIN_PASSWORD_SALT, VEK36_ADMIN_PASSWORD_HASH).\n",
+                   VEKAdministratorName);
+      std::fflush(stderr);
+    }
   }
 
   fLogCommander = std::make_unique<TLogCommander>(fSetup->LogActivated(), fDataPath, LogMaxHD, LogMaxRAM,

@@ -154,6 +154,33 @@ void TobElement::ReadObject(const XmlNode &Node) {
   }
 }
 
+namespace {
+
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[size_t(2 * i)] = char('0' + i / 10);
+    pairs[size_t(2 * i + 1)] = char('0' + i % 10);
+  }
+  return pairs;
+}();
+
+char *Put2Digits(char *Out, uint32_t Value) {
+  std::memcpy(Out, &kDigitPairs[2 * Value], 2);
+  return Out + 2;
+}
+
+// Value below 100 without a leading zero. Two bytes are written either way: the caller's next character
+// goes over the second one of a single digit.
+char *PutUpTo2Digits(char *Out, uint32_t Value) {
+  const bool one = Value < 10;
+  std::memcpy(Out, &kDigitPairs[2 * Value + one], 2);
+  return Out + 2 - one;
+}
+
+} // namespace
+
 TobElement::TCompactText TobElement::ExportToChars() const {
   const int32_t numbers[] = {
       int32_t(eType),
@@ -192,13 +219,21 @@ TobElement::TCompactText TobElement::ExportToChars() const {
   char *const end = out + text.Chars.size();
   *out++ = '/';
   for (int32_t n : numbers) {
-    // Most fields are ordinals, flags and small sizes: one or two digits written directly.
-    if (uint32_t(n) < 10) {
-      *out++ = char('0' + n);
-    } else if (uint32_t(n) < 100) {
-      out[0] = char('0' + n / 10);
-      out[1] = char('0' + n % 10);
-      out += 2;
+    // Most fields are ordinals, flags and small sizes, the rest sizes, positions and colours of up to
+    // six digits: written in pairs of digits, without a division loop.
+    const auto u = uint32_t(n);
+    if (u < 10) {
+      *out++ = char('0' + u);
+    } else if (u < 100) {
+      out = Put2Digits(out, u);
+    } else if (u < 10000) {
+      out = PutUpTo2Digits(out, u / 100);
+      out = Put2Digits(out, u % 100);
+    } else if (u < 1000000) {
+      const uint32_t low = u % 10000;
+      out = PutUpTo2Digits(out, u / 10000);
+      out = Put2Digits(out, low / 100);
+      out = Put2Digits(out, low % 100);
     } else {
       out = std::to_chars(out, end, n).ptr; // at most 11 characters and the "/"
     }
@@ -273,7 +308,30 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
   if (*S != '/')
     return false;
   ++S;
+  // The pieces read are marked in a register and stored once, so that no piece waits for the last store.
+  uint32_t parsed = 0;
+  const auto finish = [&](bool Result) {
+    Numbers.Parsed |= parsed;
+    return Result;
+  };
   for (int p = 1; p < TobElement::kCompactPieces; ++p) {
+    // Most pieces are ordinals, flags and small sizes: one or two digits and their "/" are read without
+    // the loop. A character after a digit is still inside the text, so reading it is safe.
+    constexpr uint32_t kSlash = uint32_t('/' - '0');
+    const uint32_t d0 = uint32_t(uint8_t(S[0])) - '0';
+    const uint32_t d1 = d0 < 10 ? uint32_t(uint8_t(S[1])) - '0' : 10;
+    if (d0 < 10 && d1 == kSlash) {
+      Numbers.Values[p] = int32_t(d0);
+      parsed |= 1u << p;
+      S += 2;
+      continue;
+    }
+    if (d0 < 10 && d1 < 10 && uint32_t(uint8_t(S[2])) - '0' == kSlash) {
+      Numbers.Values[p] = int32_t(d0 * 10 + d1);
+      parsed |= 1u << p;
+      S += 3;
+      continue;
+    }
     // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
     bool negative = false;
     if (__builtin_expect(*S == '-', 0)) {
@@ -287,13 +345,15 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
     const ptrdiff_t count = S - digits;
     if (count > 9 || (negative && count == 0))
       return false;
-    if (count > 0)
-      Numbers.Set(p, negative ? -int32_t(v) : int32_t(v));
+    if (count > 0) {
+      Numbers.Values[p] = negative ? -int32_t(v) : int32_t(v);
+      parsed |= 1u << p;
+    }
     if (*S != '/')
-      return *S == '\0';
+      return finish(*S == '\0');
     ++S;
   }
-  return true; // pieces beyond the 29th are not read
+  return finish(true); // pieces beyond the 29th are not read
 }
 
 } // namespace

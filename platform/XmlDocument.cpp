@@ -169,11 +169,12 @@ std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
 }
 
 const char *XmlNode::SoleTextRaw() const {
+  // A null node's type is node_null, so no step asks whether a node is there.
   const pugi::xml_node first = fNode.first_child();
-  if (!first || first.next_sibling())
-    return nullptr;
   const pugi::xml_node_type type = first.type();
-  return type == pugi::node_pcdata || type == pugi::node_cdata ? first.value() : nullptr;
+  if (type != pugi::node_pcdata && type != pugi::node_cdata)
+    return nullptr;
+  return first.next_sibling().type() == pugi::node_null ? first.value() : nullptr;
 }
 
 namespace {
@@ -250,8 +251,9 @@ uint32_t NameHash(const char *Name) {
 
 namespace {
 
+// A null node's type is node_null: one library call a step.
 pugi::xml_node NextElement(pugi::xml_node Node) {
-  while (Node && Node.type() != pugi::node_element)
+  for (pugi::xml_node_type type; (type = Node.type()) != pugi::node_element && type != pugi::node_null;)
     Node = Node.next_sibling();
   return Node;
 }
@@ -274,8 +276,9 @@ bool SameName(const char *A, const char *B) {
 } // namespace
 
 XmlNode XmlChildIndex::Child(const char *Name) {
-  // Every element before fNext was found under another key: fNext is the first of its name.
-  if (fNext && SameName(fNext.name(), Name)) {
+  // Every element before fNext was found under another key: fNext is the first of its name. A null
+  // fNext has the empty name, which no key has.
+  if (*Name && SameName(fNext.name(), Name)) {
     const pugi::xml_node found = fNext;
     fNext = NextElement(found.next_sibling());
     return XmlNode(found);
@@ -314,27 +317,37 @@ void XmlChildIndex::BuildIndex() {
 
 // --- XmlKeyWriter
 
-XmlKeyWriter::XmlKeyWriter(XmlNode Node) : fNode(Node.fNode), fWasEmpty(!Node.fNode.first_child()) {}
+// Only an element takes keys; the node's kind is asked once.
+XmlKeyWriter::XmlKeyWriter(XmlNode Node)
+    : fNode(Node.fNode.type() == pugi::node_element ? Node.fNode : pugi::xml_node()),
+      fWasEmpty(!Node.fNode.first_child()) {}
 
-pugi::xml_node XmlKeyWriter::Element(const char *Key) {
-  if (fNode.type() != pugi::node_element)
+pugi::xml_node XmlKeyWriter::Element(const char *Key, bool &Appended) {
+  Appended = false;
+  if (!fNode)
     return pugi::xml_node();
   if (!fWasEmpty)
     if (pugi::xml_node child = fNode.child(Key))
       return child;
+  Appended = true;
   return fNode.append_child(Key);
 }
 
 void XmlKeyWriter::Set(const char *Key, const QString &Text) {
-  if (pugi::xml_node element = Element(Key)) {
-    const QByteArray utf8 = XmlTextUtf8(Text);
-    SetNodeText(element, std::string_view(utf8.constData(), size_t(utf8.size())));
-  }
+  const QByteArray utf8 = XmlTextUtf8(Text);
+  SetAscii(Key, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 void XmlKeyWriter::SetAscii(const char *Key, std::string_view Text) {
-  if (pugi::xml_node element = Element(Key))
+  bool appended;
+  pugi::xml_node element = Element(Key, appended);
+  if (!element)
+    return;
+  // An element just appended has no children to replace.
+  if (!appended)
     SetNodeText(element, Text);
+  else if (!Text.empty())
+    element.append_child(pugi::node_pcdata).set_value(Text.data(), Text.size());
 }
 
 // --- XmlDocument

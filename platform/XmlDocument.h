@@ -92,7 +92,7 @@ public:
   void SetAscii(const char *Key, std::string_view Text);
 
 private:
-  pugi::xml_node Element(const char *Key);
+  pugi::xml_node Element(const char *Key, bool &Appended);
   pugi::xml_node fNode;
   bool fWasEmpty;
 };

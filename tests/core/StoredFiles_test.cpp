@@ -264,6 +264,18 @@ TEST(StoredFiles, PresetsBrokenInsideMemory60KeepTheSixtyBeforeIt) {
   EXPECT_EQ(QDir(dir.path()).entryList({"Presets.xml.damaged-*"}, QDir::Files).size(), 1);
 }
 
+// A start and a stop of the hub on the folder's files: what it printed; the boxes it showed are in Boxes.
+QString StartAndStop(const coretest::ProgramFolder &Folder, coretest::RecordingBoxes &Boxes) {
+  TUiServices services;
+  services.MessageBoxes = &Boxes;
+  SetUiServices(&services);
+  testing::internal::CaptureStderr();
+  { TobCoreVars hub(Folder.ini); }
+  const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+  SetUiServices(nullptr);
+  return printed;
+}
+
 TEST(StoredFiles, AStartOnAUserFileCutInsideItsSecondUserKeepsTheAdministratorAndHisPassword) {
   coretest::ProgramFolder folder;
   folder.WriteIni();
@@ -276,13 +288,7 @@ TEST(StoredFiles, AStartOnAUserFileCutInsideItsSecondUserKeepsTheAdministratorAn
                                    "<Name>bob</Name><PasswordSalt>" + password.SaltHex.toLatin1() + "</Pass");
   ASSERT_TRUE(WriteAll(folder.data + "Users.xml", bytes));
   coretest::RecordingBoxes boxes;
-  TUiServices services;
-  services.MessageBoxes = &boxes;
-  SetUiServices(&services);
-  testing::internal::CaptureStderr();
-  { TobCoreVars hub(folder.ini); }
-  const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
-  SetUiServices(nullptr);
+  const QString printed = StartAndStop(folder, boxes);
 
   const QStringList aside = QDir(folder.data).entryList({"Users.xml.damaged-*"}, QDir::Files);
   ASSERT_EQ(aside.size(), 1);
@@ -296,6 +302,28 @@ TEST(StoredFiles, AStartOnAUserFileCutInsideItsSecondUserKeepsTheAdministratorAn
   for (const QString &told : {boxes.shown[0], printed}) {
     EXPECT_TRUE(told.contains(folder.data + "Users.xml ")) << told.toStdString();
     EXPECT_TRUE(told.contains(folder.data + aside[0])) << told.toStdString();
+  }
+}
+
+TEST(StoredFiles, AStartOnADamagedSetupAndUserFileTellsBothInOneBox) {
+  FixedStamp stamp;
+  coretest::ProgramFolder folder;
+  folder.WriteIni();
+  ASSERT_TRUE(WriteAll(folder.data + "Setup.xml", "<?xml version=\"1.0\"?><VEK36><Setup><LightIntensity>7</Li"));
+  ASSERT_TRUE(WriteAll(folder.data + "Users.xml", CutFile("VEK36", "Users", "<Name>Administrator</Name>", "<Name>bo")));
+  coretest::RecordingBoxes boxes;
+  const QString printed = StartAndStop(folder, boxes);
+
+  ASSERT_EQ(boxes.shown.size(), 1);
+  for (const char *file : {"Setup.xml", "Users.xml"}) {
+    SCOPED_TRACE(file);
+    const QString name = folder.data + file;
+    ASSERT_TRUE(QFileInfo::exists(name + kStamp));
+    EXPECT_TRUE(boxes.shown[0].contains(name + " ")) << boxes.shown[0].toStdString();
+    EXPECT_TRUE(boxes.shown[0].contains(name + kStamp)) << boxes.shown[0].toStdString();
+    const QStringList lines = printed.split('\n', Qt::SkipEmptyParts).filter(name + " ");
+    ASSERT_EQ(lines.size(), 1) << printed.toStdString();
+    EXPECT_TRUE(lines[0].contains(name + kStamp)) << printed.toStdString();
   }
 }
 
