@@ -34,7 +34,7 @@ const std::array<std::array<int, LayerKindCount>, KaleonSwitcherModeCount> Kaleo
 }};
 const std::array<int, KaleonSwitcherModeCount> KaleonMaxPIPs = {0, 0, 0, 3};
 const std::array<int, KaleonSwitcherModeCount> KaleonDisplayCounts = {0, 0, 0, 1};
-const std::array<int, LayerKindCount> KaleonLayerCounts = {3, 1, 1};
+constexpr std::array<int, LayerKindCount> KaleonLayerCounts = {3, 1, 1};
 
 const TElementInfo KaleonEmptyElementInfo = EmptyElementInfo();
 
