@@ -326,11 +326,21 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
       S += 2;
       continue;
     }
-    if (d0 < 10 && d1 < 10 && uint32_t(uint8_t(S[2])) - '0' == kSlash) {
-      Numbers.Values[p] = int32_t(d0 * 10 + d1);
-      parsed |= 1u << p;
-      S += 3;
-      continue;
+    if (d0 < 10 && d1 < 10) {
+      // Sizes and positions take three digits.
+      const uint32_t d2 = uint32_t(uint8_t(S[2])) - '0';
+      if (d2 == kSlash) {
+        Numbers.Values[p] = int32_t(d0 * 10 + d1);
+        parsed |= 1u << p;
+        S += 3;
+        continue;
+      }
+      if (d2 < 10 && uint32_t(uint8_t(S[3])) - '0' == kSlash) {
+        Numbers.Values[p] = int32_t(d0 * 100 + d1 * 10 + d2);
+        parsed |= 1u << p;
+        S += 4;
+        continue;
+      }
     }
     // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
     bool negative = false;
