@@ -327,7 +327,6 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
       continue;
     }
     if (d0 < 10 && d1 < 10) {
-      // Sizes and positions take three digits.
       const uint32_t d2 = uint32_t(uint8_t(S[2])) - '0';
       if (d2 == kSlash) {
         Numbers.Values[p] = int32_t(d0 * 10 + d1);
@@ -335,11 +334,18 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
         S += 3;
         continue;
       }
-      if (d2 < 10 && uint32_t(uint8_t(S[3])) - '0' == kSlash) {
-        Numbers.Values[p] = int32_t(d0 * 100 + d1 * 10 + d2);
-        parsed |= 1u << p;
-        S += 4;
-        continue;
+      // Sizes and positions take three digits, colours and scales up to five.
+      if (d2 < 10) {
+        uint32_t v = d0 * 100 + d1 * 10 + d2;
+        const char *t = S + 3;
+        for (uint32_t d; t - S < 5 && (d = uint32_t(uint8_t(*t)) - '0') < 10; ++t)
+          v = v * 10 + d;
+        if (*t == '/') {
+          Numbers.Values[p] = int32_t(v);
+          parsed |= 1u << p;
+          S = t + 1;
+          continue;
+        }
       }
     }
     // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
