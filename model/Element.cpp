@@ -562,12 +562,15 @@ TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
 }
 
 void TobElementList::Clear() {
-  fSpare.reserve(fSpare.size() + size_t(Count()));
-  for (int i = Count() - 1; i >= 0; --i) {
-    std::unique_ptr<TobListItem> item = Extract(i);
+  std::vector<std::unique_ptr<TobListItem>> &items = ItemSlots();
+  fSpare.reserve(fSpare.size() + items.size());
+  // From the last, so that the first element added next takes the place of the first one here.
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
     // Only plain elements are made anew in place.
-    if (typeid(*item) == typeid(TobElement))
-      fSpare.emplace_back(static_cast<TobElement *>(item.release()));
+    if (typeid(**item) == typeid(TobElement))
+      fSpare.emplace_back(static_cast<TobElement *>(item->release()));
+    else
+      item->reset();
   }
   TobListOf::Clear();
 }
