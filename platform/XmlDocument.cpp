@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -736,7 +740,16 @@ bool IsValidUtf8(const char *Data, qsizetype Size) {
   const auto *s = reinterpret_cast<const unsigned char *>(Data);
   qsizetype i = 0;
   while (i < Size) {
-    // Runs of ASCII, 32 and then eight bytes at a time: most of a list file.
+    // Runs of ASCII, 64, 32 and then eight bytes at a time: most of a list file.
+#if defined(__SSE2__)
+    for (; Size - i >= 64; i += 64) {
+      const auto *block = reinterpret_cast<const __m128i *>(s + i);
+      const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
+                                       _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
+      if (_mm_movemask_epi8(any) != 0)
+        break;
+    }
+#endif
     uint64_t word[4];
     while (Size - i >= 32 &&
            (std::memcpy(word, s + i, 32), ((word[0] | word[1] | word[2] | word[3]) & 0x8080808080808080ull) == 0))
