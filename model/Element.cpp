@@ -393,8 +393,17 @@ void TobElement::CopyFromStr(std::string_view Utf8) {
 }
 
 void TobElement::ApplyCompact(const TCompactNumbers &Numbers) {
+  // A string this program wrote holds every piece: then no piece is asked whether it was read.
+  constexpr uint32_t kAppliedPieces = ((1u << kCompactPieces) - 1) & ~3u;
+  if ((Numbers.Parsed & kAppliedPieces) == kAppliedPieces)
+    ApplyPieces<true>(Numbers);
+  else
+    ApplyPieces<false>(Numbers);
+}
+
+template <bool Whole> void TobElement::ApplyPieces(const TCompactNumbers &Numbers) {
   auto number = [&](int at, int32_t &value) {
-    if (!(Numbers.Parsed & (1u << at)))
+    if (!Whole && !(Numbers.Parsed & (1u << at)))
       return false;
     value = Numbers.Values[at];
     return true;
