@@ -287,6 +287,11 @@ XmlNode XmlChildIndex::Child(const char *Name) {
     fNext = NextElement(found.next_sibling());
     return XmlNode(found);
   }
+  return Indexed(Name);
+}
+
+// Apart, so that a key found in order saves no registers for the search.
+XmlNode XmlChildIndex::Indexed(const char *Name) {
   if (fSlots.empty())
     BuildIndex();
   const uint32_t hash = NameHash(Name);
