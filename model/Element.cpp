@@ -308,10 +308,11 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
   if (*S != '/')
     return false;
   ++S;
-  // The pieces read are marked in a register and stored once, so that no piece waits for the last store.
-  uint32_t parsed = 0;
-  const auto finish = [&](bool Result) {
-    Numbers.Parsed |= parsed;
+  // Only the empty pieces are marked, in a register: every other piece reached holds a number. The marks
+  // are stored once, so that no piece waits for the last store.
+  uint32_t empty = 0;
+  const auto finish = [&](bool Result, int Last) {
+    Numbers.Parsed |= ((2u << Last) - 2u) & ~empty;
     return Result;
   };
   for (int p = 1; p < TobElement::kCompactPieces; ++p) {
@@ -322,7 +323,6 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
     const uint32_t d1 = d0 < 10 ? uint32_t(uint8_t(S[1])) - '0' : 10;
     if (d0 < 10 && d1 == kSlash) {
       Numbers.Values[p] = int32_t(d0);
-      parsed |= 1u << p;
       S += 2;
       continue;
     }
@@ -330,7 +330,6 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
       const uint32_t d2 = uint32_t(uint8_t(S[2])) - '0';
       if (d2 == kSlash) {
         Numbers.Values[p] = int32_t(d0 * 10 + d1);
-        parsed |= 1u << p;
         S += 3;
         continue;
       }
@@ -342,7 +341,6 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
           v = v * 10 + d;
         if (*t == '/') {
           Numbers.Values[p] = int32_t(v);
-          parsed |= 1u << p;
           S = t + 1;
           continue;
         }
@@ -361,15 +359,15 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
     const ptrdiff_t count = S - digits;
     if (count > 9 || (negative && count == 0))
       return false;
-    if (count > 0) {
+    if (count > 0)
       Numbers.Values[p] = negative ? -int32_t(v) : int32_t(v);
-      parsed |= 1u << p;
-    }
+    else
+      empty |= 1u << p;
     if (*S != '/')
-      return finish(*S == '\0');
+      return finish(*S == '\0', p);
     ++S;
   }
-  return finish(true); // pieces beyond the 29th are not read
+  return finish(true, TobElement::kCompactPieces - 1); // pieces beyond the 29th are not read
 }
 
 } // namespace
