@@ -308,10 +308,11 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
   if (*S != '/')
     return false;
   ++S;
-  // The pieces read are marked in a register and stored once, so that no piece waits for the last store.
-  uint32_t parsed = 0;
-  const auto finish = [&](bool Result) {
-    Numbers.Parsed |= parsed;
+  // Only the empty pieces are marked, in a register: every other piece reached holds a number. The marks
+  // are stored once, so that no piece waits for the last store.
+  uint32_t empty = 0;
+  const auto finish = [&](bool Result, int Last) {
+    Numbers.Parsed |= ((2u << Last) - 2u) & ~empty;
     return Result;
   };
   for (int p = 1; p < TobElement::kCompactPieces; ++p) {
@@ -322,15 +323,28 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
     const uint32_t d1 = d0 < 10 ? uint32_t(uint8_t(S[1])) - '0' : 10;
     if (d0 < 10 && d1 == kSlash) {
       Numbers.Values[p] = int32_t(d0);
-      parsed |= 1u << p;
       S += 2;
       continue;
     }
-    if (d0 < 10 && d1 < 10 && uint32_t(uint8_t(S[2])) - '0' == kSlash) {
-      Numbers.Values[p] = int32_t(d0 * 10 + d1);
-      parsed |= 1u << p;
-      S += 3;
-      continue;
+    if (d0 < 10 && d1 < 10) {
+      const uint32_t d2 = uint32_t(uint8_t(S[2])) - '0';
+      if (d2 == kSlash) {
+        Numbers.Values[p] = int32_t(d0 * 10 + d1);
+        S += 3;
+        continue;
+      }
+      // Sizes and positions take three digits, colours and scales up to five.
+      if (d2 < 10) {
+        uint32_t v = d0 * 100 + d1 * 10 + d2;
+        const char *t = S + 3;
+        for (uint32_t d; t - S < 5 && (d = uint32_t(uint8_t(*t)) - '0') < 10; ++t)
+          v = v * 10 + d;
+        if (*t == '/') {
+          Numbers.Values[p] = int32_t(v);
+          S = t + 1;
+          continue;
+        }
+      }
     }
     // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
     bool negative = false;
@@ -345,15 +359,15 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
     const ptrdiff_t count = S - digits;
     if (count > 9 || (negative && count == 0))
       return false;
-    if (count > 0) {
+    if (count > 0)
       Numbers.Values[p] = negative ? -int32_t(v) : int32_t(v);
-      parsed |= 1u << p;
-    }
+    else
+      empty |= 1u << p;
     if (*S != '/')
-      return finish(*S == '\0');
+      return finish(*S == '\0', p);
     ++S;
   }
-  return finish(true); // pieces beyond the 29th are not read
+  return finish(true, TobElement::kCompactPieces - 1); // pieces beyond the 29th are not read
 }
 
 } // namespace
@@ -377,8 +391,17 @@ void TobElement::CopyFromStr(std::string_view Utf8) {
 }
 
 void TobElement::ApplyCompact(const TCompactNumbers &Numbers) {
+  // A string this program wrote holds every piece: then no piece is asked whether it was read.
+  constexpr uint32_t kAppliedPieces = ((1u << kCompactPieces) - 1) & ~3u;
+  if ((Numbers.Parsed & kAppliedPieces) == kAppliedPieces)
+    ApplyPieces<true>(Numbers);
+  else
+    ApplyPieces<false>(Numbers);
+}
+
+template <bool Whole> void TobElement::ApplyPieces(const TCompactNumbers &Numbers) {
   auto number = [&](int at, int32_t &value) {
-    if (!(Numbers.Parsed & (1u << at)))
+    if (!Whole && !(Numbers.Parsed & (1u << at)))
       return false;
     value = Numbers.Values[at];
     return true;
@@ -546,12 +569,15 @@ TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
 }
 
 void TobElementList::Clear() {
-  fSpare.reserve(fSpare.size() + size_t(Count()));
-  for (int i = Count() - 1; i >= 0; --i) {
-    std::unique_ptr<TobListItem> item = Extract(i);
+  std::vector<std::unique_ptr<TobListItem>> &items = ItemSlots();
+  fSpare.reserve(fSpare.size() + items.size());
+  // From the last, so that the first element added next takes the place of the first one here.
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
     // Only plain elements are made anew in place.
-    if (typeid(*item) == typeid(TobElement))
-      fSpare.emplace_back(static_cast<TobElement *>(item.release()));
+    if (typeid(**item) == typeid(TobElement))
+      fSpare.emplace_back(static_cast<TobElement *>(item->release()));
+    else
+      item->reset();
   }
   TobListOf::Clear();
 }

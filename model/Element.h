@@ -130,6 +130,7 @@ public:
 
 private:
   void ApplyCompact(const TCompactNumbers &Numbers);
+  template <bool Whole> void ApplyPieces(const TCompactNumbers &Numbers);
 
   int32_t fId = 0;
   double fSizeRatio = 1.0;

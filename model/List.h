@@ -112,6 +112,8 @@ protected:
   int FileMode() const { return fFileMode; }
   // Takes item Index out of the list without freeing it.
   std::unique_ptr<TobListItem> Extract(int Index);
+  // The items in order, for a derived list that takes or frees them all at once; Clear after that.
+  std::vector<std::unique_ptr<TobListItem>> &ItemSlots() { return fItems; }
   // Appends the item; the list owns it. Answers the item. Public only through TobListOf, whose item
   // type makes sure every item of a list is of the list's kind.
   TobListItem *AddItem(std::unique_ptr<TobListItem> Item);

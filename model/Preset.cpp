@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstring>
 #include <bitset>
+#include <string>
 #include <utility>
+#include <vector>
 
 using platform::XmlNode;
 
@@ -29,6 +31,18 @@ struct TElementKey {
     *std::to_chars(Chars + name.size(), Chars + sizeof Chars - 1, Index).ptr = '\0';
   }
 };
+
+// The keys of as many elements of each type as a preset can hold, made once: each load asks for them all.
+const char *StoredElementKey(TVEKElementType Type, int Index) {
+  static const auto keys = [] {
+    std::array<std::vector<std::string>, 4> k;
+    for (TVEKElementType type : kElementTypes)
+      for (int i = 0; i < TobPreset::kElementIdCount; ++i)
+        k[size_t(type)].emplace_back(TElementKey(type, i).Chars);
+    return k;
+  }();
+  return keys[size_t(Type)][size_t(Index)].c_str();
+}
 
 bool IsCut(TVEKElementTransitionEffect Effect) { return Effect == aeteCut || Effect == aeteCleanCut; }
 
@@ -115,7 +129,8 @@ void TobPreset::ReadObject(const XmlNode &Node) {
 
   QByteArray storage;
   auto read = [&](TobElement *e, TVEKElementType type, int i) {
-    const XmlNode key = keys.Child(TElementKey(type, i).Chars);
+    const XmlNode key =
+        keys.Child(i >= 0 && i < kElementIdCount ? StoredElementKey(type, i) : TElementKey(type, i).Chars);
     // A plain compact string is read where it lies; any other text as its characters.
     if (!e->CopyFromCompactAscii(key.SoleTextRaw()))
       e->CopyFromStr(key.TextUtf8(storage));

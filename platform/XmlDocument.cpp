@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -283,6 +287,11 @@ XmlNode XmlChildIndex::Child(const char *Name) {
     fNext = NextElement(found.next_sibling());
     return XmlNode(found);
   }
+  return Indexed(Name);
+}
+
+// Apart, so that a key found in order saves no registers for the search.
+XmlNode XmlChildIndex::Indexed(const char *Name) {
   if (fSlots.empty())
     BuildIndex();
   const uint32_t hash = NameHash(Name);
@@ -736,7 +745,16 @@ bool IsValidUtf8(const char *Data, qsizetype Size) {
   const auto *s = reinterpret_cast<const unsigned char *>(Data);
   qsizetype i = 0;
   while (i < Size) {
-    // Runs of ASCII, 32 and then eight bytes at a time: most of a list file.
+    // Runs of ASCII, 64, 32 and then eight bytes at a time: most of a list file.
+#if defined(__SSE2__)
+    for (; Size - i >= 64; i += 64) {
+      const auto *block = reinterpret_cast<const __m128i *>(s + i);
+      const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
+                                       _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
+      if (_mm_movemask_epi8(any) != 0)
+        break;
+    }
+#endif
     uint64_t word[4];
     while (Size - i >= 32 &&
            (std::memcpy(word, s + i, 32), ((word[0] | word[1] | word[2] | word[3]) & 0x8080808080808080ull) == 0))

@@ -76,6 +76,7 @@ private:
     uint32_t Hash = 0;
     pugi::xml_node Node;
   };
+  [[gnu::noinline]] XmlNode Indexed(const char *Name);
   void BuildIndex();
   pugi::xml_node fNode;
   pugi::xml_node fNext;     // the child element after the last one found in order

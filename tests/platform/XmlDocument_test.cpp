@@ -184,6 +184,19 @@ TEST(XmlDocument, Windows1252TableAndUtf8Check) {
     EXPECT_FALSE(IsValidUtf8(s, qsizetype(strlen(s)))) << s;
 }
 
+TEST(XmlDocument, Utf8CheckFindsAByteAnywhereInLongAsciiText) {
+  // Long runs of ASCII are checked many bytes at a time: a stray byte at any place of a run is found.
+  for (qsizetype at = 0; at < 200; ++at) {
+    SCOPED_TRACE(at);
+    QByteArray text(200, 'a');
+    text[at] = '\xE9';
+    EXPECT_FALSE(IsValidUtf8(text.constData(), text.size()));
+    text.insert(at + 1, '\xA9');
+    text[at] = '\xC3';
+    EXPECT_TRUE(IsValidUtf8(text.constData(), text.size()));
+  }
+}
+
 TEST(XmlDocument, ResolvesNoExternalEntity) {
   QTemporaryDir dir;
   WriteAll(dir.filePath("secret.txt"), "SECRET");
