@@ -568,6 +568,30 @@ TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
   return TobListOf::Add(std::move(element));
 }
 
+TobElement *TobElementList::Rebuild(int Index, TVEKElementType Type, int32_t Id) {
+  std::vector<std::unique_ptr<TobListItem>> &items = ItemSlots();
+  if (Index >= int(items.size()))
+    return Add(Type, Id);
+  TobListItem *item = items[size_t(Index)].get();
+  // Only plain elements are made anew in place.
+  if (typeid(*item) != typeid(TobElement)) {
+    items[size_t(Index)] = std::make_unique<TobElement>(Type, Id);
+    return static_cast<TobElement *>(items[size_t(Index)].get());
+  }
+  auto *element = static_cast<TobElement *>(item);
+  element->~TobElement();
+  return new (element) TobElement(Type, Id);
+}
+
+void TobElementList::Truncate(int Count) {
+  if (Count < 0 || Count >= this->Count())
+    return;
+  if (ItemIndex() >= Count)
+    SetItemIndex(-1);
+  std::vector<std::unique_ptr<TobListItem>> &items = ItemSlots();
+  items.erase(items.begin() + Count, items.end());
+}
+
 void TobElementList::Clear() {
   std::vector<std::unique_ptr<TobListItem>> &items = ItemSlots();
   fSpare.reserve(fSpare.size() + items.size());
