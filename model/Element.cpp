@@ -372,6 +372,13 @@ template <int P>
         }
       }
     }
+  } else if (S[0] == '-') {
+    // No clone link, no source: -1.
+    const uint32_t d1 = uint32_t(uint8_t(S[1])) - '0';
+    if (d1 < 10 && S[2] == '/') {
+      Numbers.Values[P] = -int32_t(d1);
+      return S + 3;
+    }
   }
   return ReadOtherPiece(S, P, Numbers, Empty, Result);
 }

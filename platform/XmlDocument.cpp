@@ -268,8 +268,33 @@ XmlChildIndex::XmlChildIndex(const XmlNode &Node) : fNode(Node.fNode), fNext(Nex
 
 namespace {
 
-// Key names are short: compared in place rather than through a library call.
+#if defined(__SSE2__)
+// The 16 bytes at S, of which those past the string's end never decide anything: a load that stays
+// inside one page cannot fault.
+__attribute__((no_sanitize_address)) inline __m128i Bytes16(const char *S) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i *>(S));
+}
+
+inline bool Bytes16InPage(const char *S) { return (reinterpret_cast<uintptr_t>(S) & 4095u) <= 4096u - 16u; }
+#endif
+
+// Key names are short: compared in place rather than through a library call, those under 16 bytes in
+// one step.
 bool SameName(const char *A, const char *B) {
+#if defined(__SSE2__)
+  if (Bytes16InPage(A) && Bytes16InPage(B)) {
+    const __m128i b = Bytes16(B);
+    const uint32_t differ = ~uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes16(A), b))) & 0xFFFFu;
+    const uint32_t ends = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_setzero_si128())));
+    // Up to and including the end of B, or all 16 bytes where B goes on.
+    if (ends)
+      return (differ & (ends ^ (ends - 1))) == 0;
+    if (differ)
+      return false;
+    A += 16;
+    B += 16;
+  }
+#endif
   while (*A && *A == *B) {
     ++A;
     ++B;

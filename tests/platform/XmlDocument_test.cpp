@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -321,6 +324,55 @@ TEST(XmlChildIndex, AnswersTheFirstElementOfANameInAnyOrderAsked) {
   }
   XmlChildIndex none{XmlNode()};
   EXPECT_TRUE(none.Child("a").IsNull());
+}
+
+TEST(XmlChildIndex, NamesOfEveryLengthAreFoundInOrderWhereverTheKeyLies) {
+  // Names 1 to 40 long, each beside one that differs only in its last character or is one shorter.
+  QByteArray xml = "<r>";
+  std::vector<std::string> names;
+  for (int length = 1; length <= 40; ++length) {
+    std::string name(size_t(length), 'k');
+    name[0] = 'n';
+    std::string other = name;
+    other.back() = 'z';
+    for (const std::string &n : {name, other, name.substr(0, name.size() - 1) + "q"}) {
+      names.push_back(n);
+      xml += QByteArray("<") + n.c_str() + ">" + QByteArray::number(qsizetype(names.size())) + "</" + n.c_str() + ">";
+    }
+  }
+  xml += "</r>";
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData(xml));
+  const XmlNode r = doc.DocumentElement();
+  // Each key is also asked from the last bytes of a page followed by one that cannot be read.
+  const long page = sysconf(_SC_PAGESIZE);
+  void *pages = mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(mprotect(static_cast<char *>(pages) + page, size_t(page), PROT_NONE), 0);
+  for (bool atPageEnd : {false, true}) {
+    XmlChildIndex index(r);
+    for (const std::string &name : names) {
+      SCOPED_TRACE(name);
+      const char *key = name.c_str();
+      if (atPageEnd) {
+        char *at = static_cast<char *>(pages) + page - qsizetype(name.size()) - 1;
+        std::memcpy(at, name.c_str(), name.size() + 1);
+        key = at;
+      }
+      EXPECT_EQ(index.Child(key).Raw(), r.Child(name.c_str()).Raw());
+    }
+  }
+  munmap(pages, size_t(2 * page));
+  // Keys that stop short of the next element's name, or run past it, are other names.
+  XmlDocument two;
+  ASSERT_TRUE(two.LoadFromData("<r><abcdefghijklmnopq>1</abcdefghijklmnopq><abcdefghijklmno>2</abcdefghijklmno></r>"));
+  for (const char *key : {"abcdefghijklmnop", "abcdefghijklmnopqr", "abcdefghijklmnopQ", "abcdefghijklmn"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(XmlChildIndex(two.DocumentElement()).Child(key).IsNull());
+  }
+  XmlChildIndex index(two.DocumentElement());
+  EXPECT_EQ(index.Child("abcdefghijklmnopq").Text(), "1");
+  EXPECT_EQ(index.Child("abcdefghijklmno").Text(), "2");
 }
 
 TEST(XmlNode, SoleTextRawIsTheTextOfAnElementWithOneTextChild) {
