@@ -385,19 +385,17 @@ template <int P>
 
 // Pieces P to the 29th, each written out, so that no piece waits on a count or an index.
 template <int P>
-[[gnu::always_inline]] inline bool ReadPiecesFrom(const char *S, TobElement::TCompactNumbers &Numbers,
-                                                  uint32_t &Empty, int &Last) {
+[[gnu::always_inline]] inline void ReadPiecesFrom(const char *S, TobElement::TCompactNumbers &Numbers,
+                                                  uint32_t &Empty, int &Last, bool &Result) {
   if constexpr (P == TobElement::kCompactPieces) {
     Last = P - 1; // pieces beyond the 29th are not read
-    return true;
   } else {
-    bool result = true;
-    S = ReadPiece<P>(S, Numbers, Empty, result);
+    S = ReadPiece<P>(S, Numbers, Empty, Result);
     if (!S) {
       Last = P;
-      return result;
+      return;
     }
-    return ReadPiecesFrom<P + 1>(S, Numbers, Empty, Last);
+    ReadPiecesFrom<P + 1>(S, Numbers, Empty, Last, Result);
   }
 }
 
@@ -410,7 +408,8 @@ bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
   // are stored once, so that no piece waits for the last store.
   uint32_t empty = 0;
   int last = 0;
-  const bool result = ReadPiecesFrom<1>(S + 1, Numbers, empty, last);
+  bool result = true;
+  ReadPiecesFrom<1>(S + 1, Numbers, empty, last, result);
   Numbers.Parsed |= ((2u << last) - 2u) & ~empty;
   return result;
 }
