@@ -139,6 +139,8 @@ bool TobList::LoadFromFile(const QString &FileName) {
   fFilePathName = FileName;
   TStoredFilesReport report;
   XmlDocument document;
+  // What could be read is written back from the list, never from this document.
+  document.SetForReadingOnly(true);
   const platform::TXmlFileLoad read =
       VEKLoadStoredFile(document, FileName, "VEK36", fSectionName.toUtf8().constData());
   if (read == platform::xflMissing)
