@@ -340,9 +340,10 @@ template <int P>
                                                     uint32_t &Empty, bool &Result) {
   constexpr uint32_t kSlash = uint32_t('/' - '0');
   const uint32_t d0 = uint32_t(uint8_t(S[0])) - '0';
-  if (d0 < 10) {
+  if (__builtin_expect(d0 < 10, 1)) {
     const uint32_t d1 = uint32_t(uint8_t(S[1])) - '0';
-    if (d1 == kSlash) {
+    // The commonest piece falls through to the next one.
+    if (__builtin_expect(d1 == kSlash, 1)) {
       Numbers.Values[P] = int32_t(d0);
       return S + 2;
     }
