@@ -461,11 +461,12 @@ template <bool Whole> void TobElement::ApplyPieces(const TCompactNumbers &Number
     if (number(at, v))
       field = v == 1;
   };
-  // An ordinal outside its type is skipped like a piece that does not parse.
+  // An ordinal outside its type is skipped like a piece that does not parse; one inside it runs
+  // straight through.
   auto setEnum = [&](int at, auto &field) {
     using E = std::remove_reference_t<decltype(field)>;
     int32_t v;
-    if (number(at, v) && v >= 0 && v < VEKCount<E>())
+    if (__builtin_expect(number(at, v) && v >= 0 && v < VEKCount<E>(), 1))
       field = E(v);
   };
   int32_t v;
@@ -496,7 +497,8 @@ template <bool Whole> void TobElement::ApplyPieces(const TCompactNumbers &Number
   if (number(25, v))
     sourceIndex = BoundSourceIndex(v);
   setEnum(26, flipType);
-  if (number(27, v) && v >= 0 && v < ElementMaxScreenDisplays())
+  static const int32_t displays = ElementMaxScreenDisplays();
+  if (__builtin_expect(number(27, v) && v >= 0 && v < displays, 1))
     screenDisplayIndex = v;
   setEnum(28, cloneMode);
   if (number(29, v)) {
