@@ -34,15 +34,20 @@ struct TElementKey {
 };
 
 // The keys of as many elements of each type as a preset can hold, made once: each load asks for them all.
+// They lie side by side in one block, each found by arithmetic alone.
 const char *StoredElementKey(TVEKElementType Type, int Index) {
+  using TKeyName = std::array<char, 24>; // "aetBackgroundFrame99" and its end
   static const auto keys = [] {
-    std::array<std::vector<std::string>, 4> k;
+    std::array<TKeyName, 4 * TobPreset::kElementIdCount> k{};
     for (TVEKElementType type : kElementTypes)
-      for (int i = 0; i < TobPreset::kElementIdCount; ++i)
-        k[size_t(type)].emplace_back(TElementKey(type, i).Chars);
+      for (int i = 0; i < TobPreset::kElementIdCount; ++i) {
+        const TElementKey key(type, i);
+        const size_t length = std::min(std::strlen(key.Chars), sizeof(TKeyName) - 1);
+        std::memcpy(k[size_t(type) * TobPreset::kElementIdCount + size_t(i)].data(), key.Chars, length);
+      }
     return k;
   }();
-  return keys[size_t(Type)][size_t(Index)].c_str();
+  return keys[size_t(Type) * TobPreset::kElementIdCount + size_t(Index)].data();
 }
 
 bool IsCut(TVEKElementTransitionEffect Effect) { return Effect == aeteCut || Effect == aeteCleanCut; }
