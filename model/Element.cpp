@@ -302,72 +302,117 @@ bool SplitCompact(std::string_view Utf8, TobElement::TCompactNumbers &Numbers) {
   return true; // pieces beyond the 29th are not read
 }
 
+// A piece of a compact string at S that the reading below leaves: a sign, no digit, more than five
+// digits, or the text's end. Its number or its empty mark is stored; the answer is the pointer past its
+// "/", or null where the text ends or is not compact (Result then says which).
+[[gnu::noinline]] const char *ReadOtherPiece(const char *S, int P, TobElement::TCompactNumbers &Numbers,
+                                             uint32_t &Empty, bool &Result) {
+  // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
+  bool negative = false;
+  if (*S == '-') {
+    negative = true;
+    ++S;
+  }
+  const char *const digits = S;
+  uint32_t v = 0;
+  for (uint32_t d; (d = uint32_t(uint8_t(*S)) - '0') < 10 && S - digits < 10; ++S)
+    v = v * 10 + d;
+  const ptrdiff_t count = S - digits;
+  if (count > 9 || (negative && count == 0)) {
+    Result = false;
+    return nullptr;
+  }
+  if (count > 0)
+    Numbers.Values[P] = negative ? -int32_t(v) : int32_t(v);
+  else
+    Empty |= 1u << P;
+  if (*S != '/') {
+    Result = *S == '\0';
+    return nullptr;
+  }
+  return S + 1;
+}
+
+// Piece P at S: ordinals, flags, sizes, positions, colours and scales take one to five digits, read here
+// without a loop. A character after a digit is still inside the text, so reading it is safe.
+template <int P>
+[[gnu::always_inline]] inline const char *ReadPiece(const char *S, TobElement::TCompactNumbers &Numbers,
+                                                    uint32_t &Empty, bool &Result) {
+  constexpr uint32_t kSlash = uint32_t('/' - '0');
+  const uint32_t d0 = uint32_t(uint8_t(S[0])) - '0';
+  if (__builtin_expect(d0 < 10, 1)) {
+    const uint32_t d1 = uint32_t(uint8_t(S[1])) - '0';
+    // The commonest piece falls through to the next one.
+    if (__builtin_expect(d1 == kSlash, 1)) {
+      Numbers.Values[P] = int32_t(d0);
+      return S + 2;
+    }
+    if (d1 < 10) {
+      const uint32_t d2 = uint32_t(uint8_t(S[2])) - '0';
+      if (d2 == kSlash) {
+        Numbers.Values[P] = int32_t(d0 * 10 + d1);
+        return S + 3;
+      }
+      if (d2 < 10) {
+        const uint32_t v = d0 * 100 + d1 * 10 + d2;
+        const uint32_t d3 = uint32_t(uint8_t(S[3])) - '0';
+        if (d3 == kSlash) {
+          Numbers.Values[P] = int32_t(v);
+          return S + 4;
+        }
+        if (d3 < 10) {
+          const uint32_t d4 = uint32_t(uint8_t(S[4])) - '0';
+          if (d4 == kSlash) {
+            Numbers.Values[P] = int32_t(v * 10 + d3);
+            return S + 5;
+          }
+          if (d4 < 10 && S[5] == '/') {
+            Numbers.Values[P] = int32_t(v * 100 + d3 * 10 + d4);
+            return S + 6;
+          }
+        }
+      }
+    }
+  } else if (S[0] == '-') {
+    // No clone link, no source: -1.
+    const uint32_t d1 = uint32_t(uint8_t(S[1])) - '0';
+    if (d1 < 10 && S[2] == '/') {
+      Numbers.Values[P] = -int32_t(d1);
+      return S + 3;
+    }
+  }
+  return ReadOtherPiece(S, P, Numbers, Empty, Result);
+}
+
+// Pieces P to the 29th, each written out, so that no piece waits on a count or an index.
+template <int P>
+[[gnu::always_inline]] inline void ReadPiecesFrom(const char *S, TobElement::TCompactNumbers &Numbers,
+                                                  uint32_t &Empty, int &Last, bool &Result) {
+  if constexpr (P == TobElement::kCompactPieces) {
+    Last = P - 1; // pieces beyond the 29th are not read
+  } else {
+    S = ReadPiece<P>(S, Numbers, Empty, Result);
+    if (!S) {
+      Last = P;
+      return;
+    }
+    ReadPiecesFrom<P + 1>(S, Numbers, Empty, Last, Result);
+  }
+}
+
 // A NUL-terminated string as the one above reads it, for text of digits, "-" and "/" in pieces of an
 // optional "-" and one to nine digits, empty ones included, and piece 0 empty. False for any other text.
 bool SplitCompactAscii(const char *S, TobElement::TCompactNumbers &Numbers) {
   if (*S != '/')
     return false;
-  ++S;
   // Only the empty pieces are marked, in a register: every other piece reached holds a number. The marks
   // are stored once, so that no piece waits for the last store.
   uint32_t empty = 0;
-  const auto finish = [&](bool Result, int Last) {
-    Numbers.Parsed |= ((2u << Last) - 2u) & ~empty;
-    return Result;
-  };
-  for (int p = 1; p < TobElement::kCompactPieces; ++p) {
-    // Most pieces are ordinals, flags and small sizes: one or two digits and their "/" are read without
-    // the loop. A character after a digit is still inside the text, so reading it is safe.
-    constexpr uint32_t kSlash = uint32_t('/' - '0');
-    const uint32_t d0 = uint32_t(uint8_t(S[0])) - '0';
-    const uint32_t d1 = d0 < 10 ? uint32_t(uint8_t(S[1])) - '0' : 10;
-    if (d0 < 10 && d1 == kSlash) {
-      Numbers.Values[p] = int32_t(d0);
-      S += 2;
-      continue;
-    }
-    if (d0 < 10 && d1 < 10) {
-      const uint32_t d2 = uint32_t(uint8_t(S[2])) - '0';
-      if (d2 == kSlash) {
-        Numbers.Values[p] = int32_t(d0 * 10 + d1);
-        S += 3;
-        continue;
-      }
-      // Sizes and positions take three digits, colours and scales up to five.
-      if (d2 < 10) {
-        uint32_t v = d0 * 100 + d1 * 10 + d2;
-        const char *t = S + 3;
-        for (uint32_t d; t - S < 5 && (d = uint32_t(uint8_t(*t)) - '0') < 10; ++t)
-          v = v * 10 + d;
-        if (*t == '/') {
-          Numbers.Values[p] = int32_t(v);
-          S = t + 1;
-          continue;
-        }
-      }
-    }
-    // A branch, not arithmetic: the start of the digits then does not wait for the load of the sign.
-    bool negative = false;
-    if (__builtin_expect(*S == '-', 0)) {
-      negative = true;
-      ++S;
-    }
-    const char *const digits = S;
-    uint32_t v = 0;
-    for (uint32_t d; (d = uint32_t(uint8_t(*S)) - '0') < 10; ++S)
-      v = v * 10 + d;
-    const ptrdiff_t count = S - digits;
-    if (count > 9 || (negative && count == 0))
-      return false;
-    if (count > 0)
-      Numbers.Values[p] = negative ? -int32_t(v) : int32_t(v);
-    else
-      empty |= 1u << p;
-    if (*S != '/')
-      return finish(*S == '\0', p);
-    ++S;
-  }
-  return finish(true, TobElement::kCompactPieces - 1); // pieces beyond the 29th are not read
+  int last = 0;
+  bool result = true;
+  ReadPiecesFrom<1>(S + 1, Numbers, empty, last, result);
+  Numbers.Parsed |= ((2u << last) - 2u) & ~empty;
+  return result;
 }
 
 } // namespace
@@ -416,11 +461,12 @@ template <bool Whole> void TobElement::ApplyPieces(const TCompactNumbers &Number
     if (number(at, v))
       field = v == 1;
   };
-  // An ordinal outside its type is skipped like a piece that does not parse.
+  // An ordinal outside its type is skipped like a piece that does not parse; one inside it runs
+  // straight through.
   auto setEnum = [&](int at, auto &field) {
     using E = std::remove_reference_t<decltype(field)>;
     int32_t v;
-    if (number(at, v) && v >= 0 && v < VEKCount<E>())
+    if (__builtin_expect(number(at, v) && v >= 0 && v < VEKCount<E>(), 1))
       field = E(v);
   };
   int32_t v;
@@ -451,7 +497,8 @@ template <bool Whole> void TobElement::ApplyPieces(const TCompactNumbers &Number
   if (number(25, v))
     sourceIndex = BoundSourceIndex(v);
   setEnum(26, flipType);
-  if (number(27, v) && v >= 0 && v < ElementMaxScreenDisplays())
+  static const int32_t displays = ElementMaxScreenDisplays();
+  if (__builtin_expect(number(27, v) && v >= 0 && v < displays, 1))
     screenDisplayIndex = v;
   setEnum(28, cloneMode);
   if (number(29, v)) {
@@ -566,6 +613,30 @@ TobElement *TobElementList::Add(TVEKElementType Type, int32_t Id) {
   element->~TobElement();
   new (element.get()) TobElement(Type, Id);
   return TobListOf::Add(std::move(element));
+}
+
+TobElement *TobElementList::Rebuild(int Index, TVEKElementType Type, int32_t Id) {
+  std::vector<std::unique_ptr<TobListItem>> &items = ItemSlots();
+  if (Index >= int(items.size()))
+    return Add(Type, Id);
+  TobListItem *item = items[size_t(Index)].get();
+  // Only plain elements are made anew in place.
+  if (typeid(*item) != typeid(TobElement)) {
+    items[size_t(Index)] = std::make_unique<TobElement>(Type, Id);
+    return static_cast<TobElement *>(items[size_t(Index)].get());
+  }
+  auto *element = static_cast<TobElement *>(item);
+  element->~TobElement();
+  return new (element) TobElement(Type, Id);
+}
+
+void TobElementList::Truncate(int Count) {
+  if (Count < 0 || Count >= this->Count())
+    return;
+  if (ItemIndex() >= Count)
+    SetItemIndex(-1);
+  std::vector<std::unique_ptr<TobListItem>> &items = ItemSlots();
+  items.erase(items.begin() + Count, items.end());
 }
 
 void TobElementList::Clear() {

@@ -148,8 +148,13 @@ public:
   // A new element of the type and id with every default; one the list held before is made anew in place.
   TobElement *Add(TVEKElementType Type, int32_t Id);
   using TobListOf<TobElement>::Add;
-  // Frees no element: a preset's load empties its lists and refills them, so they are kept for Add.
+  // Frees no element: a list emptied and refilled keeps them for Add.
   void Clear() override;
+  // For a load that rebuilds the list in order: element Index made anew where it lies, with every
+  // default, the type and the id (appended where the list is shorter). Truncate then frees those after
+  // the last one rebuilt.
+  TobElement *Rebuild(int Index, TVEKElementType Type, int32_t Id);
+  void Truncate(int Count);
 
 private:
   std::vector<std::unique_ptr<TobElement>> fSpare;

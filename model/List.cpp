@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 
 #include <QFileInfo>
 
@@ -137,6 +139,8 @@ bool TobList::LoadFromFile(const QString &FileName) {
   fFilePathName = FileName;
   TStoredFilesReport report;
   XmlDocument document;
+  // What could be read is written back from the list, never from this document.
+  document.SetForReadingOnly(true);
   const platform::TXmlFileLoad read =
       VEKLoadStoredFile(document, FileName, "VEK36", fSectionName.toUtf8().constData());
   if (read == platform::xflMissing)
@@ -269,16 +273,47 @@ bool ParseUInt(const QString &Text, uint32_t &Value) {
 QString StringOf(const XmlNode &Key, const QString &Default) { return Key ? Key.Text() : Default; }
 
 namespace {
+// Values as this program writes them, alone in their element: "True" and "False", and decimals of an
+// optional "-" and up to nine digits. They are read where they lie; any other text goes through its
+// parser, which answers the same for these.
+bool RawBool(const char *S, bool &Value) {
+  if (std::strcmp(S, "True") == 0)
+    Value = true;
+  else if (std::strcmp(S, "False") == 0)
+    Value = false;
+  else
+    return false;
+  return true;
+}
+
+template <class T> bool RawInteger(const char *S, T &Value) {
+  const bool negative = std::is_signed_v<T> && *S == '-';
+  S += negative;
+  const char *const digits = S;
+  uint32_t v = 0;
+  for (uint32_t d; (d = uint32_t(uint8_t(*S)) - '0') < 10 && S - digits < 9; ++S)
+    v = v * 10 + d;
+  if (S == digits || *S != '\0')
+    return false;
+  Value = negative ? T(-int32_t(v)) : T(v);
+  return true;
+}
+
 // A key's value through its parser; a missing key or unreadable text answers the default.
-template <class T> T ParsedOf(const XmlNode &Key, T Default, bool (*Parse)(const QString &, T &)) {
+template <class T>
+T ParsedOf(const XmlNode &Key, T Default, bool (*Raw)(const char *, T &), bool (*Parse)(const QString &, T &)) {
   T value = Default;
+  if (const char *raw = Key.SoleTextRaw(); raw && Raw(raw, value))
+    return value;
   return Key && Parse(Key.Text(), value) ? value : Default;
 }
 } // namespace
 
-bool BoolOf(const XmlNode &Key, bool Default) { return ParsedOf(Key, Default, ParseBool); }
-int32_t IntOf(const XmlNode &Key, int32_t Default) { return ParsedOf(Key, Default, ParseInt); }
-uint32_t UIntOf(const XmlNode &Key, uint32_t Default) { return ParsedOf(Key, Default, ParseUInt); }
+bool BoolOf(const XmlNode &Key, bool Default) { return ParsedOf(Key, Default, RawBool, ParseBool); }
+int32_t IntOf(const XmlNode &Key, int32_t Default) { return ParsedOf(Key, Default, RawInteger<int32_t>, ParseInt); }
+uint32_t UIntOf(const XmlNode &Key, uint32_t Default) {
+  return ParsedOf(Key, Default, RawInteger<uint32_t>, ParseUInt);
+}
 
 QString ReadString(const XmlNode &Node, const char *Key, const QString &Default) {
   return StringOf(Node.Child(Key), Default);

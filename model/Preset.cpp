@@ -15,6 +15,7 @@ namespace {
 
 const QString kPresetName = QStringLiteral("Preset");
 constexpr TVEKElementType kElementTypes[] = {aetBackgroundFrame, aetBackgroundLive, aetPip, aetLogo};
+constexpr TVEKElementType kBackgroundTypes[] = {aetBackgroundFrame, aetBackgroundLive};
 
 // The key of element Index of a type inside a preset item: "aetPip0", as a C string.
 struct TElementKey {
@@ -33,15 +34,20 @@ struct TElementKey {
 };
 
 // The keys of as many elements of each type as a preset can hold, made once: each load asks for them all.
+// They lie side by side in one block, each found by arithmetic alone.
 const char *StoredElementKey(TVEKElementType Type, int Index) {
+  using TKeyName = std::array<char, 24>; // "aetBackgroundFrame99" and its end
   static const auto keys = [] {
-    std::array<std::vector<std::string>, 4> k;
+    std::array<TKeyName, 4 * TobPreset::kElementIdCount> k{};
     for (TVEKElementType type : kElementTypes)
-      for (int i = 0; i < TobPreset::kElementIdCount; ++i)
-        k[size_t(type)].emplace_back(TElementKey(type, i).Chars);
+      for (int i = 0; i < TobPreset::kElementIdCount; ++i) {
+        const TElementKey key(type, i);
+        const size_t length = std::min(std::strlen(key.Chars), sizeof(TKeyName) - 1);
+        std::memcpy(k[size_t(type) * TobPreset::kElementIdCount + size_t(i)].data(), key.Chars, length);
+      }
     return k;
   }();
-  return keys[size_t(Type)][size_t(Index)].c_str();
+  return keys[size_t(Type) * TobPreset::kElementIdCount + size_t(Index)].data();
 }
 
 bool IsCut(TVEKElementTransitionEffect Effect) { return Effect == aeteCut || Effect == aeteCleanCut; }
@@ -137,7 +143,7 @@ void TobPreset::ReadObject(const XmlNode &Node) {
   };
   // Backgrounds: the element of display i; a display without an element is skipped, and displays
   // beyond the most a screen has hold none. Each keeps its own display whatever the string says.
-  for (TVEKElementType type : {aetBackgroundFrame, aetBackgroundLive}) {
+  for (TVEKElementType type : kBackgroundTypes) {
     const int32_t count = std::min<int32_t>(type == aetBackgroundFrame ? bgFrameCount : bgLiveCount,
                                             ElementMaxScreenDisplays());
     for (int32_t i = 0; i < count; ++i) {
@@ -147,35 +153,39 @@ void TobPreset::ReadObject(const XmlNode &Node) {
       }
     }
   }
-  // PIPs and logos are rebuilt with fresh ids; of a count that needs more ids than are free, those that
-  // get one load, in order. Both lists are emptied first, so that the logos being replaced
-  // take no ids from the windows. Each new element takes the smallest free id on display 0, as
-  // AddElement gives it; nothing frees an id meanwhile, so the search goes on from the last one.
-  fPIPList->Clear();
-  fLogoList->Clear();
-  std::bitset<kElementIdCount> used = UsedElementIds();
+  // PIPs and logos are rebuilt with fresh ids, in place of those held now; of a count that needs more
+  // ids than are free, those that get one load, in order. The logos being replaced take no ids from the
+  // windows: only the backgrounds' ids are taken. Each new element takes the smallest free id on display
+  // 0, as AddElement gives it; nothing frees an id meanwhile, so the search goes on from the last one.
+  std::bitset<kElementIdCount> used = UsedElementIdsOf(kBackgroundTypes);
   int32_t nextId = 0;
   for (TVEKElementType type : {aetPip, aetLogo}) {
     int32_t &count = type == aetPip ? pipCount : logoCount;
     count = std::clamp<int32_t>(count, 0, int32_t(kElementIdCount - used.count()));
     TobElementList *list = GetElementList(type);
+    // As after emptying the list: no element is current.
+    list->SetItemIndex(-1);
     list->Reserve(count);
-    for (int32_t i = 0; i < count; ++i) {
+    int32_t i = 0;
+    for (; i < count; ++i) {
       while (nextId < kElementIdCount && used.test(size_t(nextId)))
         ++nextId;
       if (nextId >= kElementIdCount)
         break;
       used.set(size_t(nextId));
-      TobElement *e = list->Add(type, nextId);
+      TobElement *e = list->Rebuild(i, type, nextId);
       e->screenDisplayIndex = 0;
       read(e, type, i);
     }
+    list->Truncate(i);
   }
 }
 
-std::bitset<TobPreset::kElementIdCount> TobPreset::UsedElementIds() const {
+std::bitset<TobPreset::kElementIdCount> TobPreset::UsedElementIds() const { return UsedElementIdsOf(kElementTypes); }
+
+std::bitset<TobPreset::kElementIdCount> TobPreset::UsedElementIdsOf(std::span<const TVEKElementType> Types) const {
   std::bitset<kElementIdCount> used;
-  for (TVEKElementType type : kElementTypes) {
+  for (TVEKElementType type : Types) {
     const TobElementList *list = GetElementList(type);
     for (int i = 0; i < list->Count(); ++i) {
       const int32_t id = list->GetItem(i)->Id();

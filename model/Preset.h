@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include <QString>
 
@@ -101,6 +102,7 @@ public:
 
 private:
   std::bitset<kElementIdCount> UsedElementIds() const;
+  std::bitset<kElementIdCount> UsedElementIdsOf(std::span<const TVEKElementType> Types) const;
   int32_t MaxDuration(const TobPreset *Other, bool In) const;
   // Removes an element at Index of a PIP or logo list and moves its current item as the preset expects.
   void RemoveElement(TobElementList *List, int Index, int OldItemIndex);

@@ -62,11 +62,12 @@ QByteArray XmlTextUtf8(const QString &Text) {
 QString FromUtf8(const char *Text) { return QString::fromUtf8(Text); }
 
 // A walk without recursion: a damaged file may nest elements deeper than the stack goes.
+// An element's own value is the leading text a document loaded for reading keeps there.
 void AppendText(const pugi::xml_node &Node, QByteArray &Out) {
   pugi::xml_node node = Node.first_child();
   while (node) {
     const pugi::xml_node_type type = node.type();
-    if (type == pugi::node_pcdata || type == pugi::node_cdata)
+    if (type == pugi::node_pcdata || type == pugi::node_cdata || type == pugi::node_element)
       Out += node.value();
     if (type == pugi::node_element && node.first_child()) {
       node = node.first_child();
@@ -108,7 +109,7 @@ bool LooksLikeWideText(const QByteArray &Data) {
 
 // --- XmlNode
 
-QString XmlNode::Name() const { return FromUtf8(fNode.name()); }
+QString XmlNode::Name() const { return fInElement ? QString() : FromUtf8(fNode.name()); }
 
 QString XmlNode::Text() const {
   QByteArray storage;
@@ -163,11 +164,12 @@ std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
   if (IsText())
     return WithoutForbidden(fNode.value(), Storage);
   const pugi::xml_node first = fNode.first_child();
+  const bool holdsText = HoldsText();
   if (!first)
-    return {};
-  if (!first.next_sibling() && XmlNode(first).IsText())
+    return holdsText ? WithoutForbidden(fNode.value(), Storage) : std::string_view();
+  if (!holdsText && !first.next_sibling() && XmlNode(first).IsText())
     return WithoutForbidden(first.value(), Storage);
-  Storage.clear();
+  Storage = fNode.type() == pugi::node_element ? QByteArray(fNode.value()) : QByteArray();
   AppendText(fNode, Storage);
   return WithoutForbidden(std::string_view(Storage.constData(), size_t(Storage.size())), Storage);
 }
@@ -175,6 +177,11 @@ std::string_view XmlNode::TextUtf8(QByteArray &Storage) const {
 const char *XmlNode::SoleTextRaw() const {
   // A null node's type is node_null, so no step asks whether a node is there.
   const pugi::xml_node first = fNode.first_child();
+  if (!first) {
+    // A text node has no children; an element without any may hold its only text itself.
+    const char *value = fNode.value();
+    return *value && !fInElement && fNode.type() == pugi::node_element ? value : nullptr;
+  }
   const pugi::xml_node_type type = first.type();
   if (type != pugi::node_pcdata && type != pugi::node_cdata)
     return nullptr;
@@ -193,32 +200,46 @@ void SetNodeText(pugi::xml_node Node, std::string_view Utf8) {
 } // namespace
 
 void XmlNode::SetText(const QString &Text) {
-  if (fNode.type() != pugi::node_element)
+  // The text kept in an element of a document for reading only cannot be replaced.
+  if (!IsElement() || HoldsText())
     return;
   const QByteArray utf8 = XmlTextUtf8(Text);
   SetNodeText(fNode, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 int XmlNode::ChildCount() const {
-  int count = 0;
+  if (fInElement)
+    return 0;
+  int count = HoldsText() ? 1 : 0;
   for (pugi::xml_node child = fNode.first_child(); child; child = child.next_sibling())
     ++count;
   return count;
 }
 
-XmlNode XmlNode::ChildAt(int Index) const {
-  if (Index < 0)
+XmlNode XmlNode::FirstChild() const {
+  if (fInElement)
     return XmlNode();
+  return HoldsText() ? XmlNode(fNode, true) : XmlNode(fNode.first_child());
+}
+
+XmlNode XmlNode::ChildAt(int Index) const {
+  if (Index < 0 || fInElement)
+    return XmlNode();
+  if (HoldsText()) {
+    if (Index == 0)
+      return XmlNode(fNode, true);
+    --Index;
+  }
   pugi::xml_node child = fNode.first_child();
   for (; child && Index > 0; --Index)
     child = child.next_sibling();
   return XmlNode(child);
 }
 
-XmlNode XmlNode::Child(const QString &Name) const { return XmlNode(fNode.child(Name.toUtf8().constData())); }
+XmlNode XmlNode::Child(const QString &Name) const { return Child(Name.toUtf8().constData()); }
 
 XmlNode XmlNode::AppendChild(const QString &Name) {
-  if (fNode.type() != pugi::node_element && fNode.type() != pugi::node_document)
+  if (fInElement || (fNode.type() != pugi::node_element && fNode.type() != pugi::node_document))
     return XmlNode();
   return XmlNode(fNode.append_child(Name.toUtf8().constData()));
 }
@@ -232,7 +253,7 @@ bool XmlNode::ChildText(const char *Key, QString &Text) const {
 }
 
 void XmlNode::SetChildText(const char *Key, const QString &Text) {
-  if (fNode.type() != pugi::node_element)
+  if (!IsElement())
     return;
   XmlNode child = Child(Key);
   if (!child)
@@ -264,12 +285,39 @@ pugi::xml_node NextElement(pugi::xml_node Node) {
 
 } // namespace
 
-XmlChildIndex::XmlChildIndex(const XmlNode &Node) : fNode(Node.fNode), fNext(NextElement(Node.fNode.first_child())) {}
+// A text node has no child elements, even where it lies in its element.
+XmlChildIndex::XmlChildIndex(const XmlNode &Node)
+    : fNode(Node.fInElement ? pugi::xml_node() : Node.fNode), fNext(NextElement(fNode.first_child())) {}
 
 namespace {
 
-// Key names are short: compared in place rather than through a library call.
+#if defined(__SSE2__)
+// The 16 bytes at S, of which those past the string's end never decide anything: a load that stays
+// inside one page cannot fault.
+__attribute__((no_sanitize_address)) inline __m128i Bytes16(const char *S) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i *>(S));
+}
+
+inline bool Bytes16InPage(const char *S) { return (reinterpret_cast<uintptr_t>(S) & 4095u) <= 4096u - 16u; }
+#endif
+
+// Key names are short: compared in place rather than through a library call, those under 16 bytes in
+// one step.
 bool SameName(const char *A, const char *B) {
+#if defined(__SSE2__)
+  if (Bytes16InPage(A) && Bytes16InPage(B)) {
+    const __m128i b = Bytes16(B);
+    const uint32_t differ = ~uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes16(A), b))) & 0xFFFFu;
+    const uint32_t ends = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_setzero_si128())));
+    // Up to and including the end of B, or all 16 bytes where B goes on.
+    if (ends)
+      return (differ & (ends ^ (ends - 1))) == 0;
+    if (differ)
+      return false;
+    A += 16;
+    B += 16;
+  }
+#endif
   while (*A && *A == *B) {
     ++A;
     ++B;
@@ -328,7 +376,7 @@ void XmlChildIndex::BuildIndex() {
 
 // Only an element takes keys; the node's kind is asked once.
 XmlKeyWriter::XmlKeyWriter(XmlNode Node)
-    : fNode(Node.fNode.type() == pugi::node_element ? Node.fNode : pugi::xml_node()),
+    : fNode(Node.IsElement() ? Node.fNode : pugi::xml_node()),
       fWasEmpty(!Node.fNode.first_child()) {}
 
 pugi::xml_node XmlKeyWriter::Element(const char *Key, bool &Appended) {
@@ -369,6 +417,7 @@ void XmlDocument::Clear() {
   fBuffer.clear();
   fParsed = false;
   fDeep = false;
+  fTextsInElements = false;
 }
 
 namespace {
@@ -519,13 +568,15 @@ bool XmlDocument::Load(QByteArray &&Data, bool KeepRest) {
   Clear();
   pugi::xml_parse_result result;
   const bool wide = LooksLikeWideText(Data);
+  const unsigned flags = fForReadingOnly ? kParseFlags | pugi::parse_embed_pcdata : kParseFlags;
+  fTextsInElements = fForReadingOnly;
   if (wide) {
-    result = fDoc->load_buffer(Data.constData(), size_t(Data.size()), kParseFlags, pugi::encoding_auto);
+    result = fDoc->load_buffer(Data.constData(), size_t(Data.size()), flags, pugi::encoding_auto);
   } else {
     // UTF-8 text is parsed where it lies: the document keeps the buffer, and its texts point into it.
     fBuffer = XmlTextAsUtf8(Data);
     Data = QByteArray(); // so that the buffer is not shared, and parsing in it copies nothing
-    result = fDoc->load_buffer_inplace(fBuffer.data(), size_t(fBuffer.size()), kParseFlags, pugi::encoding_utf8);
+    result = fDoc->load_buffer_inplace(fBuffer.data(), size_t(fBuffer.size()), flags, pugi::encoding_utf8);
   }
   if (!result) {
     fError = QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset);
@@ -601,6 +652,10 @@ void DropForbiddenCharacters(pugi::xml_node Root) {
 } // namespace
 
 QByteArray XmlDocument::SaveToData() const {
+  if (fTextsInElements) {
+    fError = QStringLiteral("a document loaded for reading only is not written");
+    return QByteArray();
+  }
   if (fParsed) {
     DropForbiddenCharacters(*fDoc);
     // Only a tree read from a file can nest deeper than the program's writers do.
@@ -626,6 +681,10 @@ QByteArray XmlDocument::SaveToData() const {
 bool XmlDocument::SaveToFile(const QString &FileName) const { return SaveToFile(FileName, unsigned(-1)); }
 
 bool XmlDocument::SaveToFile(const QString &FileName, unsigned Mode) const {
+  if (fTextsInElements) {
+    SaveToData();
+    return false;
+  }
   QString error;
   const bool ok = SaveFileAtomically(FileName, SaveToData(), &error, Mode == unsigned(-1) ? -1 : int(Mode));
   fError = error;

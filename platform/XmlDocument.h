@@ -13,16 +13,20 @@
 namespace platform {
 
 // A node of an XmlDocument, valid while the document lives. A null node answers empty values and
-// ignores writes, so readers can chain lookups without checking every step.
+// ignores writes, so readers can chain lookups without checking every step. In a document loaded for
+// reading only, an element's leading text lies in the element itself; it is still seen as the element's
+// first child, a text node, so that every reader answers as for any other document.
 class XmlNode {
 public:
   XmlNode() = default;
 
   bool IsNull() const { return !fNode; }
   explicit operator bool() const { return bool(fNode); }
-  bool IsElement() const { return fNode.type() == pugi::node_element; }
+  bool IsElement() const { return !fInElement && fNode.type() == pugi::node_element; }
   // A text or CDATA node.
-  bool IsText() const { return fNode.type() == pugi::node_pcdata || fNode.type() == pugi::node_cdata; }
+  bool IsText() const {
+    return fInElement || fNode.type() == pugi::node_pcdata || fNode.type() == pugi::node_cdata;
+  }
   QString Name() const;
   // All text below the node, in document order, without the characters XML 1.0 cannot hold (a file may
   // hold them as raw bytes or references; they are dropped as they would be when written).
@@ -36,14 +40,14 @@ public:
   void SetText(const QString &Text);
 
   // Child nodes of every kind (elements, comments, text), as the list files count them.
-  bool HasChildNodes() const { return bool(fNode.first_child()); }
+  bool HasChildNodes() const { return !fInElement && (fNode.first_child() || HoldsText()); }
   int ChildCount() const;
-  XmlNode FirstChild() const { return XmlNode(fNode.first_child()); }
-  XmlNode NextSibling() const { return XmlNode(fNode.next_sibling()); }
+  XmlNode FirstChild() const;
+  XmlNode NextSibling() const { return XmlNode(fInElement ? fNode.first_child() : fNode.next_sibling()); }
   XmlNode ChildAt(int Index) const;
   // The first child element with that name; null when there is none.
   XmlNode Child(const QString &Name) const;
-  XmlNode Child(const char *Name) const { return XmlNode(fNode.child(Name)); }
+  XmlNode Child(const char *Name) const { return fInElement ? XmlNode() : XmlNode(fNode.child(Name)); }
   XmlNode AppendChild(const QString &Name);
 
   // Item helpers: the text of the child element Key, false when that element is missing.
@@ -51,14 +55,19 @@ public:
   // Sets the text of the child element Key, appending the element when it is missing.
   void SetChildText(const char *Key, const QString &Text);
 
+  // The node itself; for a text kept in its element, that element.
   pugi::xml_node Raw() const { return fNode; }
 
 private:
   friend class XmlDocument;
   friend class XmlChildIndex;
   friend class XmlKeyWriter;
-  explicit XmlNode(pugi::xml_node Node) : fNode(Node) {}
+  explicit XmlNode(pugi::xml_node Node, bool InElement = false) : fNode(Node), fInElement(InElement) {}
+  // An element holding its leading text (only in a document loaded for reading).
+  bool HoldsText() const { return *fNode.value() && fNode.type() == pugi::node_element; }
   pugi::xml_node fNode;
+  // The node is the leading text of the element fNode.
+  bool fInElement = false;
 };
 
 // The child elements of a node by name, for readers that look up many keys of one node, each key once:
@@ -122,6 +131,9 @@ public:
   // As LoadFromFile, but a file cut or broken midway keeps the tree read before the damage, less every
   // element below the document element's children that the damage left open (an item cut by it).
   TXmlFileLoad LoadFromFileKeepingRest(const QString &FileName);
+  // Loads that follow keep each element's leading text in the element, a node fewer for every key: for a
+  // document that is only read. Its texts cannot be replaced, and it is never written.
+  void SetForReadingOnly(bool Value) { fForReadingOnly = Value; }
   // Writes a temporary file beside FileName and renames it over FileName, so the old file stays
   // whole until the new one is complete. False when anything fails.
   bool SaveToFile(const QString &FileName) const;
@@ -148,6 +160,8 @@ private:
   mutable bool fDeep = false;
   mutable QString fError;
   qsizetype fErrorOffset = 0;
+  bool fForReadingOnly = false;
+  mutable bool fTextsInElements = false; // the tree was parsed for reading only
 };
 
 // Writes Data to a temporary file in FileName's folder and renames it over FileName: the old file stays

@@ -264,6 +264,54 @@ TEST(TobList, ItemReadersFallBackFieldByField) {
   }
 }
 
+// Values as the program writes them are read where they lie; every other text as its parser reads it.
+TEST(ListValues, NumbersAndFlagsReadAsTheirTextParsersReadThem) {
+  struct Row {
+    const char *xml; // the element's content
+    int32_t asInt;   // default -7
+    uint32_t asUInt; // default 9
+    bool asBool;     // default true
+  } rows[] = {
+      {"5", 5, 5, true},
+      {"-5", -5, 9, true},
+      {"007", 7, 7, true},
+      {"-0", 0, 9, true},
+      {"123456789", 123456789, 123456789, true},
+      {"1234567890", 1234567890, 1234567890, true},
+      {"2147483647", 2147483647, 2147483647u, true},
+      {"2147483648", -7, 2147483648u, true},
+      {"-2147483648", INT32_MIN, 9, true},
+      {"4294967295", -7, 4294967295u, true},
+      {"4294967296", -7, 9, true},
+      {" 12 ", 12, 12, true},
+      {"+3", 3, 3, true},
+      {"-", -7, 9, true},
+      {"", -7, 9, true},
+      {"1 2", -7, 9, true},
+      {"12x", -7, 9, true},
+      {"<![CDATA[42]]>", 42, 42, true},
+      {"4&#50;", 42, 42, true},
+      {"4<b/>2", 42, 42, true},
+      {"True", -7, 9, true},
+      {"False", -7, 9, false},
+      {"false", -7, 9, false},
+      {" False ", -7, 9, false},
+      {"FalseX", -7, 9, true},
+      {"Fal<!--x-->se", -7, 9, false},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.xml);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromData(QByteArray("<V>") + row.xml + "</V>"));
+    const XmlNode key = doc.DocumentElement();
+    EXPECT_EQ(listfile::IntOf(key, -7), row.asInt);
+    EXPECT_EQ(listfile::UIntOf(key, 9), row.asUInt);
+    EXPECT_EQ(listfile::BoolOf(key, true), row.asBool);
+  }
+  EXPECT_EQ(listfile::IntOf(XmlNode(), -7), -7);
+  EXPECT_EQ(listfile::BoolOf(XmlNode(), false), false);
+}
+
 TEST(TobList, ReadsListsWrittenInWindows1252) {
   TRebuiltList list;
   ASSERT_TRUE(list.LoadFromFile(kFixtures + "windows1252.xml"));

@@ -476,6 +476,35 @@ TEST(TobPresetList, LogosAboutToBeReplacedDoNotBoundTheWindowsOfALoad) {
   EXPECT_EQ(p->GetFreeElementId(), 100);
 }
 
+TEST(TobPresetList, ALoadOverFilledPresetsLeavesNothingOfTheElementsBefore) {
+  // The file: 3 windows, the second without its key; the list held 5 edited windows, one current.
+  XmlDocument doc;
+  XmlNode item = doc.CreateDocumentElement("VEK36").AppendChild("Presets").AppendChild("Item0");
+  item.SetChildText("PIPCount", "3");
+  item.SetChildText("aetPip0", "/2/1/3/2/25/2/0/10/0/0/0/320/180/32768/32768/0/0/1/4/4/10/65280/2/0/0/0/0/0/-1/");
+  item.SetChildText("aetPip2", "/2/0/0/0/0/0/0/0/0/7/8/9/9/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/-1/");
+  TobPresetList list(aptMemory, 1);
+  TobPreset *p = list.GetItem(0);
+  for (int i = 0; i < 5; ++i) {
+    TobElement *e = p->AddElement(aetPip, 0);
+    e->position = {500 + i, 500};
+    e->alpha = 3;
+  }
+  p->PIPList()->SetItemIndex(4);
+  ASSERT_TRUE(list.LoadFromDocument(doc));
+  const TobElementList *pips = p->PIPList();
+  ASSERT_EQ(pips->Count(), 3);
+  EXPECT_EQ(pips->ItemIndex(), -1);
+  const TobElement fresh(aetPip, 0);
+  EXPECT_EQ(pips->GetItem(0)->size, (TPoint{320, 180}));
+  EXPECT_EQ(pips->GetItem(0)->alpha, 0);
+  EXPECT_EQ(pips->GetItem(1)->position, fresh.position);
+  EXPECT_EQ(pips->GetItem(1)->alpha, fresh.alpha);
+  EXPECT_EQ(pips->GetItem(2)->position, (TPoint{7, 8}));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(pips->GetItem(i)->Id(), i + 4);
+}
+
 TEST(TobPresetList, ATruncatedFileAnswersFalseAndChangesNoPresetTheDamageCut) {
   TobPresetList list(aptMemory, 2);
   Fill(*list.GetItem(1), 2);

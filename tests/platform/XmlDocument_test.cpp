@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -321,6 +324,140 @@ TEST(XmlChildIndex, AnswersTheFirstElementOfANameInAnyOrderAsked) {
   }
   XmlChildIndex none{XmlNode()};
   EXPECT_TRUE(none.Child("a").IsNull());
+}
+
+TEST(XmlChildIndex, NamesOfEveryLengthAreFoundInOrderWhereverTheKeyLies) {
+  // Names 1 to 40 long, each beside one that differs only in its last character or is one shorter.
+  QByteArray xml = "<r>";
+  std::vector<std::string> names;
+  for (int length = 1; length <= 40; ++length) {
+    std::string name(size_t(length), 'k');
+    name[0] = 'n';
+    std::string other = name;
+    other.back() = 'z';
+    for (const std::string &n : {name, other, name.substr(0, name.size() - 1) + "q"}) {
+      names.push_back(n);
+      xml += QByteArray("<") + n.c_str() + ">" + QByteArray::number(qsizetype(names.size())) + "</" + n.c_str() + ">";
+    }
+  }
+  xml += "</r>";
+  XmlDocument doc;
+  ASSERT_TRUE(doc.LoadFromData(xml));
+  const XmlNode r = doc.DocumentElement();
+  // Each key is also asked from the last bytes of a page followed by one that cannot be read.
+  const long page = sysconf(_SC_PAGESIZE);
+  void *pages = mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(mprotect(static_cast<char *>(pages) + page, size_t(page), PROT_NONE), 0);
+  for (bool atPageEnd : {false, true}) {
+    XmlChildIndex index(r);
+    for (const std::string &name : names) {
+      SCOPED_TRACE(name);
+      const char *key = name.c_str();
+      if (atPageEnd) {
+        char *at = static_cast<char *>(pages) + page - qsizetype(name.size()) - 1;
+        std::memcpy(at, name.c_str(), name.size() + 1);
+        key = at;
+      }
+      EXPECT_EQ(index.Child(key).Raw(), r.Child(name.c_str()).Raw());
+    }
+  }
+  munmap(pages, size_t(2 * page));
+  // Keys that stop short of the next element's name, or run past it, are other names.
+  XmlDocument two;
+  ASSERT_TRUE(two.LoadFromData("<r><abcdefghijklmnopq>1</abcdefghijklmnopq><abcdefghijklmno>2</abcdefghijklmno></r>"));
+  for (const char *key : {"abcdefghijklmnop", "abcdefghijklmnopqr", "abcdefghijklmnopQ", "abcdefghijklmn"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(XmlChildIndex(two.DocumentElement()).Child(key).IsNull());
+  }
+  XmlChildIndex index(two.DocumentElement());
+  EXPECT_EQ(index.Child("abcdefghijklmnopq").Text(), "1");
+  EXPECT_EQ(index.Child("abcdefghijklmno").Text(), "2");
+}
+
+namespace {
+
+// Everything the node answers, and the same of its children, reached both by position and in turn.
+QString Describe(const XmlNode &Node, int Depth = 0) {
+  QString out = QString(Depth * 2, ' ');
+  if (Node.IsNull())
+    return out + "null\n";
+  const char *sole = Node.SoleTextRaw();
+  out += QStringLiteral("element=%1 text=%2 name=[%3] text=[%4] sole=[%5] children=%6/%7\n")
+             .arg(Node.IsElement())
+             .arg(Node.IsText())
+             .arg(Node.Name(), Node.Text(), sole ? QString::fromUtf8(sole) : QStringLiteral("(none)"))
+             .arg(Node.HasChildNodes())
+             .arg(Node.ChildCount());
+  int i = 0;
+  for (XmlNode child = Node.FirstChild(); child; child = child.NextSibling(), ++i) {
+    EXPECT_EQ(child.Raw(), Node.ChildAt(i).Raw());
+    EXPECT_EQ(child.IsText(), Node.ChildAt(i).IsText());
+    out += Describe(child, Depth + 1);
+    if (child.IsElement())
+      out += QStringLiteral("  by name: %1\n").arg(Node.Child(child.Name()).Text());
+  }
+  EXPECT_EQ(i, Node.ChildCount());
+  EXPECT_TRUE(Node.ChildAt(i).IsNull());
+  XmlChildIndex index(Node);
+  for (XmlNode child = Node.FirstChild(); child; child = child.NextSibling())
+    if (child.IsElement())
+      out += QStringLiteral("  indexed: %1\n").arg(index.Child(child.Name().toUtf8().constData()).Text());
+  return out;
+}
+
+} // namespace
+
+TEST(XmlDocument, ADocumentForReadingOnlyAnswersEveryReaderAsAnyOther) {
+  const char *texts[] = {
+      "<VEK36><Presets><Item0><Name>A &amp; B</Name><Count>5</Count><Empty></Empty><Gone/></Item0></Presets></VEK36>",
+      "<VEK36><Presets>\n</Presets></VEK36>",
+      "<VEK36>lead<Presets><Item0/></Presets></VEK36>",
+      "<r><a> </a><b>x<!--c-->y</b><c><!--c-->x</c><d><![CDATA[<z>]]></d><e>1<f>2</f>3</e><g><?p q?>t</g></r>",
+      "<r><a>x<b>y<c>z</c></b></a><a>second</a></r>",
+      "<r><a>caf\xC3\xA9 \xEF\xBF\xBE end</a><b>&#1;&#x41;</b></r>",
+      "<r>only text</r>",
+  };
+  for (const char *text : texts) {
+    SCOPED_TRACE(text);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("f.xml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    XmlDocument plain;
+    XmlDocument reading;
+    reading.SetForReadingOnly(true);
+    ASSERT_EQ(plain.LoadFromFileKeepingRest(path), platform::xflLoaded);
+    ASSERT_EQ(reading.LoadFromFileKeepingRest(path), platform::xflLoaded);
+    EXPECT_EQ(Describe(reading.DocumentElement()).toStdString(), Describe(plain.DocumentElement()).toStdString());
+  }
+}
+
+TEST(XmlDocument, ADocumentForReadingOnlyIsNeverWrittenNorItsTextsReplaced) {
+  const QTemporaryDir dir;
+  const QString path = dir.filePath("f.xml");
+  {
+    XmlDocument doc;
+    doc.CreateDocumentElement("r").SetChildText("a", "old");
+    ASSERT_TRUE(doc.SaveToFile(path));
+  }
+  XmlDocument reading;
+  reading.SetForReadingOnly(true);
+  ASSERT_EQ(reading.LoadFromFileKeepingRest(path), platform::xflLoaded);
+  XmlNode a = reading.DocumentElement().Child("a");
+  a.SetText("new");
+  reading.DocumentElement().SetChildText("a", "new");
+  a.FirstChild().SetText("new");
+  EXPECT_TRUE(a.FirstChild().AppendChild("x").IsNull());
+  EXPECT_EQ(a.Text(), "old");
+  EXPECT_FALSE(reading.SaveToFile(dir.filePath("g.xml")));
+  EXPECT_FALSE(reading.Error().isEmpty());
+  EXPECT_FALSE(QFile::exists(dir.filePath("g.xml")));
+  // A new tree in the same document is written as any other.
+  reading.CreateDocumentElement("s").SetChildText("b", "1");
+  EXPECT_TRUE(reading.SaveToFile(dir.filePath("g.xml")));
 }
 
 TEST(XmlNode, SoleTextRawIsTheTextOfAnElementWithOneTextChild) {
