@@ -56,10 +56,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     shows.LoadFromDocument(doc);
     screens.LoadFromDocument(doc);
   }
-  // The raw bytes as a compact element string too.
+  // A document loaded for reading only gives every list what the plain one gives.
+  platform::XmlDocument reading;
+  reading.SetForReadingOnly(true);
+  if (reading.LoadFromData(bytes) != parsed)
+    __builtin_trap();
+  if (parsed) {
+    const auto same = [&](TobList &Fresh, const TobList &Loaded) {
+      Fresh.LoadFromDocument(reading);
+      platform::XmlDocument a, b;
+      Fresh.WriteDocument(a);
+      Loaded.WriteDocument(b);
+      if (a.SaveToData() != b.SaveToData())
+        __builtin_trap();
+    };
+    TobElementList elementsAgain(aetPip, 3);
+    TobPresetList presetsAgain(aptMemory, 4);
+    TPlainList showsAgain(QStringLiteral("Shows"), 0);
+    TPlainList screensAgain(QStringLiteral("Screens"), 6);
+    same(elementsAgain, elements);
+    same(presetsAgain, presets);
+    same(showsAgain, shows);
+    same(screensAgain, screens);
+  }
+  // The raw bytes as a compact element string too; the reader of plain strings reads what the text
+  // reader reads, or declines.
   TobElement element(aetLogo, 0);
   element.CopyFromStr(QString::fromUtf8(bytes));
   element.ExportToStr();
+  const QByteArray plain(bytes.constData()); // up to the first zero byte
+  TobElement fromText(aetLogo, 0);
+  TobElement fromAscii(aetLogo, 0);
+  fromText.CopyFromStr(QString::fromUtf8(plain));
+  if (fromAscii.CopyFromCompactAscii(plain.constData()) && fromAscii.ExportToStr() != fromText.ExportToStr())
+    __builtin_trap();
 
   for (int i = 0; i < presets.Count(); ++i) {
     TobPreset *p = presets.GetItem(i);

@@ -645,7 +645,8 @@ void TobElementList::Clear() {
   // From the last, so that the first element added next takes the place of the first one here.
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     // Only plain elements are made anew in place.
-    if (typeid(**item) == typeid(TobElement))
+    const TobListItem &held = **item;
+    if (typeid(held) == typeid(TobElement))
       fSpare.emplace_back(static_cast<TobElement *>(item->release()));
     else
       item->reset();
