@@ -661,7 +661,7 @@ bool RecordLayoutHolds() {
 }
 
 #if defined(__SSE2__)
-// One bit for each of the 16 bytes at S that may need an escape: the controls (tab, line feed and carriage
+// One bit for each of the 16 bytes of V that may need an escape: the controls (tab, line feed and carriage
 // return too, which the caller passes over), "&", "<" and ">".
 int SpecialBytes(__m128i V) {
   const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(V, _mm_set1_epi8(0x1F)), V);
