@@ -121,6 +121,35 @@ void BM_PresetsSaveToData(benchmark::State &state) {
 }
 BENCHMARK(BM_PresetsSaveToData)->Unit(benchmark::kMillisecond);
 
+// The two halves of that figure: the document built, and a built document written to bytes.
+std::unique_ptr<TobPresetList> ReadMemories() {
+  auto list = std::make_unique<TobPresetList>(aptMemory, 64);
+  list->LoadFromFile(File().path);
+  return list;
+}
+
+void BM_PresetsWriteDocument(benchmark::State &state) {
+  const auto list = ReadMemories();
+  for (auto _ : state) {
+    platform::XmlDocument document;
+    list->WriteDocument(document);
+    benchmark::DoNotOptimize(document.DocumentElement().Raw().internal_object());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * File().bytes.size());
+}
+BENCHMARK(BM_PresetsWriteDocument)->Unit(benchmark::kMillisecond);
+
+void BM_PresetsDocumentToData(benchmark::State &state) {
+  platform::XmlDocument document;
+  ReadMemories()->WriteDocument(document);
+  for (auto _ : state) {
+    const QByteArray bytes = document.SaveToData();
+    benchmark::DoNotOptimize(bytes.size());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * File().bytes.size());
+}
+BENCHMARK(BM_PresetsDocumentToData)->Unit(benchmark::kMillisecond);
+
 // The parser alone, on the same bytes: what the list reading adds on top of it.
 void BM_PugixmlParse(benchmark::State &state) {
   PresetsFile &file = File();

@@ -111,7 +111,8 @@ void TobPreset::WriteObject(const QString &Name, XmlNode Node) const {
   for (TVEKElementType type : kElementTypes) {
     const TobElementList *list = GetElementList(type);
     for (int i = 0; i < list->Count(); ++i)
-      n.SetAscii(TElementKey(type, i).Chars, list->GetItem(i)->ExportToChars().View());
+      n.SetAscii(i < kElementIdCount ? StoredElementKey(type, i) : TElementKey(type, i).Chars,
+                 list->GetItem(i)->ExportToChars().View());
   }
 }
 

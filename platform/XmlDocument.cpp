@@ -379,31 +379,21 @@ XmlKeyWriter::XmlKeyWriter(XmlNode Node)
     : fNode(Node.IsElement() ? Node.fNode : pugi::xml_node()),
       fWasEmpty(!Node.fNode.first_child()) {}
 
-pugi::xml_node XmlKeyWriter::Element(const char *Key, bool &Appended) {
-  Appended = false;
-  if (!fNode)
-    return pugi::xml_node();
-  if (!fWasEmpty)
-    if (pugi::xml_node child = fNode.child(Key))
-      return child;
-  Appended = true;
-  return fNode.append_child(Key);
-}
-
 void XmlKeyWriter::Set(const char *Key, const QString &Text) {
   const QByteArray utf8 = XmlTextUtf8(Text);
   SetAscii(Key, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 void XmlKeyWriter::SetAscii(const char *Key, std::string_view Text) {
-  bool appended;
-  pugi::xml_node element = Element(Key, appended);
-  if (!element)
-    return;
-  // An element just appended has no children to replace.
-  if (!appended)
-    SetNodeText(element, Text);
-  else if (!Text.empty())
+  // A key found has its children replaced; one appended has none. A call on a null node does nothing, so
+  // no node is asked whether it is there.
+  if (!fWasEmpty)
+    if (const pugi::xml_node child = fNode.child(Key)) {
+      SetNodeText(child, Text);
+      return;
+    }
+  pugi::xml_node element = fNode.append_child(Key);
+  if (!Text.empty())
     element.append_child(pugi::node_pcdata).set_value(Text.data(), Text.size());
 }
 
@@ -651,6 +641,326 @@ void DropForbiddenCharacters(pugi::xml_node Root) {
 
 } // namespace
 
+namespace {
+
+constexpr char kIndent[] = "  ";
+constexpr unsigned kIndentedFormat = pugi::format_indent | pugi::format_skip_control_chars;
+
+// A node as pugixml 1.13 lays it out in memory (its header names the type only). The save reads the tree
+// through it rather than with a library call for each field of each node, which took half the time of
+// writing a large file. Whether the library in use lays its nodes out so is checked once, against its own
+// accessors (RecordLayoutHolds); where it does not, the library's own save writes the file.
+struct TNodeRecord {
+  uintptr_t Header; // the node type in the low four bits
+  const char *Name; // null for none, as the value
+  const char *Value;
+  const void *Parent;
+  const TNodeRecord *FirstChild;
+  const void *PreviousSibling;
+  const TNodeRecord *NextSibling;
+  const void *FirstAttribute;
+};
+
+const TNodeRecord *RecordOf(const pugi::xml_node &Node) {
+  return reinterpret_cast<const TNodeRecord *>(Node.internal_object());
+}
+
+pugi::xml_node NodeOf(const TNodeRecord *Record) {
+  return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct *>(const_cast<TNodeRecord *>(Record)));
+}
+
+pugi::xml_node_type TypeOf(const TNodeRecord &Node) { return pugi::xml_node_type(Node.Header & 15); }
+
+bool RecordMatches(const pugi::xml_node &Node) {
+  const TNodeRecord &r = *RecordOf(Node);
+  const auto same = [](const char *Field, const char *Answer) { return Field ? Field == Answer : !*Answer; };
+  return TypeOf(r) == Node.type() && same(r.Name, Node.name()) && same(r.Value, Node.value()) &&
+         r.FirstChild == RecordOf(Node.first_child()) && r.NextSibling == RecordOf(Node.next_sibling()) &&
+         r.FirstAttribute == static_cast<const void *>(Node.first_attribute().internal_object());
+}
+
+// Every kind of node, names and values read in place and set by the program, with and without children
+// and attributes.
+bool RecordLayoutHolds() {
+  static const bool holds = [] {
+    pugi::xml_document doc;
+    const char text[] = "<?xml version='1.0'?><!DOCTYPE r><r a='1'><k>t</k><e/><!--c--><?p v?><![CDATA[d]]>x<k b='2'/></r>";
+    if (!doc.load_buffer(text, sizeof text - 1, pugi::parse_full))
+      return false;
+    pugi::xml_node root = doc.document_element();
+    root.append_child("Key").append_child(pugi::node_pcdata).set_value("value");
+    root.append_child(pugi::node_element).append_child(pugi::node_pcdata);
+    root.append_child(pugi::node_comment).set_value("note");
+    root.append_child("Empty").append_attribute("c") = "3";
+    int kinds = 0;
+    for (pugi::xml_node node = doc.first_child(); node;) {
+      if (!RecordMatches(node))
+        return false;
+      kinds |= 1 << node.type();
+      if (node.first_child()) {
+        node = node.first_child();
+        continue;
+      }
+      while (node && !node.next_sibling())
+        node = node.parent();
+      node = node.next_sibling();
+    }
+    // element, pcdata, cdata, comment, pi, declaration, doctype
+    return kinds == 0x1FC;
+  }();
+  return holds;
+}
+
+#if defined(__SSE2__)
+// One bit for each of the 16 bytes of V that may need an escape: the controls (tab, line feed and carriage
+// return too, which the caller passes over), "&", "<" and ">".
+int SpecialBytes(__m128i V) {
+  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(V, _mm_set1_epi8(0x1F)), V);
+  const __m128i amp = _mm_cmpeq_epi8(V, _mm_set1_epi8('&'));
+  const __m128i angle = _mm_or_si128(_mm_cmpeq_epi8(V, _mm_set1_epi8('<')), _mm_cmpeq_epi8(V, _mm_set1_epi8('>')));
+  return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(control, amp), angle));
+}
+#endif
+
+bool IsTextSpecial(uint8_t c) { return c < 0x20 || c == '&' || c == '<' || c == '>'; }
+
+// Writes a tree with the bytes pugixml's indented save gives it (kIndentedFormat, UTF-8), into one buffer,
+// a text copied sixteen bytes at a time rather than a character at a time. Elements without attributes
+// and element text are written here, every other node by pugixml itself at its depth.
+class IndentedWriter : pugi::xml_writer {
+public:
+  // Writes into Out's reserved room first.
+  explicit IndentedWriter(QByteArray &Out) : fOut(Out) {
+    fOut.resize(fOut.capacity());
+    fAt = fOut.data();
+    fEnd = fAt + fOut.size();
+  }
+
+  void WriteDocument(const pugi::xml_document &Doc) {
+    if (!HasDeclaration(Doc))
+      Put("<?xml version=\"1.0\"?>\n", 22);
+    struct TOpen {
+      const TNodeRecord *Node;
+      size_t NameSize;
+    };
+    std::vector<TOpen> open; // the elements whose children are being written
+    const TNodeRecord *node = RecordOf(Doc.first_child());
+    while (node) {
+      const pugi::xml_node_type type = TypeOf(*node);
+      const TNodeRecord *child = node->FirstChild;
+      if (type == pugi::node_element && node->Name && *node->Name && !node->Value && !node->FirstAttribute) {
+        const size_t size = std::strlen(node->Name);
+        if (!child) {
+          Empty(node->Name, size, open.size());
+        } else if (TypeOf(*child) == pugi::node_pcdata && !child->NextSibling) {
+          Key(node->Name, size, child->Value, open.size());
+        } else {
+          Tag(node->Name, size, open.size(), false);
+          open.push_back({node, size});
+          node = child;
+          continue;
+        }
+      } else if (type == pugi::node_pcdata) {
+        PutText(node->Value);
+        fLine = fIndent = false;
+      } else {
+        Foreign(NodeOf(node), type == pugi::node_cdata, open.size());
+      }
+      // On to the next node, closing each element left; the document's own end ends the walk.
+      while (!(node = node->NextSibling) && !open.empty()) {
+        const TOpen closed = open.back();
+        open.pop_back();
+        Tag(closed.Node->Name, closed.NameSize, open.size(), true);
+        node = closed.Node;
+      }
+    }
+    if (fLine)
+      Put("\n", 1);
+    fOut.resize(qsizetype(fAt - fOut.data()));
+  }
+
+private:
+  // The document's own declaration before its first element replaces the standard one.
+  static bool HasDeclaration(const pugi::xml_document &Doc) {
+    for (pugi::xml_node node = Doc.first_child(); node; node = node.next_sibling()) {
+      if (node.type() == pugi::node_declaration)
+        return true;
+      if (node.type() == pugi::node_element)
+        return false;
+    }
+    return false;
+  }
+
+  // The line break and indentation before a node that is not text: none after text. Room for Size
+  // bytes more.
+  char *Before(size_t Depth, size_t Size) {
+    const size_t indent = Depth * (sizeof kIndent - 1);
+    Room(Size + indent + 1);
+    char *out = fAt;
+    *out = '\n';
+    out += fLine;
+    if (fIndent) {
+      std::memset(out, ' ', indent);
+      out += indent;
+    }
+    fLine = fIndent = true;
+    return out;
+  }
+
+  static char *Copy(char *Out, const char *Data, size_t Size) {
+    std::memcpy(Out, Data, Size);
+    return Out + Size;
+  }
+
+  // "<Name>" or "</Name>".
+  void Tag(const char *Name, size_t Size, size_t Depth, bool Closing) {
+    char *out = Before(Depth, Size + 3);
+    *out = '<';
+    out[1] = '/';
+    out = Copy(out + 1 + Closing, Name, Size);
+    *out = '>';
+    fAt = out + 1;
+  }
+
+  void Empty(const char *Name, size_t Size, size_t Depth) {
+    char *out = Before(Depth, Size + 4);
+    *out = '<';
+    fAt = Copy(Copy(out + 1, Name, Size), " />", 3);
+  }
+
+  // An element holding one text, on a line of its own.
+  void Key(const char *Name, size_t Size, const char *Text, size_t Depth) {
+    char *out = Before(Depth, Size + 2);
+    *out = '<';
+    out = Copy(out + 1, Name, Size);
+    *out = '>';
+    fAt = out + 1;
+    PutText(Text);
+    Room(Size + 3);
+    out = Copy(fAt, "</", 2);
+    out = Copy(out, Name, Size);
+    *out = '>';
+    fAt = out + 1;
+  }
+
+  // A node written by pugixml: it puts its own indentation before a node that is not text and a line
+  // break after it, where in the walk of the whole tree what comes before and after decides.
+  void Foreign(const pugi::xml_node &Node, bool Text, size_t Depth) {
+    if (!Text && fLine)
+      Put("\n", 1);
+    const qsizetype at = fAt - fOut.data();
+    Node.print(*this, kIndent, kIndentedFormat, pugi::encoding_utf8, unsigned(Depth));
+    if (Text) {
+      fLine = fIndent = false;
+      return;
+    }
+    const size_t indent = Depth * (sizeof kIndent - 1);
+    if (!fIndent) {
+      std::memmove(fOut.data() + at, fOut.data() + at + indent, size_t(fAt - fOut.data() - at) - indent);
+      fAt -= indent;
+    }
+    if (fAt > fOut.data() + at && fAt[-1] == '\n')
+      --fAt;
+    fLine = fIndent = true;
+  }
+
+  // Element text, escaped as pugixml escapes it; null is the empty text.
+  void PutText(const char *Text) {
+    if (!Text)
+      return;
+    size_t left = std::strlen(Text);
+    for (;;) {
+      const size_t plain = CopyPlain(Text, left);
+      Text += plain;
+      left -= plain;
+      if (!left)
+        return;
+      const char c = *Text++;
+      --left;
+      Room(5);
+      switch (c) {
+      case '&':
+        fAt = Copy(fAt, "&amp;", 5);
+        break;
+      case '<':
+        fAt = Copy(fAt, "&lt;", 4);
+        break;
+      case '>':
+        fAt = Copy(fAt, "&gt;", 4);
+        break;
+      case '\t':
+      case '\n':
+      case '\r':
+        *fAt++ = c;
+        break;
+      default: // a control character: skipped
+        break;
+      }
+    }
+  }
+
+  // Copies the bytes of S before the first that may need an escape; answers how many.
+  size_t CopyPlain(const char *S, size_t Size) {
+    Room(Size);
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (Size >= 16) {
+      // Each block is stored whole: the bytes after a special one are written over by what follows.
+      for (; Size - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(S + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(fAt + i), v);
+        if (const int special = SpecialBytes(v)) {
+          i += size_t(__builtin_ctz(unsigned(special)));
+          fAt += i;
+          return i;
+        }
+      }
+      if (i < Size) {
+        // The last 16 bytes, those before i already found plain.
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(S + Size - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(fAt + Size - 16), v);
+        const int special = SpecialBytes(v) >> (16 - (Size - i));
+        i = special ? i + size_t(__builtin_ctz(unsigned(special))) : Size;
+      }
+      fAt += i;
+      return i;
+    }
+#endif
+    while (i < Size && !IsTextSpecial(uint8_t(S[i]))) {
+      fAt[i] = S[i];
+      ++i;
+    }
+    fAt += i;
+    return i;
+  }
+
+  void Put(const char *Data, size_t Size) {
+    Room(Size);
+    fAt = Copy(fAt, Data, Size);
+  }
+  void write(const void *Data, size_t Size) override { Put(static_cast<const char *>(Data), Size); }
+
+  void Room(size_t Size) {
+    if (size_t(fEnd - fAt) < Size) [[unlikely]]
+      Grow(Size);
+  }
+  [[gnu::noinline]] void Grow(size_t Size) {
+    const qsizetype used = fAt - fOut.data();
+    fOut.resize(std::max(2 * fOut.size(), used + qsizetype(Size)) + 4096);
+    fAt = fOut.data() + used;
+    fEnd = fOut.data() + fOut.size();
+  }
+
+  QByteArray &fOut;
+  char *fAt = nullptr;
+  char *fEnd = nullptr;
+  // What comes before the next node that is not text: a line break, indentation (neither after text).
+  bool fLine = false;
+  bool fIndent = true;
+};
+
+} // namespace
+
 QByteArray XmlDocument::SaveToData() const {
   if (fTextsInElements) {
     fError = QStringLiteral("a document loaded for reading only is not written");
@@ -662,20 +972,28 @@ QByteArray XmlDocument::SaveToData() const {
     fDeep = DeeperThan(*fDoc, kMaxIndentedDepth);
     fParsed = false;
   }
-  ByteArrayWriter writer;
   // Reserved at the size of the last text written, so that a large file grows in place rather than
   // being copied and mapped anew at every doubling.
   static std::atomic<qsizetype> lastSize{0};
   const qsizetype last = lastSize.load(std::memory_order_relaxed);
-  writer.Data.reserve(std::max(last + last / 8, fBuffer.size() + fBuffer.size() / 8));
-  // Controls that came in with a loaded file are skipped too, rather than written as references.
-  const unsigned format = (fDeep ? pugi::format_raw : pugi::format_indent) | pugi::format_skip_control_chars;
-  fDoc->save(writer, "  ", format, pugi::encoding_utf8);
-  lastSize.store(writer.Data.size(), std::memory_order_relaxed);
+  const qsizetype room = std::max(last + last / 8, fBuffer.size() + fBuffer.size() / 8);
+  QByteArray data;
+  if (fDeep || !RecordLayoutHolds()) {
+    ByteArrayWriter writer;
+    writer.Data.reserve(room);
+    // Controls that came in with a loaded file are skipped too, rather than written as references.
+    fDoc->save(writer, kIndent, (fDeep ? pugi::format_raw : pugi::format_indent) | pugi::format_skip_control_chars,
+               pugi::encoding_utf8);
+    data = std::move(writer.Data);
+  } else {
+    data.reserve(room);
+    IndentedWriter(data).WriteDocument(*fDoc);
+  }
+  lastSize.store(data.size(), std::memory_order_relaxed);
   // A small file after a large one gives back the room it did not need.
-  if (writer.Data.capacity() > 2 * writer.Data.size() + 4096)
-    writer.Data.squeeze();
-  return writer.Data;
+  if (data.capacity() > 2 * data.size() + 4096)
+    data.squeeze();
+  return data;
 }
 
 bool XmlDocument::SaveToFile(const QString &FileName) const { return SaveToFile(FileName, unsigned(-1)); }

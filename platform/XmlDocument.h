@@ -102,7 +102,6 @@ public:
   void SetAscii(const char *Key, std::string_view Text);
 
 private:
-  pugi::xml_node Element(const char *Key, bool &Appended);
   pugi::xml_node fNode;
   bool fWasEmpty;
 };

@@ -111,6 +111,54 @@ TEST(TobElement, CompactPiecesChangeOnlyTheFieldsTheyReach) {
   }
 }
 
+TEST(TobElement, CompactStringWritesEachNumberInDecimalWhereverItStands) {
+  // The numbers a window's fields can hold, by their piece of the string.
+  const std::pair<int, std::function<void(TobElement &, int32_t)>> fields[] = {
+      {4, [](TobElement &e, int32_t v) { e.transitionIn.duration = v; }},
+      {7, [](TobElement &e, int32_t v) { e.transitionOut.duration = v; }},
+      {9, [](TobElement &e, int32_t v) { e.position.rx() = v; }},
+      {10, [](TobElement &e, int32_t v) { e.position.ry() = v; }},
+      {11, [](TobElement &e, int32_t v) { e.size.rx() = v; }},
+      {12, [](TobElement &e, int32_t v) { e.size.ry() = v; }},
+      {13, [](TobElement &e, int32_t v) { e.cropPosition.rx() = v; }},
+      {14, [](TobElement &e, int32_t v) { e.cropPosition.ry() = v; }},
+      {15, [](TobElement &e, int32_t v) { e.cropSize.rx() = v; }},
+      {16, [](TobElement &e, int32_t v) { e.cropSize.ry() = v; }},
+      {18, [](TobElement &e, int32_t v) { e.border.size.rx() = v; }},
+      {19, [](TobElement &e, int32_t v) { e.border.size.ry() = v; }},
+      {20, [](TobElement &e, int32_t v) { e.border.alpha = v; }},
+      {21, [](TobElement &e, int32_t v) { e.border.color = v; }},
+      {23, [](TobElement &e, int32_t v) { e.alpha = v; }},
+      {24, [](TobElement &e, int32_t v) { e.sourceIndex = v; }},
+      {26, [](TobElement &e, int32_t v) { e.screenDisplayIndex = v; }},
+      {28, [](TobElement &e, int32_t v) { e.cloneLinkId = v; }},
+  };
+  // Each length of digits at its bounds, with and without a sign.
+  const int32_t values[] = {0,      9,       10,      99,       100,     999,     1000,     9999,
+                            10000,  99999,   100000,  999999,   1000000, 1234567, 99999999, INT_MAX,
+                            -1,     -9,      -10,     -99,      -100,    -9999,   -999999,  -1000000,
+                            -12345, INT_MIN, 16711680, 2000000000};
+  const QStringList defaults = TobElement(aetPip, 0).ExportToStr().split('/');
+  for (const int32_t value : values) {
+    for (const auto &[piece, set] : fields) {
+      SCOPED_TRACE(testing::Message() << value << " in piece " << piece);
+      TobElement e(aetPip, 0);
+      set(e, value);
+      QStringList expected = defaults;
+      expected[piece + 1] = QString::number(value);
+      EXPECT_EQ(e.ExportToStr(), expected.join('/'));
+    }
+    // All at once, the longest string there is among them.
+    TobElement e(aetPip, 0);
+    QStringList expected = defaults;
+    for (const auto &[piece, set] : fields) {
+      set(e, value);
+      expected[piece + 1] = QString::number(value);
+    }
+    EXPECT_EQ(e.ExportToStr(), expected.join('/'));
+  }
+}
+
 TEST(TobElement, XmlItemRoundTripsAndMatchesTheStoredFile) {
   TobElementList list(aetPip, 1);
   ASSERT_TRUE(list.LoadFromFile(kFixtures + "full.xml"));

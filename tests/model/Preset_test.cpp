@@ -2,6 +2,8 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <climits>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -365,6 +367,28 @@ TEST(TobPresetList, SixtyFourFullPresetsRoundTrip) {
                                        "aetPip7", "aetLogo0", "aetLogo1"}));
   EXPECT_EQ(item.Child("PIPCount").Text(), "8");
   EXPECT_EQ(item.Child("UserFilled").Text(), "True");
+}
+
+TEST(TobPresetList, IsWrittenByteForByteInTheStoredFormat) {
+  // Names with characters to escape, beyond ASCII and of blanks; numbers negative, large and at their bounds.
+  TobPresetList list(aptMemory, 3);
+  TobPreset &p = *list.GetItem(0);
+  Fill(p, 5);
+  p.SetName(QString::fromUtf8("Sc\u00e8ne <1> & \"deux\" 'trois' \u20ac \U0001F600"));
+  p.SetAudioOut1Source(-1);
+  p.SetAudioOut2Source(INT_MAX);
+  p.SetDuration(UINT32_MAX);
+  TobElement *w = p.PIPList()->GetItem(2);
+  w->position = {INT_MIN, -1000000};
+  w->size = {999999, 1000000};
+  w->border.color = 0xFFFFFF;
+  w->transitionIn.duration = -99999;
+  list.GetItem(1)->SetName("   ");
+  XmlDocument doc;
+  list.WriteDocument(doc);
+  QFile stored(kFixtures + "Written.xml");
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_EQ(doc.SaveToData(), stored.readAll());
 }
 
 TEST(TobPresetList, DamagedPresetFilesLoadWithTheDefaults) {

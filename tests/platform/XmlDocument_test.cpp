@@ -471,3 +471,69 @@ TEST(XmlNode, SoleTextRawIsTheTextOfAnElementWithOneTextChild) {
   EXPECT_EQ(r.Child("e").SoleTextRaw(), nullptr);
   EXPECT_EQ(r.Child("x").SoleTextRaw(), nullptr);
 }
+
+namespace {
+
+struct PugiBytes : pugi::xml_writer {
+  QByteArray Data;
+  void write(const void *data, size_t size) override { Data.append(static_cast<const char *>(data), qsizetype(size)); }
+};
+
+// What pugixml's own indented save writes for the document's tree as it stands.
+QByteArray PugixmlSave(const XmlDocument &Doc) {
+  pugi::xml_document copy;
+  for (pugi::xml_node child = Doc.DocumentElement().Raw().root().first_child(); child; child = child.next_sibling())
+    copy.append_copy(child);
+  PugiBytes bytes;
+  copy.save(bytes, "  ", pugi::format_indent | pugi::format_skip_control_chars, pugi::encoding_utf8);
+  return bytes.Data;
+}
+
+} // namespace
+
+TEST(XmlDocument, SavesTheBytesOfPugixmlsIndentedSave) {
+  // Files read back: text among elements, every kind of node, attributes before and after text, nesting.
+  const char *files[] = {
+      "<r/>",
+      "<r></r>",
+      "<r>t</r>",
+      "<r> </r>",
+      "<VEK36><Presets><Item0><Name>a &amp; &lt;b&gt; \"c\" 'd'</Name><N>-2147483648</N></Item0><Item1/></Presets></VEK36>",
+      "<r>a<b/>c<d>e</d><!--x-->f<?pi v?><![CDATA[<z>]]><e k='v'>t<f/></e>g</r>",
+      "<!--top--><?pi top?><r><a x=\"1\"><b>t</b><c y='&quot;&amp;&#9;'/></a>text<a z='2'><y/>u</a></r><!--end-->",
+      "<r><a>x<b>y<c>z</c></b></a><a><![CDATA[c]]><b/><![CDATA[d]]></a><!--only--></r>",
+      "<r><a>caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</a><\xC3\xA9l\xC3\xA9ment>\xC3\xA9</\xC3\xA9l\xC3\xA9ment><a>&#13;&#10;&#9;</a></r>",
+      "<r><a>x&#1;y&#xFFFE;z</a><b><!--\x01--></b></r>",
+  };
+  for (const char *file : files) {
+    SCOPED_TRACE(file);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromData(file));
+    const QByteArray saved = doc.SaveToData();
+    EXPECT_EQ(saved, PugixmlSave(doc));
+  }
+
+  // Trees the program builds, also what only the library's own calls make: controls and empty names.
+  XmlDocument doc;
+  XmlNode list = doc.CreateDocumentElement("VEK36").AppendChild("Presets");
+  const QString names[] = {"", " ", "a<b>&c", QString::fromUtf8("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), "\r\n\t",
+                           QString(40, 'x') + ">" + QString(20, 'y') + "<" + QString(17, 'z') + "&", "-1"};
+  for (int i = 0; i < int(std::size(names)); ++i)
+    list.AppendChild(QStringLiteral("Item%1").arg(i)).SetChildText("Name", names[i]);
+  pugi::xml_node raw = list.Raw();
+  raw.append_child(pugi::node_element).append_child(pugi::node_pcdata).set_value("0123456789abcdef\x01<\x1F>\x7F&x");
+  raw.append_child("Empty").append_child(pugi::node_pcdata);
+  raw.append_child("Ctl").append_child(pugi::node_pcdata).set_value("\x0B\x0C");
+  raw.append_child("Ctl").append_child(pugi::node_pcdata).set_value("abcdefghij\x1Fklmnopqrstuvwxyz\x10" "0123456789abcdefghij");
+  EXPECT_EQ(doc.SaveToData(), PugixmlSave(doc));
+  // A declaration of the document's own replaces the standard one; after the document element it does not.
+  pugi::xml_node top = doc.DocumentElement().Raw().root();
+  top.append_child(pugi::node_declaration).append_attribute("version") = "1.2";
+  top.append_child(pugi::node_doctype).set_value("VEK36");
+  EXPECT_EQ(doc.SaveToData(), PugixmlSave(doc));
+  top.prepend_child(pugi::node_declaration).append_attribute("version") = "1.1";
+  EXPECT_EQ(doc.SaveToData(), PugixmlSave(doc));
+  // And an empty document.
+  doc.Clear();
+  EXPECT_EQ(doc.SaveToData(), PugixmlSave(doc));
+}
