@@ -5,9 +5,8 @@
 #include <charconv>
 #include <cstring>
 #include <bitset>
-#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 using platform::XmlNode;
 
@@ -33,7 +32,8 @@ struct TElementKey {
   }
 };
 
-// The keys of as many elements of each type as a preset can hold, made once: each load asks for them all.
+// The keys of as many elements of each type as a preset can hold, made once: each load and save asks for
+// them all.
 // They lie side by side in one block, each found by arithmetic alone.
 const char *StoredElementKey(TVEKElementType Type, int Index) {
   using TKeyName = std::array<char, 24>; // "aetBackgroundFrame99" and its end

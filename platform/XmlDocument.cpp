@@ -961,11 +961,15 @@ private:
 
 } // namespace
 
-QByteArray XmlDocument::SaveToData() const {
-  if (fTextsInElements) {
+bool XmlDocument::RefusesWriting() const {
+  if (fTextsInElements)
     fError = QStringLiteral("a document loaded for reading only is not written");
+  return fTextsInElements;
+}
+
+QByteArray XmlDocument::SaveToData() const {
+  if (RefusesWriting())
     return QByteArray();
-  }
   if (fParsed) {
     DropForbiddenCharacters(*fDoc);
     // Only a tree read from a file can nest deeper than the program's writers do.
@@ -999,10 +1003,8 @@ QByteArray XmlDocument::SaveToData() const {
 bool XmlDocument::SaveToFile(const QString &FileName) const { return SaveToFile(FileName, unsigned(-1)); }
 
 bool XmlDocument::SaveToFile(const QString &FileName, unsigned Mode) const {
-  if (fTextsInElements) {
-    SaveToData();
+  if (RefusesWriting())
     return false;
-  }
   QString error;
   const bool ok = SaveFileAtomically(FileName, SaveToData(), &error, Mode == unsigned(-1) ? -1 : int(Mode));
   fError = error;

@@ -150,6 +150,8 @@ public:
 private:
   bool Load(QByteArray &&Data, bool KeepRest = false);
   bool ReadFile(const QString &FileName, QByteArray &Data);
+  // True, saying why, for a document loaded for reading only.
+  bool RefusesWriting() const;
 
   std::unique_ptr<pugi::xml_document> fDoc;
   QByteArray fBuffer; // the parsed text, which the document's names and values point into
